@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+enum class RenameStatus {
+    Ok,
+    TargetExists, // an entry of the new name exists; nothing was changed
+    InvalidName,  // a name is empty, ".", "..", or holds '/' or a NUL byte
+    Failed,       // any other reason; `error` holds the errno
+};
+
+struct RenameResult {
+    RenameStatus status = RenameStatus::Failed;
+    int error = 0; // errno of the failing call, 0 when not applicable
+
+    bool ok() const { return status == RenameStatus::Ok; }
+};
+
+// Renames the entry `oldName` of the folder `dir` to `newName` in the same folder.
+// Never replaces an existing entry and never moves anything out of `dir`: both names must be
+// single path components. Where the file system cannot refuse replacement by itself (EINVAL from
+// renameat2, as on FUSE or NFS), a non-directory is hard-linked then unlinked, or moved onto an
+// exclusively created placeholder, and a directory is moved onto an empty directory reserved
+// with mkdir. A change of letter case only, on a file system that ignores case, is a plain
+// rename. Renaming an entry to its own name succeeds without touching it.
+RenameResult renameInFolder(const std::string& dir, const std::string& oldName,
+                            const std::string& newName);
+
+// The same contract by the fallback path alone (no RENAME_NOREPLACE), as taken on file systems
+// that refuse the flag. Exposed so that it is tested where the flag works.
+RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::string& oldName,
+                                            const std::string& newName);
+
+} // namespace platform

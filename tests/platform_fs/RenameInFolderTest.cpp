@@ -1,0 +1,139 @@
+#include "platform/fs/RenameInFolder.h"
+
+#include "TempDir.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::RenameResult;
+using platform::RenameStatus;
+
+namespace {
+
+using RenameFn = RenameResult (*)(const std::string&, const std::string&, const std::string&);
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// Both the kernel path and the fallback path must keep the same contract.
+class RenameInFolderTest : public testing::TestWithParam<RenameFn> {
+protected:
+    RenameResult rename(const std::string& from, const std::string& to) {
+        return GetParam()(dir.path(), from, to);
+    }
+    TempDir dir;
+};
+
+TEST_P(RenameInFolderTest, RenamesFileDirectoryAndSymlink) {
+    writeFile(dir.path("abc.001"), "data");
+    ASSERT_EQ(mkdir(dir.path("sub.002").c_str(), 0755), 0);
+    writeFile(dir.path("sub.002/inner"), "x");
+    ASSERT_EQ(symlink("nowhere", dir.path("link.003").c_str()), 0);
+
+    EXPECT_TRUE(rename("abc.001", "abc001.hgl").ok());
+    EXPECT_TRUE(rename("sub.002", "sub002.hgl").ok());
+    EXPECT_TRUE(rename("link.003", "link003.hgl").ok());
+
+    EXPECT_EQ(readFile(dir.path("abc001.hgl")), "data");
+    EXPECT_EQ(readFile(dir.path("sub002.hgl/inner")), "x");
+    char target[32] = {};
+    EXPECT_EQ(readlink(dir.path("link003.hgl").c_str(), target, sizeof target - 1), 7);
+    EXPECT_STREQ(target, "nowhere");
+    EXPECT_FALSE(exists(dir.path("abc.001")));
+    EXPECT_FALSE(exists(dir.path("sub.002")));
+    EXPECT_FALSE(exists(dir.path("link.003")));
+}
+
+TEST_P(RenameInFolderTest, NeverReplacesAnExistingEntry) {
+    struct Case {
+        const char* name;
+        bool targetIsDir;
+        bool sourceIsDir;
+    };
+    for (const Case& c :
+         {Case{"file onto file", false, false}, Case{"dir onto dir", true, true},
+          Case{"file onto empty dir", true, false}, Case{"dir onto file", false, true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        const std::string from = d.path("from"), to = d.path("to");
+        if (c.sourceIsDir)
+            ASSERT_EQ(mkdir(from.c_str(), 0755), 0);
+        else
+            writeFile(from, "source");
+        if (c.targetIsDir)
+            ASSERT_EQ(mkdir(to.c_str(), 0755), 0);
+        else
+            writeFile(to, "target");
+
+        const RenameResult r = GetParam()(d.path(), "from", "to");
+        EXPECT_EQ(r.status, RenameStatus::TargetExists);
+        EXPECT_TRUE(exists(from));
+        if (!c.targetIsDir) {
+            EXPECT_EQ(readFile(to), "target");
+        }
+    }
+}
+
+TEST_P(RenameInFolderTest, RefusesNamesThatLeaveTheFolder) {
+    writeFile(dir.path("a.txt"), "a");
+    ASSERT_EQ(mkdir(dir.path("sub").c_str(), 0755), 0);
+    for (const std::string& bad : std::initializer_list<std::string>{
+             "sub/a.txt", "../a.txt", ".", "..", "", std::string("a\0b", 3)}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(rename("a.txt", bad).status, RenameStatus::InvalidName);
+    }
+    EXPECT_EQ(rename("sub/x", "y").status, RenameStatus::InvalidName);
+    EXPECT_TRUE(exists(dir.path("a.txt")));
+    EXPECT_FALSE(exists(dir.path("sub/a.txt")));
+}
+
+TEST_P(RenameInFolderTest, SameNameSucceedsUntouched) {
+    writeFile(dir.path("a."), "keep");
+    EXPECT_TRUE(rename("a.", "a.").ok());
+    EXPECT_EQ(readFile(dir.path("a.")), "keep");
+}
+
+TEST_P(RenameInFolderTest, HardLinkIsAnotherEntry) {
+    writeFile(dir.path("a"), "a");
+    ASSERT_EQ(link(dir.path("a").c_str(), dir.path("b").c_str()), 0);
+    EXPECT_EQ(rename("a", "b").status, RenameStatus::TargetExists);
+    EXPECT_TRUE(exists(dir.path("a")));
+}
+
+TEST_P(RenameInFolderTest, MissingSourceAndFolderFail) {
+    EXPECT_EQ(rename("absent", "x").status, RenameStatus::Failed);
+    EXPECT_EQ(GetParam()(dir.path("absent"), "a", "b").status, RenameStatus::Failed);
+    EXPECT_FALSE(exists(dir.path("x")));
+}
+
+TEST_P(RenameInFolderTest, NonUtf8NamesAreKeptByteExact) {
+    const std::string oldName = "caf\xe9.001", newName = "caf\xe9"
+                                                         "001.hgl";
+    writeFile(dir.path(oldName), "bytes");
+    EXPECT_TRUE(rename(oldName, newName).ok());
+    EXPECT_EQ(readFile(dir.path(newName)), "bytes");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RenameInFolderTest,
+                         testing::Values(&platform::renameInFolder,
+                                         &platform::renameInFolderWithoutNoReplace),
+                         [](const auto& info) {
+                             return info.index == 0 ? std::string("Kernel")
+                                                    : std::string("Fallback");
+                         });
+
+} // namespace
