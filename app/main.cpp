@@ -1,11 +1,71 @@
+#include "app/core/CommandLineSwitches.h"
+#include "app/core/ExitStatus.h"
+#include "app/core/StderrMessageBoxes.h"
+#include "app/window/TForm1.h"
+#include "platform/fs/ProcessPaths.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool hasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+constexpr char usageLine[] =
+    "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] -- without a display "
+    "at least one switch with its value is needed\n";
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Extora");
-    QWidget window;
-    window.setWindowTitle("Extora");
-    window.show();
-    return app.exec();
+    // The arguments as the caller's shell split them, byte for byte; Qt sees none of them, so that
+    // no argument is taken away as a Qt option before the switches are read.
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const bool headless = !hasDisplay();
+    if (headless) {
+        if (!extora::walkSwitches(arguments).AutoRun) {
+            std::fputs(usageLine, stderr);
+            return static_cast<int>(extora::ExitStatus::Stopped);
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("extora"), nullptr};
+    QApplication app(qtArgc, qtArgv);
+
+    // Start of the program's own units, in this order, each an object held to the end of main():
+    //   1. OLE (the shell menu unit), 2. the shell state (the shell views unit).
+    // They are created here, before the windows, and so destroyed after them, in reverse order.
+
+    QApplication::setApplicationDisplayName(QStringLiteral("Extora"));
+
+    extora::StderrMessageBoxes stderrMessages;
+    extora::Form1Services services;
+    services.messages = headless ? &stderrMessages : nullptr;
+    services.executablePath = platform::executablePath();
+    services.arguments = arguments;
+    extora::TForm1 Form1(std::move(services));
+    // The folder chooser is created here, hidden, once it exists; until then the main window uses
+    // its stand-in.
+
+    Form1.show();
+    if (headless) {
+        // A run that stopped at a check leaves the window open; without a display nobody could
+        // close it, so it is closed, which writes the parameter file.
+        QTimer::singleShot(0, &Form1, [&Form1] {
+            if (Form1.isVisible())
+                Form1.close();
+        });
+    }
+    const int loopResult = app.exec();
+    return headless ? static_cast<int>(Form1.exitStatus()) : loopResult;
 }

@@ -107,6 +107,21 @@ RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::s
     return renameWithoutKernelSupport(dirfd.get(), oldName, newName);
 }
 
+RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName) {
+    if (!isSingleComponent(oldName) || !isSingleComponent(newName))
+        return {RenameStatus::InvalidName, EINVAL};
+    if (renameat2(dirfd, oldName.c_str(), dirfd, newName.c_str(), RENAME_NOREPLACE) == 0)
+        return {RenameStatus::Ok, 0};
+    switch (errno) {
+    case EEXIST:
+        return onTargetExists(dirfd, oldName, newName);
+    case EINVAL:
+        return renameWithoutKernelSupport(dirfd, oldName, newName);
+    default:
+        return failed(errno);
+    }
+}
+
 RenameResult renameInFolder(const std::string& dir, const std::string& oldName,
                             const std::string& newName) {
     if (!validNames(dir, oldName, newName))
@@ -114,18 +129,7 @@ RenameResult renameInFolder(const std::string& dir, const std::string& oldName,
     UniqueFd dirfd = openFolder(dir);
     if (!dirfd)
         return failed(errno);
-
-    if (renameat2(dirfd.get(), oldName.c_str(), dirfd.get(), newName.c_str(), RENAME_NOREPLACE) ==
-        0)
-        return {RenameStatus::Ok, 0};
-    switch (errno) {
-    case EEXIST:
-        return onTargetExists(dirfd.get(), oldName, newName);
-    case EINVAL:
-        return renameWithoutKernelSupport(dirfd.get(), oldName, newName);
-    default:
-        return failed(errno);
-    }
+    return renameInFolderAt(dirfd.get(), oldName, newName);
 }
 
 } // namespace platform

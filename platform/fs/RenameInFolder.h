@@ -28,6 +28,10 @@ struct RenameResult {
 RenameResult renameInFolder(const std::string& dir, const std::string& oldName,
                             const std::string& newName);
 
+// The same contract, with the folder given as an open directory descriptor that the caller keeps
+// owning; for runs that rename many entries of one folder.
+RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName);
+
 // The same contract by the fallback path alone (no RENAME_NOREPLACE), as taken on file systems
 // that refuse the flag. Exposed so that it is tested where the flag works.
 RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::string& oldName,

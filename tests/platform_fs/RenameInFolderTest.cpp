@@ -1,6 +1,7 @@
 #include "platform/fs/RenameInFolder.h"
 
 #include "TempDir.h"
+#include "platform/fs/UniqueFd.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -128,12 +129,23 @@ TEST_P(RenameInFolderTest, NonUtf8NamesAreKeptByteExact) {
     EXPECT_EQ(readFile(dir.path(newName)), "bytes");
 }
 
+RenameResult renameThroughDescriptor(const std::string& dir, const std::string& oldName,
+                                     const std::string& newName) {
+    platform::UniqueFd fd(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd)
+        return {RenameStatus::Failed, errno};
+    return platform::renameInFolderAt(fd.get(), oldName, newName);
+}
+
+std::string pathName(std::size_t index) {
+    static const char* const names[] = {"Kernel", "Fallback", "Descriptor"};
+    return names[index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, RenameInFolderTest,
                          testing::Values(&platform::renameInFolder,
-                                         &platform::renameInFolderWithoutNoReplace),
-                         [](const auto& info) {
-                             return info.index == 0 ? std::string("Kernel")
-                                                    : std::string("Fallback");
-                         });
+                                         &platform::renameInFolderWithoutNoReplace,
+                                         &renameThroughDescriptor),
+                         [](const auto& info) { return pathName(info.index); });
 
 } // namespace

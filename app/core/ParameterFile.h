@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace extora {
+
+// The four settings kept from one program run to the next, as raw bytes.
+struct ParameterValues {
+    std::string folder;
+    std::string oldExt;
+    std::string newExt;
+    std::string fileListFname;
+
+    bool operator==(const ParameterValues&) const = default;
+};
+
+// Reads the parameter text: a line ends at CR, an LF right after that CR belongs to the line end,
+// an LF alone stays in the value; the end of the text or a byte 26 (Ctrl-Z) ends the readable
+// text. Lines missing at the end are empty; anything after the fourth line is ignored.
+ParameterValues parseParameterText(std::string_view bytes);
+
+// The four values, each followed by CR LF.
+std::string formatParameterText(const ParameterValues& values);
+
+// Nothing when the file cannot be opened.
+std::optional<ParameterValues> loadParameterFile(const std::string& path);
+
+// Creates or empties `path` and writes the four lines; false when it cannot be created or written
+// (a partly written file may then remain).
+bool saveParameterFile(const std::string& path, const ParameterValues& values);
+
+} // namespace extora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/core/RenameRunHost.h"
+#include "app/core/Settings.h"
+
+#include <cstddef>
+#include <string>
+
+namespace extora {
+
+// The texts a run reads from the main window's edits when it starts.
+struct RunInputs {
+    std::string folder; // folder edit
+    std::string oldExt; // extension before change, "*" for all
+    std::string newExt; // extension after change, without its dot
+};
+
+enum class RunOutcome {
+    StoppedAtCheck, // folder missing or result list not creatable: nothing renamed, window open
+    Completed,      // every collected entry was tried and the window was closed
+};
+
+struct RunResult {
+    RunOutcome outcome = RunOutcome::StoppedAtCheck;
+    std::size_t entries = 0;
+    std::size_t errors = 0;
+};
+
+// The extension-moving rename run started by "Execute" or by the unattended start. Reads
+// `settings.FileListFname` and `settings.AutoRun`, leaves the run's working values in
+// `settings.OutDir` and `settings.NewExt`. Every matching entry of the folder is collected first,
+// then renamed in the listing's order, and gets one numbered result line in the list box and in
+// the result-list file when one is named. Renames never replace an existing entry and never leave
+// the folder. Ends by closing the main window unless a check stopped it.
+RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& host);
+
+} // namespace extora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace extora {
+
+// Conversions between narrow byte strings and widget texts.
+class NarrowText {
+public:
+    // For edits: lossless. Valid UTF-8 is decoded; every other byte b becomes U+DC00 + b, which
+    // toBytes() turns back into b, so a name that is not UTF-8 survives a trip through an edit.
+    static QString toEditText(std::string_view bytes);
+    static std::string toBytes(const QString& text);
+
+    // For display only: valid UTF-8 is decoded, every other byte is shown as "\xNN".
+    static QString toDisplayText(std::string_view bytes);
+};
+
+} // namespace extora

@@ -1,0 +1,18 @@
+#include "app/window/QtMessageBoxes.h"
+
+#include "app/window/NarrowText.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace extora {
+
+void QtMessageBoxes::show(MessageKind kind, const std::string& text) {
+    QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Question,
+                    QApplication::applicationDisplayName(), NarrowText::toDisplayText(text),
+                    QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace extora

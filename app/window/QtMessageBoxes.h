@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/core/MessageBoxes.h"
+
+class QWidget;
+
+namespace extora {
+
+// QMessageBox with a single "OK" button, titled with the application's name.
+class QtMessageBoxes : public MessageBoxes {
+public:
+    explicit QtMessageBoxes(QWidget* parent) : parent_(parent) {}
+    void show(MessageKind kind, const std::string& text) override;
+
+private:
+    QWidget* parent_; // not owned
+};
+
+} // namespace extora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace extora {
+
+// The lines of the result list box, in the order added. Lines are kept as raw bytes in one
+// buffer and converted for display only when a view asks (undecodable bytes shown as "\xNN").
+// Lines are staged one by one without any view work, then shown in one batch by commit().
+class ResultListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit ResultListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    void clear();
+    void stage(std::string_view line);
+    // Makes every staged line a row; a no-op when nothing is staged.
+    void commit();
+
+    std::size_t lineCount() const { return ends_.size(); }
+    std::string_view line(std::size_t row) const;
+
+private:
+    std::string bytes_;
+    std::vector<std::size_t> ends_; // end offset of each line in bytes_
+    int committed_ = 0;
+};
+
+} // namespace extora

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/core/ExitStatus.h"
+#include "app/core/MessageBoxes.h"
+#include "app/core/RenameRunHost.h"
+#include "app/core/Settings.h"
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace extora {
+
+class FolderChooser;
+class ResultListModel;
+class SaveFileDialog;
+
+// What the main window is given. A null seam is replaced by the real Qt one, owned by the window;
+// a given seam is not owned and must outlive the window.
+struct Form1Services {
+    MessageBoxes* messages = nullptr;
+    SaveFileDialog* saveDialog = nullptr;
+    FolderChooser* folderChooser = nullptr;
+    std::string executablePath;         // the parameter file lies in its directory
+    std::vector<std::string> arguments; // command-line arguments without the program name
+};
+
+// The main window: four settings edits, the result list box, "Execute" and "Cancel". Showing it
+// the first time loads the parameter file and reads the switches, which may start the unattended
+// run; closing it, in whichever way, writes the parameter file.
+class TForm1 : public QWidget, private RenameRunHost {
+    Q_OBJECT
+public:
+    explicit TForm1(Form1Services services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Controls, owned by the window through Qt's parent links.
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* OutDirEdit;
+    QPushButton* ButtonDir;
+    QLabel* Label3;
+    QPushButton* ButtonOK;
+    QPushButton* ButtonCancel;
+    QLineEdit* EditNewExt;
+    QLabel* Label4;
+    QLineEdit* EditFileListFname;
+    QLabel* Label5;
+    QPushButton* ButtonListFile;
+    SaveFileDialog* SaveDialog1;
+    QListView* ListBox2; // over a ResultListModel
+    QLabel* Label6;
+    QLabel* Label7;
+    QLineEdit* EditOldExt;
+
+    void ButtonDirClick();
+    void ButtonListFileClick();
+    void EditFileListFnameChange(const QString& text);
+    void ButtonCancelClick();
+    void ButtonOKClick();
+    void FormShow();
+    void FormClose();
+
+    const Settings& settings() const { return settings_; }
+    const ResultListModel& resultList() const { return *resultModel_; }
+    // The worst event of this program run so far, for the exit status without a display.
+    ExitStatus exitStatus() const { return exitStatus_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void clearListBox() override;
+    void addListBoxLine(std::string_view line) override;
+    void showMessage(MessageKind kind, const std::string& text) override;
+    void closeMainWindow() override;
+
+    void buildControls();
+    void applySwitches();
+
+    Settings settings_;
+    Form1Services services_;
+    std::unique_ptr<MessageBoxes> ownMessages_;
+    std::unique_ptr<SaveFileDialog> ownSaveDialog_;
+    std::unique_ptr<FolderChooser> ownFolderChooser_;
+    ResultListModel* resultModel_; // owned through Qt's parent link
+    ExitStatus exitStatus_ = ExitStatus::NormalEnd;
+    bool shown_ = false;
+    bool inShowHandler_ = false;
+    bool closed_ = false;
+};
+
+} // namespace extora

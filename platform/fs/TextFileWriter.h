@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/fs/UniqueFd.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Writes a text file of lines, each followed by CR LF, through a buffer of its own. The bytes of
+// every line are written as they are, without conversion. Closing (or destroying) flushes.
+class TextFileWriter {
+public:
+    TextFileWriter() = default;
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+    ~TextFileWriter();
+
+    // Creates `path`, emptying it when it exists; relative paths are taken from the current
+    // directory. Returns false, with errno in error(), when it cannot be created.
+    bool create(const std::string& path);
+    bool isOpen() const { return fd_.valid(); }
+
+    // Appends `line` and CR LF. A failed write is remembered and later writes are dropped.
+    void writeLine(std::string_view line);
+
+    // Flushes and closes; true when every byte reached the file. Closing a closed writer is a no-op
+    // that returns the earlier outcome.
+    bool close();
+    int error() const { return error_; }
+
+private:
+    void append(std::string_view bytes);
+    void flush();
+
+    UniqueFd fd_;
+    std::string buffer_;
+    int error_ = 0;
+};
+
+} // namespace platform
