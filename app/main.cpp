@@ -19,6 +19,15 @@ bool hasDisplay() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Without a display stderr carries Extora's own messages; Qt's notes about the environment
+// (no runtime directory, no fonts configured) would mix into them, so only its errors pass.
+void keepQtErrorsOnly(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit();
+        std::fprintf(stderr, "%s\n", text.constData());
+    }
+}
+
 constexpr char usageLine[] =
     "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] -- without a display "
     "at least one switch with its value is needed\n";
@@ -36,6 +45,7 @@ int main(int argc, char** argv) {
             return static_cast<int>(extora::ExitStatus::Stopped);
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(keepQtErrorsOnly);
     }
 
     int qtArgc = 1;

@@ -1,0 +1,181 @@
+#include "TempDir.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <algorithm>
+#include <dirent.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <sys/stat.h>
+
+// The real executable, run without a display. Each test copies it into its own folder, since the
+// parameter file lives beside the executable.
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+Names entries(const std::string& dir) {
+    Names names;
+    DIR* d = opendir(dir.c_str());
+    while (const dirent* e = readdir(d))
+        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+            names.push_back(e->d_name);
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Outcome {
+    int exitCode;
+    std::string err;
+};
+
+class EndToEndTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::copy(EXTORA_EXECUTABLE, QString::fromStdString(home.path("extora"))));
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    }
+    Outcome run(const QStringList& args) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(QString::fromStdString(home.path()));
+        process.start(QString::fromStdString(home.path("extora")), args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardError().toStdString()};
+    }
+    std::string parameterFile() { return readFile(home.path("Extora.par")); }
+
+    TempDir home;
+    std::string folder = home.path("work");
+};
+
+TEST_F(EndToEndTest, UnattendedRunRenamesWritesTheListAndEnds) {
+    for (const char* name : {"abc.001", "DEF.001", "caf\xe9.001", "keep.002"})
+        writeFile(folder + "/" + name, name);
+    writeFile(home.path("Extora.par"), folder + "\r\n002\r\nold\r\nstale.txt\r\n");
+
+    const Outcome outcome = run({"/d", "001", "/B", "hgl", "/c", "list.txt"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(entries(folder), (Names{"DEF001.hgl", "abc001.hgl",
+                                      "caf\xe9"
+                                      "001.hgl",
+                                      "keep.002"}));
+    EXPECT_EQ(readFile(folder + "/caf\xe9"
+                                "001.hgl"),
+              "caf\xe9.001");
+
+    // The listing order is the file system's: compare the lines as a set, the numbers in order.
+    const std::string list = readFile(home.path("list.txt"));
+    Names lines;
+    for (std::size_t pos = 0, end; (end = list.find("\r\n", pos)) != std::string::npos;
+         pos = end + 2)
+        lines.push_back(list.substr(pos, end - pos));
+    EXPECT_EQ(list.size(), std::accumulate(lines.begin(), lines.end(), std::size_t(0),
+                                           [](std::size_t n, const std::string& l) {
+                                               return n + l.size() + 2;
+                                           }));
+    Names bare;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string number = "  " + std::to_string(i + 1) + " ";
+        ASSERT_EQ(lines[i].substr(0, number.size()), number);
+        bare.push_back(lines[i].substr(number.size()));
+    }
+    std::sort(bare.begin(), bare.end());
+    EXPECT_EQ(bare, (Names{"DEF.001 --> DEF001.hgl", "abc.001 --> abc001.hgl",
+                           "caf\xe9.001 --> caf\xe9"
+                           "001.hgl"}));
+
+    EXPECT_EQ(parameterFile(), folder + "\r\n001\r\nhgl\r\nlist.txt\r\n");
+}
+
+TEST_F(EndToEndTest, FailedRenamesExitWithOne) {
+    writeFile(folder + "/a.001", "a");
+    writeFile(folder + "/a001.hgl", "keep");
+    writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+    const Outcome outcome = run({"/d", "001"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(readFile(folder + "/a001.hgl"), "keep");
+    EXPECT_EQ(readFile(folder + "/a.001"), "a");
+}
+
+TEST_F(EndToEndTest, StopsWithTwo) {
+    struct Case {
+        const char* name;
+        std::string parameterFile; // empty: none
+        QStringList args;
+        std::string err;
+        std::string parameterFileAfter;
+    };
+    const std::string par = home.path("Extora.par");
+    const Case cases[] = {
+        {"folder missing",
+         "/absent\r\n*\r\nhgl\r\n\r\n",
+         {"/b", "x"},
+         "/absentFolder does not exist!\n",
+         "/absent\r\n*\r\nx\r\n\r\n"},
+        {"result list not creatable",
+         folder + "\r\n*\r\nhgl\r\n\r\n",
+         {"/c", "/absent/l.txt"},
+         "/absent/l.txtFile cannot be made!\n",
+         folder + "\r\n*\r\nhgl\r\n/absent/l.txt\r\n"},
+        {"no parameter file",
+         "",
+         {"/a", QString::fromStdString(folder)},
+         par + "Do not open parameter file!\n",
+         "\r\n*\r\nhgl\r\n\r\n"},
+    };
+    writeFile(folder + "/a.001", "a");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(par.c_str());
+        if (!c.parameterFile.empty())
+            writeFile(par, c.parameterFile);
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(parameterFile(), c.parameterFileAfter);
+        EXPECT_EQ(entries(folder), Names{"a.001"});
+    }
+}
+
+TEST_F(EndToEndTest, WithoutSwitchesPrintsUsage) {
+    writeFile(home.path("Extora.par"), "x\r\n");
+    for (const QStringList& args : {QStringList{}, QStringList{"/a"}, QStringList{"-a", "x"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Outcome outcome = run(args);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.err.rfind("usage: extora ", 0), 0u) << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1);
+        EXPECT_EQ(parameterFile(), "x\r\n");
+    }
+}
+
+TEST_F(EndToEndTest, UnwritableParameterFileExitsWithTwo) {
+    writeFile(folder + "/a.001", "a");
+    ASSERT_EQ(mkdir(home.path("Extora.par").c_str(), 0755), 0);
+    const std::string warning = home.path("Extora.par") + "Do not open parameter file!\n";
+    const Outcome outcome = run({"/a", QString::fromStdString(folder)});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.err, warning + warning); // at start and at close
+    EXPECT_EQ(entries(folder), Names{"a.001"});
+}
+
+} // namespace

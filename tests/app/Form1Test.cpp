@@ -1,0 +1,201 @@
+#include "TempDir.h"
+#include "app/window/FolderChooser.h"
+#include "app/window/ResultListModel.h"
+#include "app/window/SaveFileDialog.h"
+#include "app/window/TForm1.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using extora::MessageKind;
+using extora::TForm1;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct RecordingMessages : extora::MessageBoxes {
+    void show(MessageKind kind, const std::string& text) override {
+        shown.push_back((kind == MessageKind::Warning ? "warning:" : "confirm:") + text);
+        if (onShow)
+            onShow();
+    }
+    std::vector<std::string> shown;
+    std::function<void()> onShow;
+};
+
+struct FakeSaveDialog : extora::SaveFileDialog {
+    void setInitialDir(const std::string& dir) override { initialDir = dir; }
+    std::optional<std::string> execute() override { return answer; }
+    std::string initialDir = "unset";
+    std::optional<std::string> answer;
+};
+
+struct FakeFolderChooser : extora::FolderChooser {
+    std::string FolderPath() const override { return path; }
+    void setFolderPath(const std::string& p) override {
+        path = p;
+        handedIn = p;
+    }
+    int showModal() override {
+        if (result == ResultOk)
+            path = answer;
+        return result;
+    }
+    std::string path, handedIn, answer;
+    int result = ResultCancel;
+};
+
+class Form1Test : public testing::Test {
+protected:
+    std::unique_ptr<TForm1> makeForm(std::vector<std::string> arguments = {}) {
+        extora::Form1Services services;
+        services.messages = &messages;
+        services.saveDialog = &saveDialog;
+        services.folderChooser = &chooser;
+        services.executablePath = dir.path("extora");
+        services.arguments = std::move(arguments);
+        return std::make_unique<TForm1>(std::move(services));
+    }
+    void writeParameterFile(const std::string& text) {
+        std::ofstream(dir.path("Extora.par"), std::ios::binary) << text;
+    }
+
+    TempDir dir;
+    RecordingMessages messages;
+    FakeSaveDialog saveDialog;
+    FakeFolderChooser chooser;
+};
+
+TEST_F(Form1Test, FirstStartTypingAndCancelWriteTheParameterFile) {
+    auto form = makeForm({"/a", "ignored without a parameter file"});
+    form->show();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"warning:" + dir.path("Extora.par") +
+                                                       "Do not open parameter file!"});
+    EXPECT_EQ(form->EditOldExt->text(), "*");
+    EXPECT_EQ(form->EditNewExt->text(), "hgl");
+    EXPECT_TRUE(form->OutDirEdit->text().isEmpty());
+    EXPECT_FALSE(form->settings().AutoRun);
+
+    QTest::keyClicks(form->EditFileListFname, "/tmp/list.txt");
+    EXPECT_EQ(form->settings().FileListFname, "/tmp/list.txt");
+    QTest::keyClicks(form->OutDirEdit, "/data");
+
+    QTest::mouseClick(form->ButtonCancel, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(readFile(dir.path("Extora.par")), "/data\r\n*\r\nhgl\r\n/tmp/list.txt\r\n");
+}
+
+TEST_F(Form1Test, ClearingTheListFileFieldSwitchesTheListOff) {
+    writeParameterFile("\r\n*\r\nhgl\r\n/tmp/list.txt\r\n");
+    auto form = makeForm();
+    form->show();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(form->settings().FileListFname, "/tmp/list.txt");
+    form->EditFileListFname->selectAll();
+    QTest::keyClick(form->EditFileListFname, Qt::Key_Delete);
+    EXPECT_EQ(form->settings().FileListFname, "");
+    form->close();
+    EXPECT_EQ(readFile(dir.path("Extora.par")), "\r\n*\r\nhgl\r\n\r\n");
+}
+
+TEST_F(Form1Test, FolderRefer) {
+    struct Case {
+        const char* name;
+        std::string field;
+        int result;
+        std::string answer;
+        std::string handedIn; // empty: the current directory
+        std::string after;
+    };
+    const Case cases[] = {
+        {"empty field starts in the current directory", "", 2, "", "", ""},
+        {"confirmed", "/start", 1, "/chosen", "/start", "/chosen"},
+        {"confirmed empty", "/start", 1, "", "/start", ""},
+        {"cancelled", "/start", 2, "/chosen", "/start", "/start"},
+    };
+    auto form = makeForm();
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->OutDirEdit->setText(QString::fromStdString(c.field));
+        chooser.result = c.result;
+        chooser.answer = c.answer;
+        QTest::mouseClick(form->ButtonDir, Qt::LeftButton);
+        EXPECT_EQ(chooser.handedIn, c.handedIn.empty() ? std::string(cwd) : c.handedIn);
+        EXPECT_EQ(form->OutDirEdit->text().toStdString(), c.after);
+    }
+}
+
+TEST_F(Form1Test, ListFileRefer) {
+    auto form = makeForm();
+    form->EditFileListFname->setText("/data/old.txt");
+    saveDialog.answer = std::nullopt;
+    QTest::mouseClick(form->ButtonListFile, Qt::LeftButton);
+    EXPECT_EQ(saveDialog.initialDir, "/data");
+    EXPECT_EQ(form->settings().FileListFname, "/data/old.txt");
+
+    saveDialog.answer = "/other/new.txt";
+    QTest::mouseClick(form->ButtonListFile, Qt::LeftButton);
+    EXPECT_EQ(form->EditFileListFname->text(), "/other/new.txt");
+    EXPECT_EQ(form->settings().FileListFname, "/other/new.txt");
+}
+
+TEST_F(Form1Test, ExecuteShowsEveryLineBeforeTheClosingMessageAndCloses) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (int i = 0; i < 50; ++i)
+        std::ofstream(folder + "/f" + std::to_string(i) + ".001") << "x";
+    std::ofstream(folder + "/f7001.hgl") << "taken";
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    auto form = makeForm();
+    form->show();
+    int rowsWhenShown = -1;
+    messages.onShow = [&] { rowsWhenShown = form->ListBox2->model()->rowCount(); };
+    QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(rowsWhenShown, 50);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"confirm:1 error generation"});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->exitStatus(), extora::ExitStatus::RenamesFailed);
+}
+
+TEST_F(Form1Test, SwitchesStartTheRunWhenShownAndCloseAfterIt) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    std::ofstream(folder + "/abc.001") << "x";
+    writeParameterFile("/nowhere\r\n*\r\nhgl\r\n\r\n");
+    auto form = makeForm({"/a", folder, "/b", "new"});
+    form->show();
+    EXPECT_TRUE(form->settings().AutoRun);
+    EXPECT_EQ(form->resultList().lineCount(), 1u);
+    for (int i = 0; i < 100 && form->isVisible(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(readFile(folder + "/abc001.new"), "x");
+    EXPECT_EQ(readFile(dir.path("Extora.par")), folder + "\r\n*\r\nnew\r\n\r\n");
+    EXPECT_EQ(form->exitStatus(), extora::ExitStatus::NormalEnd);
+}
+
+TEST_F(Form1Test, FolderCheckLeavesTheWindowOpen) {
+    writeParameterFile("/nowhere\r\n*\r\nhgl\r\n\r\n");
+    auto form = makeForm({"/c", dir.path("list.txt")});
+    form->show();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"warning:/nowhereFolder does not exist!"});
+    QTest::qWait(20);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->exitStatus(), extora::ExitStatus::Stopped);
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#include "app/window/NarrowText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using extora::NarrowText;
+
+TEST(NarrowText, EditTextKeepsEveryByte) {
+    const std::string cases[] = {
+        "",
+        "/home/user/abc.001",
+        "/home/\xe6\x97\xa5\xe6\x9c\xac/caf\xc3\xa9",      // valid UTF-8
+        "caf\xe9.001",                                     // Latin-1
+        "\x82\xa0\x82\xa2.txt",                            // Shift-JIS
+        "\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 \xe6\x97", // overlong, surrogate, too large, cut
+        "\xf0\x9f\x98\x80 emoji",
+        std::string("nul\0inside", 10),
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(NarrowText::toBytes(NarrowText::toEditText(bytes)), bytes);
+    }
+    EXPECT_EQ(NarrowText::toEditText("caf\xc3\xa9"), QString::fromUtf8("caf\xc3\xa9"));
+}
+
+TEST(NarrowText, DisplayTextEscapesUndecodableBytes) {
+    EXPECT_EQ(NarrowText::toDisplayText("  1 caf\xe9.001 --> caf\xe9"
+                                        "001.hgl"),
+              QStringLiteral("  1 caf\\xE9.001 --> caf\\xE9001.hgl"));
+    EXPECT_EQ(NarrowText::toDisplayText("\xe6\x97\xa5.txt"), QString::fromUtf8("\xe6\x97\xa5.txt"));
+    EXPECT_EQ(NarrowText::toDisplayText("\xe6\x97"), QStringLiteral("\\xE6\\x97"));
+}
+
+} // namespace

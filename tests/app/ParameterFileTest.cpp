@@ -1,0 +1,61 @@
+#include "app/core/ParameterFile.h"
+
+#include "TempDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using extora::ParameterValues;
+
+TEST(ParameterFile, Reading) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        ParameterValues values;
+    };
+    const Case cases[] = {
+        {"CR LF lines",
+         "/data\r\n001\r\nhgl\r\n/tmp/l.txt\r\n",
+         {"/data", "001", "hgl", "/tmp/l.txt"}},
+        {"last line without end", "/d\r\n*\r\nhgl\r\nlist", {"/d", "*", "hgl", "list"}},
+        {"CR alone ends a line", "/d\r*\rhgl\rlist\r", {"/d", "*", "hgl", "list"}},
+        {"LF alone stays in the value", "/d\n*\nhgl\nlist\n", {"/d\n*\nhgl\nlist\n", "", "", ""}},
+        {"LF after LF line end", "/d\r\n\n*\r\n", {"/d", "\n*", "", ""}},
+        {"Ctrl-Z ends the text", "/d\r\n*\x1a\r\nhgl\r\nlist\r\n", {"/d", "*", "", ""}},
+        {"Ctrl-Z at a line start", "/d\r\n\x1ahgl\r\n", {"/d", "", "", ""}},
+        {"two lines", "/d\r\n*\r\n", {"/d", "*", "", ""}},
+        {"empty file", "", {"", "", "", ""}},
+        {"empty lines", "\r\n\r\n\r\n\r\n", {"", "", "", ""}},
+        {"blanks kept", " /d \r\n * \r\n\thgl\r\nl \r\n", {" /d ", " * ", "\thgl", "l "}},
+        {"more than four lines", "a\r\nb\r\nc\r\nd\r\ne\r\n", {"a", "b", "c", "d"}},
+        {"raw bytes", "/caf\xe9\r\n\xff\r\n\r\n\r\n", {"/caf\xe9", "\xff", "", ""}},
+        {"NUL inside a value", std::string("a\0b\r\n", 5), {std::string("a\0b", 3), "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(extora::parseParameterText(c.bytes), c.values);
+    }
+}
+
+TEST(ParameterFile, SaveAndLoadKeepEveryValue) {
+    TempDir dir;
+    const std::string path = dir.path("Extora.par");
+    std::ofstream(path) << "longer old content\r\nthat must go\r\n\r\n\r\n\r\n";
+    const ParameterValues values{" /my dir ", "*", "hgl", ""};
+    ASSERT_TRUE(extora::saveParameterFile(path, values));
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), " /my dir \r\n*\r\nhgl\r\n\r\n");
+    EXPECT_EQ(extora::loadParameterFile(path), values);
+}
+
+TEST(ParameterFile, MissingOrUnwritable) {
+    TempDir dir;
+    EXPECT_EQ(extora::loadParameterFile(dir.path("Extora.par")), std::nullopt);
+    EXPECT_EQ(extora::loadParameterFile(dir.path()), std::nullopt);
+    EXPECT_FALSE(extora::saveParameterFile(dir.path("absent/Extora.par"), {}));
+    EXPECT_FALSE(extora::saveParameterFile(dir.path(), {}));
+}
+
+} // namespace

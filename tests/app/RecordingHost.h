@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/core/RenameRunHost.h"
+
+#include <string>
+#include <vector>
+
+// Records what a rename run asks of the main window, as one event text per call:
+// "clear", "line:TEXT", "warning:TEXT", "confirm:TEXT", "close".
+class RecordingHost : public extora::RenameRunHost {
+public:
+    void clearListBox() override { events.push_back("clear"); }
+    void addListBoxLine(std::string_view line) override {
+        events.push_back("line:" + std::string(line));
+    }
+    void showMessage(extora::MessageKind kind, const std::string& text) override {
+        events.push_back((kind == extora::MessageKind::Warning ? "warning:" : "confirm:") + text);
+    }
+    void closeMainWindow() override { events.push_back("close"); }
+
+    std::vector<std::string> events;
+};

@@ -1,0 +1,241 @@
+#include "app/core/RenameRun.h"
+
+#include "RecordingHost.h"
+#include "TempDir.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using extora::RunOutcome;
+using extora::RunResult;
+using Names = std::vector<std::string>;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class RenameRunTest : public testing::Test {
+protected:
+    void touch(const std::string& name, const std::string& content = "x") {
+        std::ofstream(dir.path(name), std::ios::binary) << content;
+    }
+    void makeDir(const std::string& name) { ASSERT_EQ(mkdir(dir.path(name).c_str(), 0755), 0); }
+
+    Names entries() const {
+        Names names;
+        DIR* d = opendir(dir.path().c_str());
+        while (const dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                names.push_back(e->d_name);
+        closedir(d);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    Names lines() const {
+        Names result;
+        for (const std::string& e : host.events)
+            if (e.rfind("line:", 0) == 0)
+                result.push_back(e.substr(5));
+        return result;
+    }
+    // The run's lines without their numbers, sorted: the listing order is the file system's.
+    Names linesWithoutNumbers() const {
+        Names result;
+        for (const std::string& line : lines()) {
+            const std::size_t blank = line.find(' ', 2);
+            result.push_back(line.substr(0, 2) + line.substr(blank + 1));
+        }
+        std::sort(result.begin(), result.end());
+        return result;
+    }
+
+    RunResult run(const std::string& oldExt, const std::string& newExt = "hgl") {
+        return extora::runRename(settings, {folder, oldExt, newExt}, host);
+    }
+
+    TempDir dir;
+    std::string folder = dir.path();
+    extora::Settings settings;
+    RecordingHost host;
+};
+
+TEST_F(RenameRunTest, RenamesMatchingEntriesOfEveryKind) {
+    for (const char* name : {"abc.001", "DEF.001", ".hidden.001", "x.002", "README", "caf\xe9.001"})
+        touch(name);
+    makeDir("sub.001");
+    const RunResult result = run("001");
+    EXPECT_EQ(result.outcome, RunOutcome::Completed);
+    EXPECT_EQ(result.entries, 5u);
+    EXPECT_EQ(result.errors, 0u);
+    EXPECT_EQ(entries(), (Names{".hidden001.hgl", "DEF001.hgl", "README", "abc001.hgl",
+                                "caf\xe9"
+                                "001.hgl",
+                                "sub001.hgl", "x.002"}));
+    EXPECT_EQ(linesWithoutNumbers(), (Names{"  .hidden.001 --> .hidden001.hgl",
+                                            "  DEF.001 --> DEF001.hgl", "  abc.001 --> abc001.hgl",
+                                            "  caf\xe9.001 --> caf\xe9"
+                                            "001.hgl",
+                                            "  sub.001 --> sub001.hgl"}));
+    EXPECT_EQ(host.events.front(), "clear");
+    EXPECT_EQ(host.events[host.events.size() - 2], "confirm:Normal end");
+    EXPECT_EQ(host.events.back(), "close");
+    EXPECT_EQ(settings.OutDir, folder + "/");
+    EXPECT_EQ(settings.NewExt, ".hgl");
+}
+
+TEST_F(RenameRunTest, PatternSelection) {
+    struct Case {
+        const char* name;
+        const char* oldExt;
+        Names after;
+    };
+    const Case cases[] = {
+        {"star takes everything",
+         "*",
+         {"README.hgl", "a.bc.hgl", "abc001.hgl", "name.hgl", "profile.hgl", "sub.hgl"}},
+        {"empty takes names without extension",
+         "",
+         {".profile", "README.hgl", "a.b.c", "abc.001", "name.hgl", "sub.hgl"}},
+        {"other case", "C", {".profile", "README", "a.bc.hgl", "abc.001", "name.", "sub"}},
+        {"nothing matches", "zzz", {".profile", "README", "a.b.c", "abc.001", "name.", "sub"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        for (const char* name : {".profile", "README", "a.b.c", "abc.001", "name."})
+            std::ofstream(d.path(name)) << "x";
+        ASSERT_EQ(mkdir(d.path("sub").c_str(), 0755), 0);
+        RecordingHost h;
+        const RunResult result = extora::runRename(settings, {d.path(), c.oldExt, "hgl"}, h);
+        EXPECT_EQ(result.errors, 0u);
+        Names after;
+        DIR* dd = opendir(d.path().c_str());
+        while (const dirent* e = readdir(dd))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                after.push_back(e->d_name);
+        closedir(dd);
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, c.after);
+    }
+}
+
+TEST_F(RenameRunTest, NeverOverwritesAndNumbersEveryEntry) {
+    touch("a.001", "a");
+    touch("b.001", "b");
+    touch("c.001", "c");
+    touch("b001.hgl", "keep");
+    const RunResult result = run("001");
+    EXPECT_EQ(result.errors, 1u);
+    EXPECT_EQ(readFile(dir.path("b001.hgl")), "keep");
+    EXPECT_EQ(readFile(dir.path("b.001")), "b");
+    const Names got = lines();
+    ASSERT_EQ(got.size(), 3u);
+    // Whatever the listing order, lines are numbered 1..3 and only b's line is a failure line.
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        if (got[i].find("b.001") != std::string::npos)
+            EXPECT_EQ(got[i], "* " + n + " b.001");
+        else
+            EXPECT_EQ(got[i].substr(0, 3 + n.size()), "  " + n + " ");
+    }
+    EXPECT_EQ(host.events[host.events.size() - 2], "confirm:1 error generation");
+}
+
+TEST_F(RenameRunTest, NewNameThatLeavesTheFolderFails) {
+    makeDir("sub");
+    touch("a.001");
+    touch("b.001");
+    const RunResult result = run("001", "x/../../escaped");
+    EXPECT_EQ(result.errors, 2u);
+    EXPECT_EQ(entries(), (Names{"a.001", "b.001", "sub"}));
+    EXPECT_EQ(linesWithoutNumbers(), (Names{"* a.001", "* b.001"}));
+    EXPECT_EQ(host.events[host.events.size() - 2], "confirm:2 error generation");
+}
+
+TEST_F(RenameRunTest, ResultListFileBytes) {
+    touch("caf\xe9.001");
+    settings.FileListFname = dir.path("list.txt");
+    run("001");
+    EXPECT_EQ(readFile(dir.path("list.txt")), "  1 caf\xe9.001 --> caf\xe9"
+                                              "001.hgl\r\n");
+}
+
+TEST_F(RenameRunTest, ResultListInsideTheFolderIsListedItself) {
+    touch("a.txt");
+    settings.FileListFname = dir.path("list.txt");
+    run("txt", "old");
+    EXPECT_EQ(entries(), (Names{"atxt.old", "listtxt.old"}));
+    EXPECT_EQ(linesWithoutNumbers(), (Names{"  a.txt --> atxt.old", "  list.txt --> listtxt.old"}));
+    // The file was renamed while open and holds every line of the run.
+    std::string expected;
+    for (const std::string& line : lines())
+        expected += line + "\r\n";
+    EXPECT_EQ(readFile(dir.path("listtxt.old")), expected);
+}
+
+TEST_F(RenameRunTest, EmptyFolderStillCreatesTheResultList) {
+    TempDir other;
+    std::ofstream(other.path("list.txt")) << "old lines";
+    settings.FileListFname = other.path("list.txt");
+    settings.AutoRun = true;
+    const RunResult result = run("*");
+    EXPECT_EQ(result.outcome, RunOutcome::Completed);
+    EXPECT_EQ(readFile(other.path("list.txt")), "");
+    EXPECT_EQ(host.events, (Names{"clear", "close"})); // no closing message when unattended
+}
+
+TEST_F(RenameRunTest, FolderWithTrailingSlashGetsNoSecond) {
+    touch("a.001");
+    folder += "/";
+    run("001");
+    EXPECT_EQ(settings.OutDir, dir.path() + "/");
+    EXPECT_EQ(entries(), Names{"a001.hgl"});
+}
+
+TEST_F(RenameRunTest, ChecksStopTheRunBeforeAnything) {
+    touch("a.001");
+    touch("list.txt", "keep");
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string listFile;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"missing folder", dir.path("absent"), dir.path("list.txt"),
+         dir.path("absent") + "Folder does not exist!"},
+        {"empty folder text", "", "", "Folder does not exist!"},
+        {"a file is no folder", dir.path("a.001"), "",
+         dir.path("a.001") + "Folder does not exist!"},
+        {"result list not creatable", dir.path(), dir.path("absent/l.txt"),
+         dir.path("absent/l.txt") + "File cannot be made!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingHost h;
+        settings.FileListFname = c.listFile;
+        settings.AutoRun = true; // warnings show in unattended runs too
+        const RunResult result = extora::runRename(settings, {c.folder, "*", "hgl"}, h);
+        EXPECT_EQ(result.outcome, RunOutcome::StoppedAtCheck);
+        EXPECT_EQ(h.events, Names{"warning:" + c.warning});
+        EXPECT_EQ(entries(), (Names{"a.001", "list.txt"}));
+        EXPECT_EQ(readFile(dir.path("list.txt")), "keep");
+    }
+}
+
+TEST_F(RenameRunTest, SecondRunWithStarRenamesAgain) {
+    touch("abc.001");
+    run("*");
+    host.events.clear();
+    run("*");
+    EXPECT_EQ(entries(), Names{"abc001hgl.hgl"});
+    EXPECT_EQ(lines(), Names{"  1 abc001.hgl --> abc001hgl.hgl"});
+}
+
+} // namespace

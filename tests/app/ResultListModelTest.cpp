@@ -1,0 +1,33 @@
+#include "app/window/ResultListModel.h"
+
+#include <QAbstractItemModelTester>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ResultListModel, StagedLinesAppearInOneBatch) {
+    extora::ResultListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    int inserts = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&] { ++inserts; });
+
+    model.stage("  1 a.001 --> a001.hgl");
+    model.stage("* 2 caf\xe9.001");
+    EXPECT_EQ(model.rowCount(), 0);
+    model.commit();
+    model.commit();
+    EXPECT_EQ(inserts, 1);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(0).data().toString(), QStringLiteral("  1 a.001 --> a001.hgl"));
+    EXPECT_EQ(model.index(1).data().toString(), QStringLiteral("* 2 caf\\xE9.001"));
+    EXPECT_EQ(model.line(1), "* 2 caf\xe9.001");
+
+    model.stage("  3 b --> b.x");
+    model.commit();
+    EXPECT_EQ(model.rowCount(), 3);
+    model.clear();
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.lineCount(), 0u);
+}
+
+} // namespace
