@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace extora {
 namespace {
@@ -28,10 +29,19 @@ namespace {
 constexpr int clientWidth = 650;
 constexpr int clientHeight = 706;
 
-QLabel* makeLabel(QWidget* parent, const char* caption, QRect geometry) {
+// The declared sizes fit the original font; a label grows where the font in use needs more room
+// (a word-wrapped one in height only), so that no caption is clipped.
+QLabel* makeLabel(QWidget* parent, const char* caption, QRect geometry, bool wordWrap = false) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(wordWrap);
     label->setGeometry(geometry);
+    if (wordWrap)
+        label->resize(geometry.width(),
+                      std::max(geometry.height(), label->heightForWidth(geometry.width())));
+    else
+        label->resize(label->size().expandedTo(label->sizeHint()));
     return label;
 }
 
@@ -96,9 +106,7 @@ void TForm1::buildControls() {
     Label1 = makeLabel(this,
                        "Extora is program which moves extension of all file in folder to file "
                        "name end, and applies the specified extension.",
-                       {17, 16, 550, 38});
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                       {17, 16, 550, 38}, true);
     Label2 = makeLabel(this, "Folder in which file exists:", {17, 90, 168, 19});
     OutDirEdit = makeEdit(this, "", {28, 111, 609, 27});
     ButtonDir = makeButton(this, "Refer", {560, 85, 75, 25});
