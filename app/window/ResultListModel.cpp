@@ -3,6 +3,11 @@
 #include "app/window/NarrowText.h"
 
 namespace extora {
+namespace {
+
+constexpr std::size_t blockSize = 1 << 20;
+
+} // namespace
 
 ResultListModel::ResultListModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -19,20 +24,26 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
 
 void ResultListModel::clear() {
     beginResetModel();
-    bytes_.clear();
-    ends_.clear();
+    blocks_.clear();
+    lines_.clear();
     committed_ = 0;
     endResetModel();
 }
 
 void ResultListModel::stage(std::string_view line) {
-    bytes_.append(line);
-    ends_.push_back(bytes_.size());
+    if (blocks_.empty() || blocks_.back().size() + line.size() > blocks_.back().capacity()) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(std::max(blockSize, line.size()));
+    }
+    std::string& block = blocks_.back();
+    lines_.push_back({static_cast<std::uint32_t>(blocks_.size() - 1),
+                      static_cast<std::uint32_t>(block.size()), line.size()});
+    block.append(line);
 }
 
 void ResultListModel::commit() {
     // A view counts rows in int; lines past that limit stay staged but are never shown.
-    const int total = static_cast<int>(std::min<std::size_t>(ends_.size(), INT_MAX));
+    const int total = static_cast<int>(std::min<std::size_t>(lines_.size(), INT_MAX));
     if (total == committed_)
         return;
     beginInsertRows(QModelIndex(), committed_, total - 1);
@@ -41,8 +52,8 @@ void ResultListModel::commit() {
 }
 
 std::string_view ResultListModel::line(std::size_t row) const {
-    const std::size_t begin = row == 0 ? 0 : ends_[row - 1];
-    return std::string_view(bytes_).substr(begin, ends_[row] - begin);
+    const LineRef& ref = lines_[row];
+    return std::string_view(blocks_[ref.block]).substr(ref.offset, ref.length);
 }
 
 } // namespace extora

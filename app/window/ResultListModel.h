@@ -10,8 +10,9 @@
 
 namespace extora {
 
-// The lines of the result list box, in the order added. Lines are kept as raw bytes in one
-// buffer and converted for display only when a view asks (undecodable bytes shown as "\xNN").
+// The lines of the result list box, in the order added. Lines are kept as raw bytes in blocks of
+// fixed size (no reallocation of everything as the list grows) and converted for display only
+// when a view asks (undecodable bytes shown as "\xNN").
 // Lines are staged one by one without any view work, then shown in one batch by commit().
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
@@ -26,12 +27,18 @@ public:
     // Makes every staged line a row; a no-op when nothing is staged.
     void commit();
 
-    std::size_t lineCount() const { return ends_.size(); }
+    std::size_t lineCount() const { return lines_.size(); }
     std::string_view line(std::size_t row) const;
 
 private:
-    std::string bytes_;
-    std::vector<std::size_t> ends_; // end offset of each line in bytes_
+    struct LineRef {
+        std::uint32_t block;
+        std::uint32_t offset;
+        std::size_t length;
+    };
+
+    std::vector<std::string> blocks_; // each keeps its capacity; a line never spans two
+    std::vector<LineRef> lines_;
     int committed_ = 0;
 };
 

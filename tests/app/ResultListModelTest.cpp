@@ -30,4 +30,16 @@ TEST(ResultListModel, StagedLinesAppearInOneBatch) {
     EXPECT_EQ(model.lineCount(), 0u);
 }
 
+TEST(ResultListModel, LinesBeyondOneStorageBlockStayIntact) {
+    extora::ResultListModel model;
+    const std::string longLine(3 << 20, 'L');
+    for (int i = 0; i < 40000; ++i)
+        model.stage(i == 20000 ? longLine : "  " + std::to_string(i) + std::string(40, 'x'));
+    model.commit();
+    ASSERT_EQ(model.rowCount(), 40000);
+    for (int i = 0; i < 40000; ++i)
+        ASSERT_EQ(model.line(i),
+                  i == 20000 ? longLine : "  " + std::to_string(i) + std::string(40, 'x'));
+}
+
 } // namespace
