@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <limits>
 
 namespace extora {
 namespace {
@@ -48,6 +49,8 @@ QLabel* makeLabel(QWidget* parent, const char* caption, QRect geometry, bool wor
 QLineEdit* makeEdit(QWidget* parent, const char* text, QRect geometry) {
     auto* edit = new QLineEdit(QString::fromUtf8(text), parent);
     edit->setGeometry(geometry);
+    // Settings of any length pass through the parameter file unchanged.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 

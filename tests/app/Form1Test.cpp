@@ -4,6 +4,7 @@
 #include "app/window/SaveFileDialog.h"
 #include "app/window/TForm1.h"
 
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -94,6 +95,24 @@ TEST_F(Form1Test, FirstStartTypingAndCancelWriteTheParameterFile) {
     QTest::mouseClick(form->ButtonCancel, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(readFile(dir.path("Extora.par")), "/data\r\n*\r\nhgl\r\n/tmp/list.txt\r\n");
+}
+
+TEST_F(Form1Test, WindowFontIsCalibriOrItsMetricTwin) {
+    auto form = makeForm();
+    const QFontInfo info(form->EditOldExt->font());
+    EXPECT_EQ(info.pixelSize(), 16);
+    EXPECT_TRUE(info.family() == "Calibri" || info.family() == "Carlito")
+        << info.family().toStdString();
+    EXPECT_EQ(form->size(), QSize(650, 706));
+}
+
+TEST_F(Form1Test, LongSettingsSurviveTheEdits) {
+    const std::string longFolder = "/" + std::string(100000, 'd');
+    writeParameterFile(longFolder + "\r\n*\r\nhgl\r\n\r\n");
+    auto form = makeForm();
+    form->show();
+    form->close();
+    EXPECT_EQ(readFile(dir.path("Extora.par")), longFolder + "\r\n*\r\nhgl\r\n\r\n");
 }
 
 TEST_F(Form1Test, ClearingTheListFileFieldSwitchesTheListOff) {
