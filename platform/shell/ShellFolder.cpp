@@ -380,7 +380,7 @@ HRESULT ShellFolder::GetUIObjectOf(HWND owner, UINT count, LPCITEMIDLIST* items,
     *object = nullptr;
     if (count == 0 || !items)
         return E_INVALIDARG;
-    const UiObjectFactory& make = uiObjectFactory(riid);
+    const UiObjectFactory make = uiObjectFactory(riid);
     if (!make)
         return E_NOINTERFACE;
     return make(owner, this, count, items, object);

@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QMimeDatabase>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -83,6 +84,30 @@ TEST_F(NamespaceTest, IconsAndTypeNamesOnTheOffscreenPlatform) {
     const std::uint8_t empty[] = {0, 0};
     EXPECT_GE(GetShellIconIndex(reinterpret_cast<LPCITEMIDLIST>(empty), 0x4001), 0) << "desktop";
     EXPECT_FALSE(SystemImageList::small().overlay(1).isNull());
+}
+
+// Type names are shared between names of the same ending; names that a whole-name pattern
+// matches must still get their own type.
+TEST_F(NamespaceTest, TypeNamesAgreeWithTheMimeDatabase) {
+    const char* const names[] = {"README.txt",  "notes.txt",  "readme",         "Makefile",
+                                 "makefile.am", "foo.tar.gz", "my.arc.tar.gz",  "x.C",
+                                 "x.c",         "notes~",     "file,v",         "libx.so.1",
+                                 "123.vdr",     "page.1",     "CMakeLists.txt", "core",
+                                 "Data.ZIP",    "noext",      ".bashrc",        "a.b.c.txt"};
+    QMimeDatabase database;
+    ComPtr<IShellFolder> folder = bind(home);
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        writeFile(home + "/" + name);
+        IdListPtr item = child(folder.get(), name);
+        ASSERT_TRUE(item);
+        SHFILEINFOA info{};
+        ASSERT_NE(SHGetFileInfoA(item.get(), 0, &info, sizeof info, SHGFI_TYPENAME), 0u);
+        const QMimeType expected =
+            database.mimeTypeForFile(QString::fromUtf8(name), QMimeDatabase::MatchExtension);
+        EXPECT_EQ(QString::fromUtf8(info.szTypeName), expected.comment().left(79))
+            << expected.name().toStdString();
+    }
 }
 
 TEST_F(NamespaceTest, FindDataComesFromTheListing) {

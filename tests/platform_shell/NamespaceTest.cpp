@@ -1,6 +1,7 @@
 #include "NamespaceFixture.h"
 #include "platform/shell/ItemResolver.h"
 #include "platform/shell/ShellMessages.h"
+#include "platform/shell/UiObjectFactories.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -424,6 +425,38 @@ TEST_F(NamespaceTest, SymlinkLoopsAreWalkedLevelByLevelWithoutHanging) {
         EXPECT_EQ(childNames(folder.get(), SHCONTF_FOLDERS), Names{"self"});
         path += "/self";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NamespaceTest, UiObjectsComeFromRegisteredMakersOnly) {
+    writeFile(home + "/f");
+    ComPtr<IShellFolder> folder = bind(home);
+    IdListPtr item = child(folder.get(), "f");
+    LPCITEMIDLIST items[] = {item.get()};
+    void* object = reinterpret_cast<void*>(1);
+    EXPECT_EQ(folder->GetUIObjectOf(nullptr, 1, items, IID_IContextMenu, nullptr, &object),
+              E_NOINTERFACE);
+    EXPECT_EQ(object, nullptr);
+
+    UINT seenCount = 0;
+    platform::registerUiObjectFactory(IID_IDataObject, [&](HWND, IShellFolder* from, UINT count,
+                                                           LPCITEMIDLIST* given, void** out) {
+        seenCount = count;
+        EXPECT_EQ(from, folder.get());
+        EXPECT_EQ(given[0], item.get());
+        *out = from;
+        from->AddRef();
+        return S_OK;
+    });
+    EXPECT_EQ(folder->GetUIObjectOf(nullptr, 1, items, IID_IDataObject, nullptr, &object), S_OK);
+    EXPECT_EQ(seenCount, 1u);
+    static_cast<IShellFolder*>(object)->Release();
+    platform::registerUiObjectFactory(IID_IDataObject, {});
+    EXPECT_EQ(folder->GetUIObjectOf(nullptr, 1, items, IID_IDataObject, nullptr, &object),
+              E_NOINTERFACE);
 }
 
 } // namespace
