@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/com/WinTypes.h"
+
+#include <string>
+
+namespace platform {
+
+// The shell's own messages and confirmations, shown only where a shell call was given an owner
+// window. Replaceable so that tests and non-widget programs decide what showing means.
+class ShellMessages {
+public:
+    virtual ~ShellMessages() = default;
+    // An error the shell reports to the user, for instance a refused rename; `owner` not null.
+    virtual void showError(HWND owner, const std::string& title, const std::string& text) = 0;
+    // A yes/no question; true for yes.
+    virtual bool confirm(HWND owner, const std::string& title, const std::string& text) = 0;
+};
+
+// The messages in use. The default writes errors to stderr and answers every question no;
+// programs with widgets install WidgetShellMessages (platform/shell/widgets).
+ShellMessages& shellMessages();
+// Installs `messages` (not owned; it must outlive its use; null restores the default) and
+// returns the one installed before.
+ShellMessages* setShellMessages(ShellMessages* messages);
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The places the namespace is built on, read from the environment. The values are read again
+// whenever one of the variables below has changed since the last call, so tests point the
+// namespace at temporary folders by setting them:
+//   HOME              the home folder
+//   XDG_DESKTOP_DIR   the desktop folder; else XDG_DESKTOP_DIR in $XDG_CONFIG_HOME/user-dirs.dirs
+//                     (XDG_CONFIG_HOME defaulting to $HOME/.config); else $HOME/Desktop
+//   XDG_DATA_HOME     defaulting to $HOME/.local/share; the Send To folder is
+//                     $XDG_DATA_HOME/extora/SendTo
+// Paths are absolute, without a trailing "/" (except "/" itself).
+struct ShellPaths {
+    std::string home;
+    std::string desktop;
+    std::string sendTo;
+};
+// The reference stays valid until the next call.
+const ShellPaths& currentShellPaths();
+
+// One volume of Computer.
+struct Volume {
+    std::string mountPath; // absolute
+    std::string label;     // the file system's label, or empty
+    bool removable = false;
+};
+
+// The volumes: "/" first, then the mounts below /media, /run/media, /mnt and the home folder that
+// hold real file systems, in mount-table order, without duplicates. From /proc/self/mountinfo.
+std::vector<Volume> currentVolumes();
+// The same selection from the text of a mountinfo file (exposed for tests).
+std::vector<Volume> volumesFromMountInfo(const std::string& mountInfo, const std::string& home);
+
+} // namespace platform

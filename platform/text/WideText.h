@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+// Narrow strings are bytes: UTF-8 for typed and shown text, raw bytes for names read from disk.
+// Wide strings are UTF-16. The conversions are lossless: a byte that is not part of valid UTF-8
+// becomes the code unit U+DC00 + byte (a lone low surrogate), and the way back turns every such
+// unit into its byte again, so any name survives narrow -> wide -> narrow unchanged.
+namespace platform {
+
+// The longest wide text handed to the shell, without its terminating zero.
+inline constexpr std::size_t maxShellWideChars = 259;
+
+// Narrow to wide as texts handed to the shell are converted: at most 259 UTF-16 units; a text
+// that needs more converts to the empty string.
+std::u16string toShellWide(std::string_view narrow);
+// Narrow to wide without a length limit.
+std::u16string toWide(std::string_view narrow);
+// Wide to narrow (the inverse of toWide). A lone surrogate that is not U+DC80..U+DCFF is
+// written as its UTF-8-style three-byte form, so nothing is dropped.
+std::string toNarrow(std::u16string_view wide);
+
+// The same conversions to and from QString at the widget boundary.
+QString toQString(std::string_view narrow);
+std::string fromQString(const QString& text);
+
+} // namespace platform
