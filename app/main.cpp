@@ -3,6 +3,8 @@
 #include "app/core/StderrMessageBoxes.h"
 #include "app/window/TForm1.h"
 #include "platform/fs/ProcessPaths.h"
+#include "platform/shell/widgets/WidgetShellMessages.h"
+#include "shell_ids/ShellState.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
     // Start of the program's own units, in this order, each an object held to the end of main():
     //   1. OLE (the shell menu unit), 2. the shell state (the shell views unit).
     // They are created here, before the windows, and so destroyed after them, in reverse order.
+    ShellState shellState;
+    if (!headless)
+        platform::installWidgetShellMessages();
 
     QApplication::setApplicationDisplayName(QStringLiteral("Extora"));
 
