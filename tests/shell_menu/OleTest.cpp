@@ -1,5 +1,8 @@
 #include "platform/ole/Ole.h"
 
+#include "platform/shell/UiObjectFactories.h"
+#include "shell_menu/ShellMenuUnit.h"
+
 #include <gtest/gtest.h>
 
 TEST(Ole, StartsAndEndsCounted) {
@@ -17,4 +20,16 @@ TEST(Ole, StartsAndEndsCounted) {
         OleUninitialize();
         EXPECT_EQ(platform::oleInitializeCount(), 0) << "an extra end must not go below zero";
     }
+}
+
+TEST(ShellMenuUnit, StartsOleAndContextMenusAndEndsThem) {
+    const int before = platform::oleInitializeCount();
+    EXPECT_FALSE(platform::uiObjectFactory(IID_IContextMenu));
+    {
+        ShellMenuUnit unit;
+        EXPECT_EQ(platform::oleInitializeCount(), before + 1);
+        EXPECT_TRUE(platform::uiObjectFactory(IID_IContextMenu));
+    }
+    EXPECT_EQ(platform::oleInitializeCount(), before);
+    EXPECT_FALSE(platform::uiObjectFactory(IID_IContextMenu));
 }
