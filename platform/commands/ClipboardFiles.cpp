@@ -1,0 +1,91 @@
+#include "platform/commands/ClipboardFiles.h"
+
+#include "platform/commands/FileUrl.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace platform {
+namespace {
+
+constexpr const char* gnomeFormat = "x-special/gnome-copied-files";
+constexpr const char* uriListFormat = "text/uri-list";
+constexpr const char* kdeCutFormat = "application/x-kde-cutselection";
+
+// Lines of `text` without their CR, empty lines dropped.
+std::vector<std::string> lines(const QByteArray& text) {
+    std::vector<std::string> result;
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.isEmpty())
+            result.push_back(line.toStdString());
+    }
+    return result;
+}
+
+bool pathsFromUrls(const std::vector<std::string>& urls, std::size_t first,
+                   std::vector<std::string>& paths) {
+    for (std::size_t i = first; i < urls.size(); ++i) {
+        std::string path;
+        if (urls[i][0] != '#' && pathFromFileUrl(urls[i], path))
+            paths.push_back(std::move(path));
+    }
+    return !paths.empty();
+}
+
+} // namespace
+
+std::unique_ptr<QMimeData> mimeDataForFiles(const ClipboardFiles& files) {
+    QByteArray gnome = files.cut ? "cut" : "copy";
+    QByteArray uriList;
+    QByteArray plain;
+    for (const std::string& path : files.paths) {
+        const QByteArray url = QByteArray::fromStdString(fileUrlFromPath(path));
+        gnome += '\n' + url;
+        uriList += url + "\r\n";
+        if (!plain.isEmpty())
+            plain += '\n';
+        plain += QByteArray::fromStdString(path);
+    }
+    auto data = std::make_unique<QMimeData>();
+    data->setData(gnomeFormat, gnome);
+    data->setData(uriListFormat, uriList);
+    data->setData(kdeCutFormat, files.cut ? "1" : "0");
+    data->setData("text/plain", plain);
+    return data;
+}
+
+bool filesFromMimeData(const QMimeData* data, ClipboardFiles& files) {
+    files = {};
+    if (!data)
+        return false;
+    if (data->hasFormat(gnomeFormat)) {
+        const std::vector<std::string> gnome = lines(data->data(gnomeFormat));
+        if (!gnome.empty() && (gnome[0] == "copy" || gnome[0] == "cut")) {
+            files.cut = gnome[0] == "cut";
+            if (pathsFromUrls(gnome, 1, files.paths))
+                return true;
+        }
+        files = {};
+    }
+    if (!data->hasFormat(uriListFormat))
+        return false;
+    files.cut = data->data(kdeCutFormat) == "1";
+    return pathsFromUrls(lines(data->data(uriListFormat)), 0, files.paths);
+}
+
+void putFilesOnClipboard(const ClipboardFiles& files) {
+    QGuiApplication::clipboard()->setMimeData(mimeDataForFiles(files).release());
+}
+
+bool filesOnClipboard(ClipboardFiles& files) {
+    return filesFromMimeData(QGuiApplication::clipboard()->mimeData(), files);
+}
+
+void clearClipboard() {
+    QGuiApplication::clipboard()->clear();
+}
+
+} // namespace platform

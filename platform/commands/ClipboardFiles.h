@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QMimeData;
+
+namespace platform {
+
+// Files on the clipboard, as a copy or a cut, in the formats file managers exchange.
+struct ClipboardFiles {
+    std::vector<std::string> paths; // absolute, raw bytes
+    bool cut = false;
+};
+
+// The clipboard data for `files`: "x-special/gnome-copied-files" ("copy" or "cut", then one URL a
+// line), "text/uri-list" (URLs, CR LF ended), "application/x-kde-cutselection" ("1" for a cut,
+// "0" for a copy) and "text/plain" (the paths, one a line). URLs as fileUrlFromPath makes them.
+std::unique_ptr<QMimeData> mimeDataForFiles(const ClipboardFiles& files);
+// Reads files back: the GNOME format first, then the URL list with the KDE cut mark. Only local
+// file URLs count; false when no file is found.
+bool filesFromMimeData(const QMimeData* data, ClipboardFiles& files);
+
+// The application's clipboard (QGuiApplication::clipboard()).
+void putFilesOnClipboard(const ClipboardFiles& files);
+bool filesOnClipboard(ClipboardFiles& files);
+void clearClipboard();
+
+} // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/commands/ItemProperties.h"
+
+#include "platform/fs/DirStream.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <cerrno>
+#include <cstring>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+struct Contents {
+    std::uint64_t bytes = 0;
+    std::uint64_t entries = 0;
+};
+
+// Sums the sizes below a folder without following links.
+void addContents(const std::string& dir, Contents& contents) {
+    DirStream stream(opendir(dir.c_str()));
+    while (dirent* entry = stream ? readdir(stream.get()) : nullptr) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = dir + "/" + name;
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0)
+            continue;
+        ++contents.entries;
+        if (S_ISDIR(st.st_mode))
+            addContents(path, contents);
+        else
+            contents.bytes += static_cast<std::uint64_t>(st.st_size);
+    }
+}
+
+std::string sizeText(std::uint64_t bytes) {
+    const QLocale locale;
+    QString text = locale.formattedDataSize(static_cast<qint64>(bytes));
+    if (bytes >= 1024)
+        text += " (" + locale.toString(static_cast<qulonglong>(bytes)) + " bytes)";
+    return text.toStdString();
+}
+
+std::string modeText(mode_t mode) {
+    const char* letters = "rwxrwxrwx";
+    std::string text;
+    for (int bit = 0; bit < 9; ++bit)
+        text += (mode & (0400 >> bit)) ? letters[bit] : '-';
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "%o", static_cast<unsigned>(mode & 07777));
+    return text + " (" + octal + ")";
+}
+
+std::string ownerText(const struct stat& st) {
+    const passwd* user = getpwuid(st.st_uid);
+    const group* grp = getgrgid(st.st_gid);
+    return ", owner " + (user ? std::string(user->pw_name) : std::to_string(st.st_uid)) +
+           ", group " + (grp ? std::string(grp->gr_name) : std::to_string(st.st_gid));
+}
+
+} // namespace
+
+bool readItemProperties(const std::string& path, ItemProperties& properties, std::string& error) {
+    properties = {};
+    error.clear();
+    struct stat st {};
+    if (path.empty() || lstat(path.c_str(), &st) != 0) {
+        error = "Cannot read the properties of \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    const std::size_t slash = path.rfind('/');
+    properties.name = QString::fromUtf8(path.substr(slash + 1)).toStdString();
+    properties.location =
+        QString::fromUtf8(slash == 0 ? std::string("/") : path.substr(0, slash)).toStdString();
+    if (S_ISLNK(st.st_mode)) {
+        std::string target(4096, '\0');
+        const ssize_t n = readlink(path.c_str(), target.data(), target.size() - 1);
+        target.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+        properties.kind = "Link to " + QString::fromUtf8(target).toStdString();
+        properties.size = sizeText(static_cast<std::uint64_t>(st.st_size));
+    } else if (S_ISDIR(st.st_mode)) {
+        properties.kind = "Folder";
+        Contents contents;
+        addContents(path, contents);
+        properties.size = sizeText(contents.bytes) + ", " + std::to_string(contents.entries) +
+                          (contents.entries == 1 ? " item" : " items");
+    } else {
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromLocal8Bit(path.c_str()),
+                                                               QMimeDatabase::MatchExtension);
+        properties.kind = type.comment().toStdString();
+        properties.size = sizeText(static_cast<std::uint64_t>(st.st_size));
+    }
+    properties.modified = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec)
+                              .toString("yyyy-MM-dd HH:mm:ss")
+                              .toStdString();
+    properties.permissions = modeText(st.st_mode) + ownerText(st);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,271 @@
+#include "shell_menu/TContextMenuEx.h"
+
+#include "platform/com/ComPtr.h"
+#include "platform/commands/IContextMenu.h"
+#include "platform/shell/ShellApi.h"
+#include "shell_ids/IdList.h"
+#include "shell_ids/ShellQueries.h"
+#include "shell_menu/MenuMessages.h"
+
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr int maxItems = 1024;
+constexpr UINT firstCommandId = 1;
+constexpr UINT lastCommandId = 0x7FFF;
+constexpr UINT skippedStates = MF_GRAYED | MF_DISABLED | MF_SEPARATOR;
+constexpr SFGAOF attributesAsked =
+    SFGAO_CAPABILITYMASK | SFGAO_DISPLAYATTRMASK | SFGAO_CONTENTSMASK;
+constexpr std::uint8_t pasteRow = 5;
+
+struct CommandRow {
+    UINT id;
+    SFGAOF required;
+};
+constexpr std::array<CommandRow, 6> commandTable = {{
+    {17, SFGAO_CANLINK},
+    {18, SFGAO_CANDELETE},
+    {20, SFGAO_HASPROPSHEET},
+    {25, SFGAO_CANMOVE},
+    {26, SFGAO_CANCOPY},
+    {27, 0},
+}};
+
+const char* const failedText = " InvokeCommand failed! ";
+const char* const failedCaption = " TContextMenuEx component version 2.05";
+
+struct MenuDestroyer {
+    void operator()(MenuHandle* menu) const { DestroyMenu(menu); }
+};
+using MenuPtr = std::unique_ptr<MenuHandle, MenuDestroyer>;
+
+// One list handed out by the shell, freed through the given allocator when it goes.
+class AllocatedList {
+public:
+    explicit AllocatedList(IMalloc* allocator) : allocator_(allocator) {}
+    ~AllocatedList() { allocator_->Free(list_); }
+    AllocatedList(const AllocatedList&) = delete;
+    AllocatedList& operator=(const AllocatedList&) = delete;
+    LPITEMIDLIST* put() { return &list_; }
+    LPITEMIDLIST get() const { return list_; }
+
+private:
+    IMalloc* allocator_;
+    LPITEMIDLIST list_ = nullptr;
+};
+
+// The copies of a packed item list, in a fixed table, freed through the allocator on every path.
+class ItemTable {
+public:
+    explicit ItemTable(IMalloc* allocator) : allocator_(allocator) {}
+    ~ItemTable() {
+        for (int k = 0; k < used_; ++k)
+            allocator_->Free(const_cast<LPITEMIDLIST>(items_[static_cast<std::size_t>(k)]));
+    }
+    ItemTable(const ItemTable&) = delete;
+    ItemTable& operator=(const ItemTable&) = delete;
+
+    // Copies the first `count` identifiers of `packed`; false when it holds fewer (or a copy
+    // could not be made).
+    bool unpack(LPCITEMIDLIST packed, int count) {
+        LPCITEMIDLIST current = packed;
+        for (int k = 0; k < count; ++k) {
+            if (!current || itemIdSize(current) == 0)
+                return false;
+            LPITEMIDLIST copy = CopyFirstItemID(current);
+            if (!copy)
+                return false;
+            items_[static_cast<std::size_t>(used_++)] = copy;
+            current = NextItemID(current);
+        }
+        return true;
+    }
+    LPCITEMIDLIST* data() { return items_.data(); }
+
+private:
+    IMalloc* allocator_;
+    std::array<LPCITEMIDLIST, maxItems> items_{};
+    int used_ = 0;
+};
+
+} // namespace
+
+TContextMenuEx::TContextMenuEx(QObject* owner) : QObject(owner) {}
+TContextMenuEx::~TContextMenuEx() = default;
+
+void TContextMenuEx::setCMFileName(const QStringList* lines) {
+    if (lines)
+        cmFileName_ = *lines;
+}
+
+int TContextMenuEx::FindMenuItem(HMENU menu, const std::string& text, int position) {
+    const int count = GetMenuItemCount(menu);
+    for (int i = 1; i <= count; ++i) {
+        const UINT at = static_cast<UINT>(i - 1);
+        UINT state = GetMenuState(menu, at, MF_BYPOSITION);
+        // An item opening a submenu has its submenu's item count in the high byte, which must
+        // not be read as state bits (a count of 8 would look like a separator).
+        if (state != 0xFFFFFFFFu && (state & MF_POPUP))
+            state &= 0xFF;
+        if (state & skippedStates)
+            continue;
+        char buffer[256];
+        const int length = GetMenuStringA(menu, at, buffer, 255, MF_BYPOSITION);
+        const std::string caption(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+        const std::size_t found = caption.find(text);
+        const int p = found == std::string::npos ? 0 : static_cast<int>(found) + 1;
+        if (p == position)
+            return i;
+    }
+    return -1;
+}
+
+bool TContextMenuEx::InvokeVerb(IContextMenu* menuObject, HWND owner, UINT verb) {
+    CMINVOKECOMMANDINFO info{};
+    info.cbSize = sizeof(CMINVOKECOMMANDINFO);
+    info.fMask = 0;
+    info.hwnd = owner;
+    info.lpVerb = verbFromOffset(verb);
+    info.nShow = SW_SHOWNORMAL;
+    if (FAILED(menuObject->InvokeCommand(&info))) {
+        menuMessages().showInformation(failedText, failedCaption);
+        return false;
+    }
+    return true;
+}
+
+bool TContextMenuEx::Popup(HWND owner, IShellFolder* parent, LPCITEMIDLIST items, int count,
+                           QPoint screenPoint) {
+    const ComPtr<IShellFolder> parentHeld(parent);
+    if (!owner || !parent || !items || count < 1 || count > maxItems)
+        return false;
+    ComPtr<IShellFolder> desktop;
+    if (FAILED(SHGetDesktopFolder(desktop.put())) || !desktop)
+        return false;
+    ComPtr<IMalloc> allocator;
+    if (FAILED(SHGetMalloc(allocator.put())) || !allocator)
+        return false;
+    ItemTable table(allocator.get());
+    if (!table.unpack(items, count))
+        return false;
+    ComPtr<IContextMenu> menuObject;
+    if (FAILED(parent->GetUIObjectOf(owner, static_cast<UINT>(count), table.data(),
+                                     IID_IContextMenu, nullptr, menuObject.putVoid())) ||
+        !menuObject)
+        return false;
+    const MenuPtr menu(CreatePopupMenu());
+    if (!menu)
+        return false;
+    if (FAILED(menuObject->QueryContextMenu(menu.get(), 0, firstCommandId, lastCommandId,
+                                            CMF_EXPLORE)))
+        return false;
+    const PopupContext context{owner, desktop.get(), allocator.get()};
+    bool sendTo = FillSendTo(menu.get(), context);
+    UINT id =
+        static_cast<UINT>(TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                                         screenPoint.x(), screenPoint.y(), 0, owner, nullptr));
+    int entry = -1;
+    if (sendTo) {
+        if (id >= sendToFirstId && id < sendToFirstId + sendToMaxEntries) {
+            entry = static_cast<int>(id - sendToFirstId);
+            id = copyCommandId;
+        } else {
+            sendTo = false;
+        }
+    }
+    if (id == 0)
+        return false;
+    bool result = InvokeVerb(menuObject.get(), owner, id - 1);
+    if (result && sendTo)
+        result = RunSendTo(entry, context);
+    return result;
+}
+
+bool TContextMenuEx::FillSendTo(HMENU menu, const PopupContext& context) {
+    int k = FindMenuItem(menu, "(&N)", 5);
+    if (k == -1)
+        k = FindMenuItem(menu, "(&T)", 5);
+    if (k == -1)
+        return false;
+    HMENU sub = GetSubMenu(menu, k - 1);
+    if (!sub)
+        return false;
+    AllocatedList location(context.allocator);
+    if (FAILED(SHGetSpecialFolderLocation(context.owner, CSIDL_SENDTO, location.put())) ||
+        !location.get())
+        return false;
+    bool result = false;
+    ComPtr<IShellFolder> folder;
+    ComPtr<IEnumIDList> enumerator;
+    if (SUCCEEDED(context.desktop->BindToObject(location.get(), nullptr, IID_IShellFolder,
+                                                folder.putVoid())) &&
+        folder &&
+        SUCCEEDED(folder->EnumObjects(context.owner, SHCONTF_NONFOLDERS, enumerator.put())) &&
+        enumerator) {
+        for (int i = 0; i < sendToMaxEntries; ++i) {
+            AllocatedList item(context.allocator);
+            if (enumerator->Next(1, item.put(), nullptr) != S_OK || !item.get())
+                break;
+            std::string name;
+            GetShellDisplayName(folder.get(), item.get(), SHGDN_NORMAL, name);
+            AppendMenuA(sub, MF_STRING, sendToFirstId + static_cast<UINT>(i), name.c_str());
+        }
+        result = true;
+    }
+    DeleteMenu(sub, 0, MF_BYPOSITION);
+    return result;
+}
+
+bool TContextMenuEx::RunSendTo(int entry, const PopupContext& context) {
+    AllocatedList location(context.allocator);
+    if (FAILED(SHGetSpecialFolderLocation(context.owner, CSIDL_SENDTO, location.put())) ||
+        !location.get())
+        return false;
+    ComPtr<IShellFolder> folder;
+    if (FAILED(context.desktop->BindToObject(location.get(), nullptr, IID_IShellFolder,
+                                             folder.putVoid())) ||
+        !folder)
+        return false;
+    ComPtr<IEnumIDList> enumerator;
+    if (FAILED(folder->EnumObjects(context.owner, SHCONTF_NONFOLDERS, enumerator.put())) ||
+        !enumerator)
+        return false;
+    for (int counted = 0; counted <= entry; ++counted) {
+        AllocatedList item(context.allocator);
+        if (enumerator->Next(1, item.put(), nullptr) != S_OK || !item.get())
+            return false;
+        if (counted == entry)
+            return InvokeItemCommand(context.owner, folder.get(), item.get(), pasteRow);
+    }
+    return false;
+}
+
+bool TContextMenuEx::InvokeItemCommand(HWND owner, IShellFolder* folder, LPCITEMIDLIST item,
+                                       std::uint8_t index) {
+    const ComPtr<IShellFolder> folderHeld(folder);
+    if (!owner || !folder || !item || index > pasteRow)
+        return false;
+    const CommandRow& row = commandTable[index];
+    SFGAOF attributes = attributesAsked;
+    LPCITEMIDLIST items[1] = {item};
+    if (folder->GetAttributesOf(1, items, &attributes) != S_OK)
+        return false;
+    if (index != pasteRow && (attributes & row.required) == 0)
+        return false;
+    ComPtr<IContextMenu> menuObject;
+    if (FAILED(folder->GetUIObjectOf(owner, 1, items, IID_IContextMenu, nullptr,
+                                     menuObject.putVoid())) ||
+        !menuObject)
+        return false;
+    const MenuPtr menu(CreatePopupMenu());
+    if (!menu)
+        return false;
+    if (FAILED(menuObject->QueryContextMenu(menu.get(), 0, firstCommandId, lastCommandId,
+                                            CMF_EXPLORE)))
+        return false;
+    if (index == pasteRow && FindMenuItem(menu.get(), "(&P)", 9) == -1)
+        return false;
+    return InvokeVerb(menuObject.get(), owner, row.id - 1);
+}

@@ -1,0 +1,163 @@
+#include "platform/commands/FileTransfer.h"
+
+#include "ShellSandbox.h"
+#include "platform/commands/CopyName.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using platform::FileTransfer;
+
+namespace {
+
+TEST(CopyName, FreeVariantsKeepTheExtensionOfFiles) {
+    struct Row {
+        const char* name;
+        int n;
+        bool directory;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"a.txt", 0, false, "a.txt"},
+        {"a.txt", 1, false, "a (copy).txt"},
+        {"a.txt", 2, false, "a (copy 2).txt"},
+        {"a.tar.gz", 1, false, "a.tar (copy).gz"},
+        {".hidden", 1, false, ".hidden (copy)"},
+        {"noext", 3, false, "noext (copy 3)"},
+        {"dir.d", 1, true, "dir.d (copy)"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(platform::copyName(row.name, row.n, row.directory), row.expected)
+            << row.name << " " << row.n;
+}
+
+class FileTransferTest : public testing::Test {
+protected:
+    void SetUp() override {
+        src = box.root.path("src");
+        dst = box.root.path("dst");
+        mkdir(src.c_str(), 0755);
+        mkdir(dst.c_str(), 0755);
+    }
+    ShellSandbox box;
+    std::string src, dst;
+};
+
+TEST_F(FileTransferTest, CopyNeverOverwritesAndNamesCopies) {
+    ShellSandbox::writeFile(src + "/a.txt", "new");
+    ShellSandbox::writeFile(dst + "/a.txt", "old");
+    FileTransfer transfer;
+    for (int i = 0; i < 2; ++i) {
+        const FileTransfer::Result result = transfer.paste({src + "/a.txt"}, dst, false);
+        ASSERT_TRUE(result.ok()) << result.error;
+    }
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/a.txt"), "old");
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/a (copy).txt"), "new");
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/a (copy 2).txt"), "new");
+    EXPECT_EQ(ShellSandbox::readFile(src + "/a.txt"), "new");
+
+    const FileTransfer::Result same = transfer.paste({src + "/a.txt"}, src, false);
+    ASSERT_TRUE(same.ok()) << same.error;
+    EXPECT_EQ(same.created, std::vector<std::string>{src + "/a (copy).txt"});
+}
+
+TEST_F(FileTransferTest, FoldersAreCopiedWholeWithLinksAsLinksAndModesKept) {
+    const std::string tree = src + "/tree";
+    mkdir(tree.c_str(), 0750);
+    mkdir((tree + "/sub").c_str(), 0700);
+    ShellSandbox::writeFile(tree + "/sub/f", std::string(300000, 'z'));
+    chmod((tree + "/sub/f").c_str(), 0640);
+    ASSERT_EQ(symlink("sub/f", (tree + "/link").c_str()), 0);
+    ASSERT_EQ(symlink("/nowhere", (tree + "/broken").c_str()), 0);
+
+    std::uint64_t lastDone = 0, lastTotal = 0;
+    FileTransfer transfer([&](std::uint64_t done, std::uint64_t total) {
+        EXPECT_GE(done, lastDone);
+        lastDone = done;
+        lastTotal = total;
+        return true;
+    });
+    const FileTransfer::Result result = transfer.paste({tree}, dst, false);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(lastDone, lastTotal);
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/tree/sub/f"), std::string(300000, 'z'));
+    struct stat st {};
+    ASSERT_EQ(stat((dst + "/tree/sub/f").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    ASSERT_EQ(stat((dst + "/tree").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0750u);
+    char target[64] = {};
+    ASSERT_GT(readlink((dst + "/tree/link").c_str(), target, sizeof target - 1), 0);
+    EXPECT_STREQ(target, "sub/f");
+    ASSERT_EQ(lstat((dst + "/tree/broken").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(FileTransferTest, AFolderIntoItselfIsRefusedBeforeAnythingIsDone) {
+    mkdir((src + "/sub").c_str(), 0755);
+    ShellSandbox::writeFile(box.root.path("other.txt"), "x");
+    struct Row {
+        const char* name;
+        std::string destination;
+        bool move;
+    };
+    const Row rows[] = {
+        {"copy into itself", src, false},
+        {"copy into its subfolder", src + "/sub", false},
+        {"move into its subfolder", src + "/sub", true},
+        {"into a file", box.root.path("other.txt"), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FileTransfer::Result result =
+            FileTransfer().paste({box.root.path("other.txt"), src}, row.destination, row.move);
+        EXPECT_TRUE(result.refused);
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_TRUE(result.created.empty());
+        EXPECT_FALSE(ShellSandbox::exists(row.destination + "/other.txt"));
+        EXPECT_TRUE(ShellSandbox::exists(src + "/sub"));
+    }
+}
+
+TEST_F(FileTransferTest, MoveRenamesWithoutOverwritingAndLeavesItemsInTheirOwnFolder) {
+    ShellSandbox::writeFile(src + "/m.txt", "moved");
+    ShellSandbox::writeFile(dst + "/m.txt", "kept");
+    mkdir((src + "/d").c_str(), 0755);
+    ShellSandbox::writeFile(src + "/d/in", "i");
+    const FileTransfer::Result result =
+        FileTransfer().paste({src + "/m.txt", src + "/d"}, dst, true);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.created, (std::vector<std::string>{dst + "/m (copy).txt", dst + "/d"}));
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/m.txt"), "kept");
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/m (copy).txt"), "moved");
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/d/in"), "i");
+    EXPECT_FALSE(ShellSandbox::exists(src + "/m.txt"));
+    EXPECT_FALSE(ShellSandbox::exists(src + "/d"));
+
+    const FileTransfer::Result inPlace = FileTransfer().paste({dst + "/m.txt"}, dst, true);
+    ASSERT_TRUE(inPlace.ok());
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/m.txt"), "kept");
+    EXPECT_FALSE(ShellSandbox::exists(dst + "/m (copy 2).txt"));
+}
+
+TEST_F(FileTransferTest, AMissingSourceFailsWithoutStoppingTheOthers) {
+    ShellSandbox::writeFile(src + "/ok", "1");
+    const FileTransfer::Result result =
+        FileTransfer().paste({src + "/gone", src + "/ok"}, dst, false);
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find(src + "/gone"), std::string::npos) << result.error;
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/ok"), "1");
+}
+
+TEST_F(FileTransferTest, CancellingRemovesThePartialFile) {
+    ShellSandbox::writeFile(src + "/big", std::string(1 << 20, 'b'));
+    const FileTransfer::Result result = FileTransfer([](std::uint64_t, std::uint64_t) {
+                                            return false;
+                                        }).paste({src + "/big"}, dst, false);
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_FALSE(ShellSandbox::exists(dst + "/big"));
+    EXPECT_TRUE(ShellSandbox::exists(src + "/big"));
+}
+
+} // namespace
