@@ -5,6 +5,7 @@
 #include "platform/fs/ProcessPaths.h"
 #include "platform/shell/widgets/WidgetShellMessages.h"
 #include "shell_ids/ShellState.h"
+#include "shell_menu/ShellMenuUnit.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     // Start of the program's own units, in this order, each an object held to the end of main():
     //   1. OLE (the shell menu unit), 2. the shell state (the shell views unit).
     // They are created here, before the windows, and so destroyed after them, in reverse order.
+    ShellMenuUnit shellMenuUnit;
     ShellState shellState;
     if (!headless)
         platform::installWidgetShellMessages();
