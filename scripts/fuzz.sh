@@ -18,7 +18,7 @@ cmake --build "$dir" --target extora_fuzzers -j2
 
 list="$dir/fuzz/targets.txt"
 [ -s "$list" ] || { echo "fuzz: no fuzz targets were configured (is clang with libFuzzer installed?)" >&2; exit 1; }
-mapfile -t targets < <(grep -v '^$' "$list" | { [ -n "${EXTORA_FUZZ_ONLY:-}" ] && grep "^${EXTORA_FUZZ_ONLY} " || cat; })
+mapfile -t targets < <(awk -v only="${EXTORA_FUZZ_ONLY:-}" 'NF && (only == "" || $1 == only)' "$list")
 [ ${#targets[@]} -gt 0 ] || { echo "fuzz: no target named ${EXTORA_FUZZ_ONLY:-}" >&2; exit 1; }
 each=$(( total / ${#targets[@]} ))
 [ "$each" -ge 5 ] || each=5
