@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-crosextra-carlito fonts-ipafont-gothic adwaita-icon-theme shared-mime-info
     xvfb xauth x11-utils imagemagick
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #include "app/core/ParameterFile.h"
 
 #include "platform/fs/FileBytes.h"
-#include "platform/fs/TextFileWriter.h"
+#include "platform/fs/ReplaceFileContents.h"
 
 namespace extora {
 
@@ -43,13 +43,7 @@ std::optional<ParameterValues> loadParameterFile(const std::string& path) {
 }
 
 bool saveParameterFile(const std::string& path, const ParameterValues& values) {
-    platform::TextFileWriter file;
-    if (!file.create(path))
-        return false;
-    for (const std::string* line :
-         {&values.folder, &values.oldExt, &values.newExt, &values.fileListFname})
-        file.writeLine(*line);
-    return file.close();
+    return platform::replaceFileContents(path, formatParameterText(values)).ok;
 }
 
 } // namespace extora

@@ -27,8 +27,8 @@ std::string formatParameterText(const ParameterValues& values);
 // Nothing when the file cannot be opened.
 std::optional<ParameterValues> loadParameterFile(const std::string& path);
 
-// Creates or empties `path` and writes the four lines; false when it cannot be created or written
-// (a partly written file may then remain).
+// Writes the four lines to `path`, creating it when missing, through a new file renamed over the
+// old one: when it cannot be written, false, and the previous settings stay in the file whole.
 bool saveParameterFile(const std::string& path, const ParameterValues& values);
 
 } // namespace extora

@@ -30,14 +30,18 @@ RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& 
         settings.OutDir += '/';
     settings.NewExt = "." + inputs.newExt;
 
-    // Collected in full before the first rename, so no entry renamed here is met again.
-    const platform::FolderListing listing = platform::listFolder(
-        settings.OutDir, platform::WildcardPattern(listingPattern(inputs.oldExt)));
-
-    host.clearListBox();
-    // One descriptor for the whole run; when it cannot be opened every rename fails on its own.
+    // One descriptor for the listing and every rename, so that all of them reach the folder that
+    // passed the check even when its path is moved or replaced meanwhile. When it cannot be
+    // opened the listing is empty.
     const platform::UniqueFd folder(
         open(settings.OutDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Collected in full before the first rename, so no entry renamed here is met again.
+    const platform::FolderListing listing =
+        folder ? platform::listFolderAt(folder.get(),
+                                        platform::WildcardPattern(listingPattern(inputs.oldExt)))
+               : platform::FolderListing{};
+
+    host.clearListBox();
     std::string newName;
     std::string line;
     for (const std::string& name : listing.names) {
@@ -46,7 +50,7 @@ RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& 
         const std::size_t n = ++result.entries;
         newName = newNameFor(name, settings.NewExt);
         line.clear();
-        if (folder && platform::renameInFolderAt(folder.get(), name, newName).ok()) {
+        if (platform::renameInFolderAt(folder.get(), name, newName).ok()) {
             appendSuccessLine(line, n, name, newName);
         } else {
             ++result.errors;

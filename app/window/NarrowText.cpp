@@ -43,7 +43,14 @@ template <typename OnInvalid> QString decode(std::string_view bytes, OnInvalid o
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     std::size_t runStart = 0, pos = 0;
+    // QString::fromUtf8 drops a byte-order mark at the start of its input; a name may begin
+    // with one (or hold one right after an undecodable byte), so leading marks are kept here.
     const auto flushRun = [&] {
+        constexpr std::string_view bom = "\xEF\xBB\xBF";
+        while (pos - runStart >= bom.size() && bytes.substr(runStart, bom.size()) == bom) {
+            text += QChar(0xFEFF);
+            runStart += bom.size();
+        }
         if (pos > runStart)
             text +=
                 QString::fromUtf8(bytes.data() + runStart, static_cast<qsizetype>(pos - runStart));

@@ -3,16 +3,13 @@
 #include "platform/fs/DirStream.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
+namespace {
 
-FolderListing listFolder(const std::string& dir, const WildcardPattern& pattern) {
-    FolderListing listing;
-    DirStream stream(dir.find('\0') == std::string::npos ? opendir(dir.c_str()) : nullptr);
-    if (!stream) {
-        listing.error = dir.find('\0') == std::string::npos ? errno : EINVAL;
-        return listing;
-    }
+void readMatching(DirStream& stream, const WildcardPattern& pattern, FolderListing& listing) {
     // readdir signals both the end and an error by nullptr; only errno tells them apart.
     for (;;) {
         errno = 0;
@@ -25,6 +22,34 @@ FolderListing listFolder(const std::string& dir, const WildcardPattern& pattern)
     }
     listing.error = errno;
     listing.ok = listing.error == 0;
+}
+
+} // namespace
+
+FolderListing listFolder(const std::string& dir, const WildcardPattern& pattern) {
+    FolderListing listing;
+    DirStream stream(dir.find('\0') == std::string::npos ? opendir(dir.c_str()) : nullptr);
+    if (!stream) {
+        listing.error = dir.find('\0') == std::string::npos ? errno : EINVAL;
+        return listing;
+    }
+    readMatching(stream, pattern, listing);
+    return listing;
+}
+
+FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern) {
+    FolderListing listing;
+    // The stream takes its own descriptor; it shares the caller's read position, so it rewinds.
+    const int own = fcntl(dirfd, F_DUPFD_CLOEXEC, 0);
+    DirStream stream(own >= 0 ? fdopendir(own) : nullptr);
+    if (!stream) {
+        listing.error = errno;
+        if (own >= 0)
+            close(own);
+        return listing;
+    }
+    rewinddir(stream.get());
+    readMatching(stream, pattern, listing);
     return listing;
 }
 

@@ -20,4 +20,8 @@ struct FolderListing {
 // the names found so far are kept and `ok` is false.
 FolderListing listFolder(const std::string& dir, const WildcardPattern& pattern);
 
+// The same for the folder open as `dirfd`, which the caller keeps owning: the names come from
+// exactly that folder, whatever its path names by now.
+FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern);
+
 } // namespace platform

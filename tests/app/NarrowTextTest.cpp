@@ -16,12 +16,16 @@ TEST(NarrowText, EditTextKeepsEveryByte) {
         "\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80 \xe6\x97", // overlong, surrogate, too large, cut
         "\xf0\x9f\x98\x80 emoji",
         std::string("nul\0inside", 10),
+        "\xef\xbb\xbf"
+        "bom.txt",                          // a byte-order mark leading the name
+        "\xff\xef\xbb\xbf\xef\xbb\xbf.txt", // byte-order marks after an undecodable byte
     };
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes);
         EXPECT_EQ(NarrowText::toBytes(NarrowText::toEditText(bytes)), bytes);
     }
     EXPECT_EQ(NarrowText::toEditText("caf\xc3\xa9"), QString::fromUtf8("caf\xc3\xa9"));
+    EXPECT_EQ(NarrowText::toEditText("\xef\xbb\xbf"), QString(QChar(0xFEFF)));
 }
 
 TEST(NarrowText, DisplayTextEscapesUndecodableBytes) {
@@ -30,6 +34,9 @@ TEST(NarrowText, DisplayTextEscapesUndecodableBytes) {
               QStringLiteral("  1 caf\\xE9.001 --> caf\\xE9001.hgl"));
     EXPECT_EQ(NarrowText::toDisplayText("\xe6\x97\xa5.txt"), QString::fromUtf8("\xe6\x97\xa5.txt"));
     EXPECT_EQ(NarrowText::toDisplayText("\xe6\x97"), QStringLiteral("\\xE6\\x97"));
+    EXPECT_EQ(NarrowText::toDisplayText("\xef\xbb\xbf"
+                                        "a"),
+              QString(QChar(0xFEFF)) + u'a');
 }
 
 } // namespace

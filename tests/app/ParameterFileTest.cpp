@@ -1,5 +1,6 @@
 #include "app/core/ParameterFile.h"
 
+#include "SmallTmpfs.h"
 #include "TempDir.h"
 
 #include <fstream>
@@ -56,6 +57,19 @@ TEST(ParameterFile, MissingOrUnwritable) {
     EXPECT_EQ(extora::loadParameterFile(dir.path()), std::nullopt);
     EXPECT_FALSE(extora::saveParameterFile(dir.path("absent/Extora.par"), {}));
     EXPECT_FALSE(extora::saveParameterFile(dir.path(), {}));
+}
+
+TEST(ParameterFile, FailedSaveKeepsThePreviousSettings) {
+    SmallTmpfs fs;
+    if (!fs.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const std::string path = fs.path("Extora.par");
+    const ParameterValues previous{"/data", "001", "hgl", "/data/list.txt"};
+    ASSERT_TRUE(extora::saveParameterFile(path, previous));
+    ASSERT_TRUE(fs.fill("filler"));
+
+    EXPECT_FALSE(extora::saveParameterFile(path, {std::string(8000, 'f'), "*", "x", ""}));
+    EXPECT_EQ(extora::loadParameterFile(path), previous);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "platform/fs/FolderListing.h"
 
 #include "TempDir.h"
+#include "platform/fs/UniqueFd.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +53,27 @@ TEST_F(FolderListingTest, MissingFolderFails) {
     EXPECT_FALSE(listing.ok);
     EXPECT_NE(listing.error, 0);
     EXPECT_TRUE(listing.names.empty());
+}
+
+TEST_F(FolderListingTest, DescriptorListsTheFolderItWasOpenedOn) {
+    const platform::UniqueFd fd(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(fd);
+    // The path now names another folder; the descriptor still reaches the first one.
+    ASSERT_EQ(rename(dir.path().c_str(), (dir.path() + "-moved").c_str()), 0);
+    ASSERT_EQ(mkdir(dir.path().c_str(), 0755), 0);
+    std::ofstream(dir.path("decoy.001")) << "x";
+
+    for (int pass = 0; pass < 2; ++pass) { // a second listing starts from the beginning again
+        const platform::FolderListing listing =
+            platform::listFolderAt(fd.get(), platform::WildcardPattern("*.001"));
+        EXPECT_TRUE(listing.ok);
+        EXPECT_EQ(sorted(listing.names),
+                  sorted({".hidden.001", "Def.001", "abc.001", "caf\xe9.001", "sub.001"}));
+    }
+    // The first folder back in its place, so that the fixture removes it.
+    ASSERT_EQ(unlink(dir.path("decoy.001").c_str()), 0);
+    ASSERT_EQ(rmdir(dir.path().c_str()), 0);
+    ASSERT_EQ(rename((dir.path() + "-moved").c_str(), dir.path().c_str()), 0);
 }
 
 } // namespace

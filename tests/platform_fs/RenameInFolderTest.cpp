@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using platform::RenameResult;
@@ -140,6 +141,46 @@ RenameResult renameThroughDescriptor(const std::string& dir, const std::string& 
 std::string pathName(std::size_t index) {
     static const char* const names[] = {"Kernel", "Fallback", "Descriptor"};
     return names[index];
+}
+
+// Another process creates the new names while the renames run, each with O_EXCL as a fair
+// neighbour would. Whoever comes first keeps the name; no content is lost either way.
+TEST_P(RenameInFolderTest, TargetCreatedConcurrentlyIsNeverReplaced) {
+    constexpr int count = 300;
+    const auto oldName = [](int i) { return "f" + std::to_string(i) + ".x"; };
+    const auto newName = [](int i) { return "f" + std::to_string(i) + "x.hgl"; };
+    for (int i = 0; i < count; ++i)
+        writeFile(dir.path(oldName(i)), "mine " + std::to_string(i));
+
+    std::vector<bool> theirs(count);
+    std::thread neighbour([&] {
+        for (int i = count; i-- > 0;) {
+            platform::UniqueFd fd(
+                open(dir.path(newName(i)).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+            const std::string text = "theirs " + std::to_string(i);
+            theirs[i] = fd && write(fd.get(), text.data(), text.size()) ==
+                                  static_cast<ssize_t>(text.size());
+        }
+    });
+    std::vector<RenameStatus> status(count);
+    for (int i = 0; i < count; ++i)
+        status[i] = rename(oldName(i), newName(i)).status;
+    neighbour.join();
+
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        const std::string mine = "mine " + std::to_string(i);
+        if (status[i] == RenameStatus::Ok) {
+            EXPECT_FALSE(theirs[i]);
+            EXPECT_FALSE(exists(dir.path(oldName(i))));
+            EXPECT_EQ(readFile(dir.path(newName(i))), mine);
+        } else {
+            EXPECT_EQ(status[i], RenameStatus::TargetExists);
+            EXPECT_TRUE(theirs[i]);
+            EXPECT_EQ(readFile(dir.path(oldName(i))), mine);
+            EXPECT_EQ(readFile(dir.path(newName(i))), "theirs " + std::to_string(i));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RenameInFolderTest,

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang in a build folder of their own and runs each
+# briefly from its checked-in seed corpus (fuzz/corpus/<target>/) with a fixed seed. Prints one
+# line per target (seconds, executions) and fails when any target finds a fault; the input that
+# broke it is kept in <build-dir>/fuzz-artifacts/.
+# Usage: scripts/fuzz.sh [build-dir]
+#   EXTORA_FUZZ_SECONDS  time for all targets together (default 90), shared out evenly
+#   EXTORA_FUZZ_ONLY     run only the target of this name
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+dir=${1:-build-fuzz}
+total=${EXTORA_FUZZ_SECONDS:-90}
+
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DEXTORA_FUZZ=ON -DEXTORA_TESTS=OFF -DEXTORA_BENCH=OFF >/dev/null
+cmake --build "$dir" --target extora_fuzzers -j2
+
+list="$dir/fuzz/targets.txt"
+[ -s "$list" ] || { echo "fuzz: no fuzz targets were configured (is clang with libFuzzer installed?)" >&2; exit 1; }
+mapfile -t targets < <(awk -v only="${EXTORA_FUZZ_ONLY:-}" 'NF && (only == "" || $1 == only)' "$list")
+[ ${#targets[@]} -gt 0 ] || { echo "fuzz: no target named ${EXTORA_FUZZ_ONLY:-}" >&2; exit 1; }
+each=$(( total / ${#targets[@]} ))
+[ "$each" -ge 5 ] || each=5
+
+mkdir -p "$dir/fuzz-logs" "$dir/fuzz-artifacts"
+failed=0
+printf '%-24s %8s %12s  %s\n' target seconds executions result
+for line in "${targets[@]}"; do
+    name=${line%% *}
+    exe=${line#* }
+    seeds="fuzz/corpus/$name"
+    work="$dir/fuzz-work/$name"
+    log="$dir/fuzz-logs/$name.log"
+    rm -rf "$work"
+    mkdir -p "$work" "$seeds"
+    # New inputs go to the first folder, so the checked-in seeds stay as they are.
+    start=$(date +%s.%N)
+    if ASAN_OPTIONS=detect_leaks=1 "$exe" -seed=1 -max_total_time="$each" -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/fuzz-artifacts/$name-" \
+        "$work" "$seeds" >"$log" 2>&1; then
+        result=ok
+    else
+        result="FAILED (see $log)"
+        failed=1
+    fi
+    seconds=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
+    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
+    printf '%-24s %8.1f %12s  %s\n' "$name" "$seconds" "${execs:-?}" "$result"
+    [ "$result" = ok ] || tail -n 30 "$log" >&2
+done
+exit $failed
