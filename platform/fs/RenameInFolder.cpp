@@ -44,14 +44,26 @@ RenameResult onTargetExists(int dirfd, const std::string& oldName, const std::st
     return {RenameStatus::Ok, 0};
 }
 
-// Moves `oldName` onto a placeholder this call has just created under `newName`, removing the
-// placeholder again when the move fails.
+// True when `name` in the folder is still the entry identified by `expected` (device and inode).
+bool isSameInode(int dirfd, const std::string& name, const struct stat& expected) {
+    struct stat now {};
+    return fstatat(dirfd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+           now.st_dev == expected.st_dev && now.st_ino == expected.st_ino;
+}
+
+// Moves `oldName` onto the placeholder this call has just created under `newName`. Another
+// process may have replaced the placeholder in the meantime: the move only goes ahead, and a
+// failed move only removes the name again, while the name still holds our placeholder.
 RenameResult moveOntoPlaceholder(int dirfd, const std::string& oldName, const std::string& newName,
                                  bool placeholderIsDir) {
+    struct stat ours {};
+    if (fstatat(dirfd, newName.c_str(), &ours, AT_SYMLINK_NOFOLLOW) != 0)
+        return failed(errno);
     if (renameat(dirfd, oldName.c_str(), dirfd, newName.c_str()) == 0)
         return {RenameStatus::Ok, 0};
     const int error = errno;
-    unlinkat(dirfd, newName.c_str(), placeholderIsDir ? AT_REMOVEDIR : 0);
+    if (isSameInode(dirfd, newName, ours))
+        unlinkat(dirfd, newName.c_str(), placeholderIsDir ? AT_REMOVEDIR : 0);
     return failed(error);
 }
 
@@ -71,7 +83,8 @@ RenameResult renameWithoutKernelSupport(int dirfd, const std::string& oldName,
         if (unlinkat(dirfd, oldName.c_str(), 0) == 0)
             return {RenameStatus::Ok, 0};
         const int error = errno;
-        unlinkat(dirfd, newName.c_str(), 0);
+        if (isSameInode(dirfd, newName, st))
+            unlinkat(dirfd, newName.c_str(), 0);
         return failed(error);
     }
     if (errno == EEXIST)
