@@ -38,9 +38,10 @@ inline DWORD_PTR SHGetFileInfoA(LPCITEMIDLIST list, DWORD fileAttributes, SHFILE
 }
 
 // Writes the file-system path of an absolute list into `path` (a buffer of at least MAX_PATH
-// bytes) and answers TRUE; FALSE (and an empty `path`) for a list outside the file system
-// (Desktop, Computer), for a foreign list and for a path of MAX_PATH bytes or more. A one-item
-// list of a file-system entry is read from the desktop, as an absolute list.
+// bytes) and answers TRUE; the empty list gives the desktop's directory. FALSE (and an empty
+// `path`) for a list outside the file system (Computer), for a foreign list and for a path of
+// MAX_PATH bytes or more. A one-item list of a file-system entry is read from the desktop, as an
+// absolute list.
 BOOL SHGetPathFromIDListA(LPCITEMIDLIST list, char* path);
 
 // With SHGDFIL_FINDDATA: fills the WIN32_FIND_DATAA at `data` (`size` at least its size) for

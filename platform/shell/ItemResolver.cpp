@@ -1,0 +1,188 @@
+#include "platform/shell/ItemResolver.h"
+
+#include "platform/fs/DirStream.h"
+#include "platform/fs/UniqueFd.h"
+#include "platform/shell/LinkFile.h"
+#include "platform/shell/ShellPaths.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace platform {
+
+FolderLocation desktopLocation() {
+    return {FolderLocation::Kind::Desktop, currentShellPaths().desktop};
+}
+
+FolderLocation ResolvedItem::asFolder() const {
+    if (!hasItem)
+        return parent;
+    if (item.kind == ItemKind::Computer)
+        return {FolderLocation::Kind::Computer, {}};
+    return {FolderLocation::Kind::Directory, path};
+}
+
+std::string joinPath(const std::string& dir, const std::string& name) {
+    if (dir.empty() || dir.back() == '/')
+        return dir + name;
+    return dir + "/" + name;
+}
+
+bool resolveItem(const FolderLocation& base, LPCITEMIDLIST list, ResolvedItem& out) {
+    if (!list)
+        return false;
+    out = ResolvedItem{};
+    out.parent = base;
+    out.path = base.kind == FolderLocation::Kind::Computer ? std::string() : base.path;
+    const auto* start = reinterpret_cast<const std::uint8_t*>(list);
+    for (const std::uint8_t* p = start; itemIdSize(p) != 0; p += itemIdSize(p)) {
+        ItemView view;
+        if (!decodeItem(p, view))
+            return false;
+        if (out.hasItem) {
+            if (!out.item.isFolder())
+                return false;
+            out.parent = out.asFolder();
+        }
+        switch (view.kind) {
+        case ItemKind::Home:
+            out.path = currentShellPaths().home;
+            break;
+        case ItemKind::Computer:
+            out.path.clear();
+            break;
+        case ItemKind::Volume:
+            out.path = std::string(view.name);
+            break;
+        case ItemKind::Entry:
+            if (out.parent.kind == FolderLocation::Kind::Computer)
+                return false;
+            out.path = joinPath(out.parent.path, std::string(view.name));
+            break;
+        }
+        out.item = view;
+        out.itemOffset = static_cast<std::size_t>(p - start);
+        out.hasItem = true;
+    }
+    return true;
+}
+
+bool describeEntry(int dirFd, const std::string& dir, const std::string& name, ItemData& out,
+                   int& error) {
+    const std::string where = dirFd == AT_FDCWD ? joinPath(dir, name) : name;
+    struct stat st {};
+    if (fstatat(dirFd, where.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        error = errno;
+        return false;
+    }
+    out = ItemData{};
+    out.kind = ItemKind::Entry;
+    out.name = name;
+    out.flags = itemflag::hasFacts;
+    if (!name.empty() && name[0] == '.')
+        out.flags |= itemflag::hidden;
+    if (S_ISLNK(st.st_mode)) {
+        out.flags |= itemflag::symlink;
+        // A link reports its target; a broken link or a loop keeps its own facts.
+        struct stat target {};
+        if (fstatat(dirFd, where.c_str(), &target, 0) == 0)
+            st = target;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        out.flags |= itemflag::folder;
+    } else if (S_ISREG(st.st_mode) && !(out.flags & itemflag::symlink) && mayBeLinkFile(name)) {
+        LinkFile link;
+        if (readLinkFileAt(dirFd, where, link)) {
+            out.flags |= itemflag::linkFile;
+            out.label = link.name.empty() ? name : link.name;
+        }
+    }
+    out.facts.size = S_ISDIR(st.st_mode) ? 0 : static_cast<std::uint64_t>(st.st_size);
+    out.facts.modifiedSeconds = st.st_mtim.tv_sec;
+    out.facts.modifiedNanoseconds = static_cast<std::uint32_t>(st.st_mtim.tv_nsec);
+    out.facts.changedSeconds = st.st_ctim.tv_sec;
+    out.facts.accessedSeconds = st.st_atim.tv_sec;
+    out.facts.linkCount = static_cast<std::uint32_t>(st.st_nlink);
+    out.facts.mode = st.st_mode;
+    return true;
+}
+
+bool hasSubfolder(const std::string& path, std::uint32_t linkCount) {
+    if (linkCount == 0) {
+        struct stat st {};
+        if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return false;
+        linkCount = static_cast<std::uint32_t>(st.st_nlink);
+    }
+    if (linkCount == 2)
+        return false;
+    if (linkCount > 2)
+        return true;
+    // A file system that does not count subdirectories in st_nlink: look until the first one.
+    UniqueFd fd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd)
+        return false;
+    const int dirFd = fd.get();
+    DirStream dir(fdopendir(fd.release()));
+    if (!dir)
+        return false;
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (entry->d_type == DT_DIR)
+            return true;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            if (fstatat(dirFd, entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode))
+                return true;
+        }
+    }
+    return false;
+}
+
+SFGAOF attributesOf(const ResolvedItem& resolved, SFGAOF asked) {
+    constexpr SFGAOF folderBits = SFGAO_FOLDER | SFGAO_FILESYSANCESTOR;
+    SFGAOF bits = 0;
+    std::uint32_t linkCount = 0;
+    bool mayHaveSubfolders = false;
+    if (!resolved.hasItem) {
+        bits = folderBits | SFGAO_HASSUBFOLDER;
+        if (resolved.parent.kind != FolderLocation::Kind::Computer)
+            bits |= SFGAO_FILESYSTEM;
+        return bits & asked;
+    }
+    const ItemView& item = resolved.item;
+    switch (item.kind) {
+    case ItemKind::Computer:
+        bits = folderBits | SFGAO_HASSUBFOLDER;
+        break;
+    case ItemKind::Home:
+    case ItemKind::Volume:
+        bits = folderBits | SFGAO_FILESYSTEM | SFGAO_CANCOPY | SFGAO_CANLINK | SFGAO_HASPROPSHEET;
+        mayHaveSubfolders = true;
+        break;
+    case ItemKind::Entry:
+        bits = SFGAO_FILESYSTEM | SFGAO_CANCOPY | SFGAO_CANMOVE | SFGAO_CANDELETE |
+               SFGAO_CANRENAME | SFGAO_CANLINK | SFGAO_HASPROPSHEET;
+        if (item.is(itemflag::folder)) {
+            bits |= folderBits;
+            mayHaveSubfolders = true;
+            if (item.is(itemflag::hasFacts))
+                linkCount = item.facts.linkCount;
+        }
+        if (item.is(itemflag::symlink) || item.is(itemflag::linkFile))
+            bits |= SFGAO_LINK;
+        if (item.is(itemflag::hidden))
+            bits |= SFGAO_HIDDEN;
+        if (item.is(itemflag::hasFacts) && (item.facts.mode & 0222) == 0)
+            bits |= SFGAO_READONLY;
+        break;
+    }
+    if (mayHaveSubfolders && (asked & SFGAO_HASSUBFOLDER) && hasSubfolder(resolved.path, linkCount))
+        bits |= SFGAO_HASSUBFOLDER;
+    return bits & asked;
+}
+
+} // namespace platform

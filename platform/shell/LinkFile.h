@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A shortcut of this shell: a ".desktop" file whose [Desktop Entry] group has Type=Link. It is a
+// non-folder with SFGAO_LINK, shown under its Name= and pointing at its URL=.
+struct LinkFile {
+    std::string name;       // Name= (unlocalised)
+    std::string url;        // URL=
+    std::string targetPath; // for a file: URL, the local path (raw bytes); else empty
+};
+
+// True for a name that may be a link file (ends in ".desktop").
+bool mayBeLinkFile(std::string_view name);
+// Reads the link file `name` of the open directory `dirFd` (AT_FDCWD for a path); false when it
+// cannot be read or is no link file.
+bool readLinkFileAt(int dirFd, const std::string& name, LinkFile& link);
+// Writes a link file named `name` at `path` pointing at the local folder or file `targetPath`;
+// never replaces an existing file. False (errno set) on failure.
+bool writeLinkFile(const std::string& path, const std::string& name, const std::string& targetPath);
+
+} // namespace platform

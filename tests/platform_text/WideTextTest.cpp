@@ -1,0 +1,47 @@
+#include "platform/text/WideText.h"
+
+#include <gtest/gtest.h>
+
+using platform::fromQString;
+using platform::toNarrow;
+using platform::toQString;
+using platform::toShellWide;
+using platform::toWide;
+
+namespace {
+
+TEST(WideText, ConversionsAndRoundTrips) {
+    const struct {
+        const char* name;
+        std::string narrow;
+        std::u16string wide;
+    } cases[] = {
+        {"Ascii", "abc.001", u"abc.001"},
+        {"Utf8", "caf\xc3\xa9 \xe6\x97\xa5", u"caf\u00e9 \u65e5"},
+        {"Astral", "\xf0\x9f\x98\x80", u"\U0001F600"},
+        {"Latin1Byte", "caf\xe9", u"caf\xdce9"},
+        {"TruncatedSequence", "a\xe6\x97", u"a\xdce6\xdc97"},
+        {"Overlong", "\xc0\xaf", u"\xdcc0\xdcaf"},
+        {"EncodedSurrogate", "\xed\xa0\x80", u"\xdced\xdca0\xdc80"},
+        {"ShiftJis", "\x83\x65\x83\x58\x83\x67", u"\xdc83\x65\xdc83\x58\xdc83\x67"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(toWide(c.narrow), c.wide);
+        EXPECT_EQ(toNarrow(c.wide), c.narrow);
+        EXPECT_EQ(fromQString(toQString(c.narrow)), c.narrow);
+    }
+}
+
+TEST(WideText, ShellLimitIs259Units) {
+    EXPECT_EQ(toShellWide(std::string(259, 'a')).size(), 259u);
+    EXPECT_EQ(toShellWide(std::string(260, 'a')), u"");
+    // 130 astral characters take 260 units: too long although only 130 characters.
+    std::string astral;
+    for (int i = 0; i < 130; ++i)
+        astral += "\xf0\x9f\x98\x80";
+    EXPECT_EQ(toShellWide(astral), u"");
+    EXPECT_EQ(toShellWide(""), u"");
+}
+
+} // namespace
