@@ -2,6 +2,7 @@
 #include "ShellViewsFixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -356,6 +357,39 @@ TEST_F(FolderTree, LinksFollowTheirPropertiesAndClearWhenTheLinkedObjectGoes) {
     delete menu;
     EXPECT_EQ(tree->ContextMenu(), nullptr);
     click(tree->Selected(), Qt::RightButton);
+}
+
+TEST_F(FolderTree, WhileFillingTheTreeIgnoresReentryAndTellsNobody) {
+    makeDir("desktop/one/sub");
+    makeDir("desktop/two/sub");
+    auto* files = new RecordingFileView(form.get());
+    tree->SetFileView(files);
+    load();
+    TFolderNode* one = child(tree->Root(), "one");
+    TFolderNode* two = child(tree->Root(), "two");
+    const std::size_t shownBefore = files->shown.size();
+
+    // A handler of the model's insertion runs inside the fill, as framework events do.
+    bool ran = false;
+    QObject::connect(tree->model(), &QAbstractItemModel::rowsInserted, tree, [&] {
+        if (ran)
+            return;
+        ran = true;
+        EXPECT_FALSE(tree->updatesEnabled()) << "painting suspended";
+        ASSERT_TRUE(QGuiApplication::overrideCursor());
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        tree->SetSelected(two);
+        tree->Expand(two);
+    });
+    tree->Expand(one);
+
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(childTexts(one), std::vector<std::string>{"sub"});
+    EXPECT_EQ(two->Count(), 0) << "no fill inside a fill";
+    EXPECT_EQ(tree->CurrentNode(), two);
+    EXPECT_EQ(files->shown.size(), shownBefore) << "no linked update inside a fill";
+    EXPECT_TRUE(tree->updatesEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(FolderTree, EveryDeletedNodeHasItsListFreedBeforeOnDeleting) {
