@@ -47,7 +47,10 @@ IdListPtr specialFolder(HWND owner, int which) {
 TComboView::TComboView(QWidget* owner) : QComboBox(owner) {
     setEditable(false); // csOwnerDrawFixed: a drop-down list drawn by the control
     setItemDelegate(new ComboEntryDelegate(this));
-    setMaxVisibleItems(8); // DropDownCount
+    // DropDownCount 8: a list dropped below the field, as styles with menu-like popups would
+    // otherwise show every entry at once.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    setMaxVisibleItems(8);
     resize(200, sizeHint().height());
     connect(this, &QComboBox::activated, this, [this](int) { Change(); });
 }
