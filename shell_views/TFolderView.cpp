@@ -426,12 +426,12 @@ void TFolderView::Edit(TFolderNode* node, const std::string* newText) {
         return;
     const std::string shownBefore = node->Text();
     node->SetText(*newText);
-
-    TFolderNode* selected = Selected();
-    if (!selected || !selected->Data())
+    if (!node->Data())
         return;
-    LPCITEMIDLIST old = selected->Data();
-    ComPtr<IShellFolder> folder = ParentFolderOf(selected);
+    // The edited node is renamed, which is the selected one unless a click elsewhere ended the
+    // edit: the view moves its selection before it commits the editor.
+    LPCITEMIDLIST old = node->Data();
+    ComPtr<IShellFolder> folder = ParentFolderOf(node);
     if (!folder) {
         // Nothing was renamed: the label must not claim otherwise.
         node->SetText(shownBefore);
@@ -442,17 +442,17 @@ void TFolderView::Edit(TFolderNode* node, const std::string* newText) {
     const HRESULT hr = folder->SetNameOf(this, old, wide.c_str(), renameFlags, &raw);
     std::string name;
     if (SUCCEEDED(hr) && raw) {
-        selected->SetData(IdListPtr(raw));
-        GetShellDisplayName(folder.get(), selected->Data(), SHGDN_NORMAL, name);
-        selected->SetText(name);
-        if (FComboView) {
-            IdListPtr absolute = AbsoluteIDList(selected);
+        node->SetData(IdListPtr(raw));
+        GetShellDisplayName(folder.get(), node->Data(), SHGDN_NORMAL, name);
+        node->SetText(name);
+        if (FComboView && Selected()) {
+            IdListPtr absolute = AbsoluteIDList(Selected());
             FComboView->ShowIDList(absolute.get());
         }
     } else {
         ShellFree(raw);
         GetShellDisplayName(folder.get(), old, SHGDN_NORMAL, name);
-        selected->SetText(name);
+        node->SetText(name);
     }
 }
 

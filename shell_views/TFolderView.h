@@ -120,6 +120,8 @@ protected:
     virtual void Change(TFolderNode* node);
     virtual bool CanEdit(TFolderNode* node);
     // The end of a label edit of `node`: `newText` is the typed text, null when cancelled.
+    // Renames the folder through the shell; the label then shows the shell's name of it, or
+    // the old name when the shell refused.
     virtual void Edit(TFolderNode* node, const std::string* newText);
     // After the base handling of a press or release; `pos` in viewport pixels.
     virtual void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);

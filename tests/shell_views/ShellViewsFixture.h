@@ -88,6 +88,12 @@ protected:
         tree = nullptr;
     }
 
+    void destroyCombo() {
+        comboTester.reset();
+        delete combo;
+        combo = nullptr;
+    }
+
     std::string path(const std::string& relative) const { return temp.path(relative); }
     void makeDir(const std::string& relative) {
         std::filesystem::create_directories(path(relative));

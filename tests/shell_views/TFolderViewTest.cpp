@@ -25,14 +25,21 @@ protected:
     }
     // Ends a label edit of the selected node the way the user does: F2, the new text, Return.
     void typeLabel(const std::string& text) {
+        QLineEdit* editor = beginLabel(text);
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits after the editor saw the key
+    }
+    // F2 on the selected node and the new text typed; the editor, or null when none opened.
+    QLineEdit* beginLabel(const std::string& text) {
         QTest::keyClick(tree, Qt::Key_F2);
         QLineEdit* editor = editorOf(tree->Selected());
-        ASSERT_TRUE(editor);
+        if (!editor)
+            return nullptr;
         // Key clicks carry ASCII only; the text goes in as an input method would put it.
         editor->selectAll();
         editor->insert(platform::toQString(text));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents(); // the delegate commits after the editor saw the key
+        return editor;
     }
 };
 
@@ -187,6 +194,9 @@ TEST_F(FolderTree, SelectsByAbsoluteListAndByChild) {
     const IdListPtr empty(ConcatIDLists(nullptr, nullptr));
     tree->SelectIDList(empty.get());
     EXPECT_EQ(tree->Selected(), tree->Root());
+    EXPECT_EQ(selectedPath(), path("desktop")) << "the desktop's parsing name";
+    tree->SetSelected(child(tree->Root(), "Computer"));
+    EXPECT_EQ(selectedPath(), "::Computer") << "a virtual folder's parsing name";
 
     tree->SelectIDList(parse(path("a/b")).get());
     EXPECT_EQ(tree->Selected(), b);
@@ -220,6 +230,41 @@ TEST_F(FolderTree, RenamingAFolderKeepsItsFilledChildrenUsable) {
     tree->SelectPath(path("名前 renamed/b/c"));
     EXPECT_EQ(tree->Selected(), c);
     EXPECT_EQ(selectedPath(), path("名前 renamed/b/c"));
+}
+
+TEST_F(FolderTree, AFolderThatCannotBeReadAddsNothingAndKeepsItsButton) {
+    makeDir("desktop/one");
+    makeDir("desktop/gone/sub");
+    load();
+    TFolderNode* one = child(tree->Root(), "one");
+    TFolderNode* gone = child(tree->Root(), "gone");
+    click(one);
+    std::filesystem::remove_all(path("desktop/gone"));
+
+    tree->Expand(gone);
+
+    EXPECT_EQ(tree->Selected(), one);
+    EXPECT_EQ(gone->Count(), 0);
+    EXPECT_TRUE(gone->HasChildren());
+    EXPECT_EQ(messages.errors.size(), 1u) << "the shell's own message, owned by the tree";
+}
+
+TEST_F(FolderTree, AClickOnAnotherNodeEndsTheEditOfTheFirst) {
+    makeDir("desktop/one");
+    makeDir("desktop/two");
+    load();
+    TFolderNode* one = child(tree->Root(), "one");
+    TFolderNode* two = child(tree->Root(), "two");
+    click(one);
+    ASSERT_TRUE(beginLabel("uno"));
+    click(two);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(std::filesystem::is_directory(path("desktop/uno")));
+    EXPECT_TRUE(std::filesystem::is_directory(path("desktop/two")));
+    EXPECT_EQ(one->Text(), "uno");
+    EXPECT_EQ(two->Text(), "two");
+    EXPECT_EQ(tree->Selected(), two);
 }
 
 struct RefusedRename {
@@ -349,6 +394,10 @@ TEST_F(FolderTree, LinksFollowTheirPropertiesAndClearWhenTheLinkedObjectGoes) {
     delete files;
     EXPECT_EQ(tree->FileView(), nullptr);
     tree->SelectPath(path("a"));
+
+    destroyCombo();
+    EXPECT_EQ(tree->ComboView(), nullptr);
+    tree->SelectPath(path("a/b"));
 
     tree->SetContextMenu(nullptr);
     EXPECT_EQ(tree->ContextMenu(), nullptr);
