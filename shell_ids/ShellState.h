@@ -18,7 +18,8 @@ extern ComPtr<IShellFolder>
 class ShellState {
 public:
     // Start: SHGetMalloc into ShellMalloc and, only if that succeeded, SHGetDesktopFolder into
-    // DesktopFolder. A failure is silent; the reference that could not be had stays null.
+    // DesktopFolder. A failure is silent; the reference that could not be had stays null. With a
+    // QGuiApplication running, the icon theme is fixed too (platform::ensureIconTheme).
     ShellState();
     // Start with given references instead (either may be null), for programs and tests that serve
     // the list operations from an allocator of their own.

@@ -6,6 +6,7 @@
 #include "platform/shell/ShellPaths.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -29,12 +30,32 @@ std::string joinPath(const std::string& dir, const std::string& name) {
     return dir + "/" + name;
 }
 
-bool resolveItem(const FolderLocation& base, LPCITEMIDLIST list, ResolvedItem& out) {
+bool writeChildPath(const std::string& dir, std::string_view name, char* out,
+                    std::size_t capacity) {
+    const bool slash = !dir.empty() && dir.back() != '/';
+    const std::size_t length = dir.size() + (slash ? 1 : 0) + name.size();
+    if (length >= capacity) {
+        if (capacity > 0)
+            out[0] = '\0';
+        return false;
+    }
+    std::memcpy(out, dir.data(), dir.size());
+    if (slash)
+        out[dir.size()] = '/';
+    std::memcpy(out + length - name.size(), name.data(), name.size());
+    out[length] = '\0';
+    return true;
+}
+
+bool resolveItem(const FolderLocation& base, LPCITEMIDLIST list, ResolvedItem& out,
+                 bool withPaths) {
     if (!list)
         return false;
-    out = ResolvedItem{};
-    out.parent = base;
-    out.path = base.kind == FolderLocation::Kind::Computer ? std::string() : base.path;
+    out.hasItem = false;
+    out.itemOffset = 0;
+    out.parent.kind = base.kind;
+    out.parent.path = withPaths ? base.path : std::string();
+    out.path = withPaths && base.kind != FolderLocation::Kind::Computer ? base.path : std::string();
     const auto* start = reinterpret_cast<const std::uint8_t*>(list);
     for (const std::uint8_t* p = start; itemIdSize(p) != 0; p += itemIdSize(p)) {
         ItemView view;
@@ -43,22 +64,29 @@ bool resolveItem(const FolderLocation& base, LPCITEMIDLIST list, ResolvedItem& o
         if (out.hasItem) {
             if (!out.item.isFolder())
                 return false;
-            out.parent = out.asFolder();
+            if (out.item.kind == ItemKind::Computer) {
+                out.parent.kind = FolderLocation::Kind::Computer;
+                out.parent.path.clear();
+            } else {
+                out.parent.kind = FolderLocation::Kind::Directory;
+                out.parent.path = out.path;
+            }
         }
         switch (view.kind) {
         case ItemKind::Home:
-            out.path = currentShellPaths().home;
+            out.path = withPaths ? currentShellPaths().home : std::string();
             break;
         case ItemKind::Computer:
             out.path.clear();
             break;
         case ItemKind::Volume:
-            out.path = std::string(view.name);
+            out.path = withPaths ? std::string(view.name) : std::string();
             break;
         case ItemKind::Entry:
             if (out.parent.kind == FolderLocation::Kind::Computer)
                 return false;
-            out.path = joinPath(out.parent.path, std::string(view.name));
+            if (withPaths)
+                out.path = joinPath(out.parent.path, std::string(view.name));
             break;
         }
         out.item = view;

@@ -31,11 +31,17 @@ struct ResolvedItem {
 };
 
 // Walks `list` from `base`. False for null, for an identifier this shell did not make, and for an
-// identifier that cannot stand where it stands (an entry below Computer).
-bool resolveItem(const FolderLocation& base, LPCITEMIDLIST list, ResolvedItem& out);
+// identifier that cannot stand where it stands (an entry below Computer). Without `withPaths`
+// the paths (out.path, out.parent.path) are left empty: the cheap form for questions the
+// identifier answers by itself.
+bool resolveItem(const FolderLocation& base, LPCITEMIDLIST list, ResolvedItem& out,
+                 bool withPaths = true);
 
 // "dir/name", without doubling the "/" of the root.
 std::string joinPath(const std::string& dir, const std::string& name);
+// Writes joinPath(dir, name) and a NUL into `out` when it fits in `capacity` bytes; else false and
+// `out` empty.
+bool writeChildPath(const std::string& dir, std::string_view name, char* out, std::size_t capacity);
 
 // Describes the entry `name` of the directory `dir` (open as `dirFd`, or AT_FDCWD with `dir`
 // used), from the file system. False with `error` (an errno) when it vanished or cannot be read.

@@ -87,8 +87,12 @@ DWORD_PTR SHGetFileInfoA(const char* path, DWORD, SHFILEINFOA* info, UINT infoSi
             return 0;
         list = parsed;
     }
+    // Icons and type names come from the identifiers alone; names and attributes need paths.
+    const bool withPaths = (flags & (SHGFI_DISPLAYNAME | SHGFI_ATTRIBUTES)) != 0;
+    const FolderLocation desktop =
+        withPaths ? desktopLocation() : FolderLocation{FolderLocation::Kind::Desktop, {}};
     ResolvedItem resolved;
-    const bool known = resolveItem(desktopLocation(), list, resolved);
+    const bool known = resolveItem(desktop, list, resolved, withPaths);
     DWORD_PTR result = 0;
     if (known) {
         result = 1;
@@ -120,6 +124,12 @@ BOOL SHGetPathFromIDListA(LPCITEMIDLIST list, char* path) {
         return 0;
     path[0] = '\0';
     ResolvedItem resolved;
+    if (!resolveItem({FolderLocation::Kind::Desktop, {}}, list, resolved, false))
+        return 0;
+    // A one-item list of an entry, as the file list asks for every item, is an entry of the
+    // desktop's directory.
+    if (resolved.hasItem && resolved.itemOffset == 0 && resolved.item.kind == ItemKind::Entry)
+        return writeChildPath(currentShellPaths().desktop, resolved.item.name, path, MAX_PATH);
     if (!resolveItem(desktopLocation(), list, resolved) || resolved.path.empty() ||
         (resolved.hasItem && resolved.item.kind == ItemKind::Computer) ||
         resolved.path.size() >= MAX_PATH)
@@ -135,12 +145,13 @@ HRESULT SHGetDataFromIDListA(IShellFolder* folder, LPCITEMIDLIST item, int forma
         !shellFolder)
         return E_INVALIDARG;
     ResolvedItem resolved;
-    if (!resolveItem(shellFolder->location(), item, resolved) || !resolved.hasItem ||
+    if (!resolveItem(shellFolder->location(), item, resolved, false) || !resolved.hasItem ||
         resolved.item.kind == ItemKind::Computer)
         return E_INVALIDARG;
     const ItemView& view = resolved.item;
     ItemFacts facts = view.facts;
     if (!view.is(itemflag::hasFacts)) {
+        resolveItem(shellFolder->location(), item, resolved);
         struct stat st {};
         if (stat(resolved.path.c_str(), &st) != 0)
             return hresultFromErrno(errno);

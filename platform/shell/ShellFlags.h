@@ -19,7 +19,7 @@ inline constexpr SHCONTF SHCONTF_NONFOLDERS = 0x40;
 inline constexpr SHCONTF SHCONTF_INCLUDEHIDDEN = 0x80;
 
 // GetAttributesOf: attribute bits. On entry the word holds the bits asked for; the answer holds
-// those of them that apply to every item asked about (bits not asked for may be set too).
+// those of them that apply to every item asked about, and no others.
 using SFGAOF = DWORD;
 inline constexpr SFGAOF SFGAO_CANCOPY = 0x1;
 inline constexpr SFGAOF SFGAO_CANMOVE = 0x2;

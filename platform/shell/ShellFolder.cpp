@@ -365,7 +365,7 @@ HRESULT ShellFolder::GetAttributesOf(UINT count, LPCITEMIDLIST* items, SFGAOF* a
     SFGAOF common = asked;
     for (UINT i = 0; i < count; ++i) {
         ResolvedItem resolved;
-        if (!resolveItem(location_, items[i], resolved))
+        if (!resolveItem(location_, items[i], resolved, (common & SFGAO_HASSUBFOLDER) != 0))
             return E_INVALIDARG;
         common &= attributesOf(resolved, common);
     }
@@ -380,7 +380,7 @@ HRESULT ShellFolder::GetUIObjectOf(HWND owner, UINT count, LPCITEMIDLIST* items,
     *object = nullptr;
     if (count == 0 || !items)
         return E_INVALIDARG;
-    const UiObjectFactory& make = uiObjectFactory(riid);
+    const UiObjectFactory make = uiObjectFactory(riid);
     if (!make)
         return E_NOINTERFACE;
     return make(owner, this, count, items, object);
@@ -390,7 +390,7 @@ HRESULT ShellFolder::GetDisplayNameOf(LPCITEMIDLIST item, SHGDNF flags, STRRET* 
     if (!name)
         return E_POINTER;
     ResolvedItem resolved;
-    if (!resolveItem(location_, item, resolved))
+    if (!resolveItem(location_, item, resolved, false))
         return E_INVALIDARG;
     const bool fullPath =
         (flags & SHGDN_FORPARSING) && !(flags & (SHGDN_INFOLDER | SHGDN_FOREDITING));
@@ -401,17 +401,16 @@ HRESULT ShellFolder::GetDisplayNameOf(LPCITEMIDLIST item, SHGDNF flags, STRRET* 
         name->uOffset = static_cast<UINT>(resolved.itemOffset + resolved.item.nameOffset);
         return S_OK;
     }
-    const std::string text = displayNameOf(resolved, flags);
-    if (fullPath) {
-        const std::u16string wide = toWide(text);
-        auto* copy = static_cast<char16_t*>(CoTaskMemAlloc((wide.size() + 1) * sizeof(char16_t)));
-        if (!copy)
-            return E_OUTOFMEMORY;
-        std::memcpy(copy, wide.c_str(), (wide.size() + 1) * sizeof(char16_t));
-        name->uType = STRRET_WSTR;
-        name->pOleStr = copy;
+    // The path of a child entry, the common question of a file list, without building strings.
+    if (fullPath && resolved.hasItem && resolved.itemOffset == 0 &&
+        resolved.item.kind == ItemKind::Entry && location_.kind != FolderLocation::Kind::Computer &&
+        writeChildPath(location_.path, resolved.item.name, name->cStr, sizeof name->cStr)) {
+        name->uType = STRRET_CSTR;
         return S_OK;
     }
+    resolveItem(location_, item, resolved);
+    // Names that fit the 260-byte buffer are answered in it; longer ones as a wide string.
+    const std::string text = displayNameOf(resolved, flags);
     return fillStrRet(text, name) ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -456,7 +455,7 @@ HRESULT ShellFolder::GetIconOf(LPCITEMIDLIST item, UINT flags, int* index) {
         return E_POINTER;
     *index = -1;
     ResolvedItem resolved;
-    if (!resolveItem(location_, item, resolved))
+    if (!resolveItem(location_, item, resolved, false))
         return E_INVALIDARG;
     if (!resolved.hasItem)
         *index = desktopIconIndex();

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <pwd.h>
 #include <sstream>
 #include <unistd.h>
@@ -137,18 +138,23 @@ std::string labelOfDevice(const std::string& device) {
 
 } // namespace
 
-ShellPaths currentShellPaths() {
-    static std::string lastKey;
-    static ShellPaths cached;
+const ShellPaths& currentShellPaths() {
+    static const char* const names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DESKTOP_DIR",
+                                        "XDG_DATA_HOME"};
+    static std::string seen[std::size(names)];
     static bool valid = false;
-    std::string key;
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DESKTOP_DIR", "XDG_DATA_HOME"}) {
-        key += variable(name);
-        key += '\0';
+    static ShellPaths cached;
+    // Called for every item the shell names: compare in place, allocate only on a change.
+    bool changed = !valid;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const char* value = std::getenv(names[i]);
+        if (seen[i] != (value ? value : "")) {
+            seen[i] = value ? value : "";
+            changed = true;
+        }
     }
-    if (!valid || key != lastKey) {
+    if (changed) {
         cached = readShellPaths();
-        lastKey = key;
         valid = true;
     }
     return cached;

@@ -19,7 +19,8 @@ struct ShellPaths {
     std::string desktop;
     std::string sendTo;
 };
-ShellPaths currentShellPaths();
+// The reference stays valid until the next call.
+const ShellPaths& currentShellPaths();
 
 // One volume of Computer.
 struct Volume {

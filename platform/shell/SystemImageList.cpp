@@ -26,6 +26,29 @@ QIcon themeIcon(const QString& name) {
     return icon;
 }
 
+// Platforms without a desktop theme (offscreen, minimal) search no icon folders at all: add the
+// XDG ones.
+void ensureIconSearchPaths() {
+    QStringList paths = QIcon::themeSearchPaths();
+    QStringList dataDirs =
+        qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (dataDirs.isEmpty())
+        dataDirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    const QString dataHome =
+        qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
+    dataDirs.prepend(dataHome);
+    bool changed = false;
+    for (const QString& dir : dataDirs) {
+        const QString icons = dir + QStringLiteral("/icons");
+        if (!paths.contains(icons) && QFileInfo(icons).isDir()) {
+            paths.append(icons);
+            changed = true;
+        }
+    }
+    if (changed)
+        QIcon::setThemeSearchPaths(paths);
+}
+
 } // namespace
 
 void ensureIconTheme() {
@@ -33,6 +56,7 @@ void ensureIconTheme() {
     if (done)
         return;
     done = true;
+    ensureIconSearchPaths();
     if (!QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(QStringLiteral("folder")))
         return;
     for (const QString& theme : {QStringLiteral("Adwaita"), QStringLiteral("breeze"),

@@ -22,13 +22,12 @@ UiObjectFactory registerUiObjectFactory(REFIID riid, UiObjectFactory factory) {
     return {};
 }
 
-const UiObjectFactory& uiObjectFactory(REFIID riid) {
-    static const UiObjectFactory none;
+UiObjectFactory uiObjectFactory(REFIID riid) {
     for (const auto& [iid, maker] : factories()) {
         if (iid == riid)
             return maker;
     }
-    return none;
+    return {};
 }
 
 } // namespace platform

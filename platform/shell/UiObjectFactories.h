@@ -17,6 +17,6 @@ using UiObjectFactory = std::function<HRESULT(HWND owner, IShellFolder* folder, 
 // Registers (or, with an empty function, removes) the maker for `riid`; returns the one before.
 UiObjectFactory registerUiObjectFactory(REFIID riid, UiObjectFactory factory);
 // The maker for `riid`, or an empty function.
-const UiObjectFactory& uiObjectFactory(REFIID riid);
+UiObjectFactory uiObjectFactory(REFIID riid);
 
 } // namespace platform

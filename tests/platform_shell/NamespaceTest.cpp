@@ -1,0 +1,462 @@
+#include "NamespaceFixture.h"
+#include "platform/shell/ItemResolver.h"
+#include "platform/shell/ShellMessages.h"
+#include "platform/shell/UiObjectFactories.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using Names = std::vector<std::string>;
+using NameSet = std::multiset<std::string>;
+
+NameSet asSet(const Names& names) {
+    return NameSet(names.begin(), names.end());
+}
+
+TEST_F(NamespaceTest, DesktopHoldsHomeAndComputerThenItsDirectory) {
+    makeDir(desktop + "/Projects");
+    writeFile(desktop + "/notes.txt");
+    const Names names = childNames(DesktopFolder.get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS);
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0], "home");
+    EXPECT_EQ(names[1], "Computer");
+    EXPECT_EQ(asSet({names[2], names[3]}), (NameSet{"Projects", "notes.txt"}));
+
+    IdListPtr drives;
+    {
+        LPITEMIDLIST list = nullptr;
+        ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &list), S_OK);
+        drives.reset(list);
+    }
+    ComPtr<IShellFolder> computer;
+    ASSERT_EQ(
+        DesktopFolder->BindToObject(drives.get(), nullptr, IID_IShellFolder, computer.putVoid()),
+        S_OK);
+    const Names volumes = childNames(computer.get(), SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN);
+    ASSERT_FALSE(volumes.empty());
+    EXPECT_EQ(volumes[0], "Root (/)");
+    EXPECT_TRUE(childNames(computer.get(), SHCONTF_NONFOLDERS).empty());
+}
+
+TEST_F(NamespaceTest, EnumerationByFlags) {
+    const std::string dir = home + "/mixed";
+    makeDir(dir);
+    makeDir(dir + "/sub");
+    makeDir(dir + "/.hiddendir");
+    writeFile(dir + "/file.txt");
+    writeFile(dir + "/.dotfile");
+    ASSERT_EQ(symlink("sub", (dir + "/linkdir").c_str()), 0);
+    ASSERT_EQ(symlink("file.txt", (dir + "/linkfile").c_str()), 0);
+    ComPtr<IShellFolder> folder = bind(dir);
+    ASSERT_TRUE(folder);
+    const struct {
+        const char* name;
+        SHCONTF flags;
+        NameSet expected;
+    } cases[] = {
+        {"FoldersOnly", SHCONTF_FOLDERS, {"sub", "linkdir"}},
+        {"FoldersWithHidden",
+         SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN,
+         {"sub", "linkdir", ".hiddendir"}},
+        {"NonFoldersOnly", SHCONTF_NONFOLDERS, {"file.txt", "linkfile"}},
+        {"NonFoldersWithHidden",
+         SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
+         {"file.txt", "linkfile", ".dotfile"}},
+        {"Everything",
+         SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
+         {"sub", "linkdir", ".hiddendir", "file.txt", "linkfile", ".dotfile"}},
+        {"Nothing", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(asSet(childNames(folder.get(), c.flags)), c.expected);
+    }
+}
+
+TEST_F(NamespaceTest, DisplayNamesInEachForm) {
+    writeFile(home + "/a.txt");
+    writeFile(home + "/go.desktop", "[Desktop Entry]\nType=Link\nName=Go there\nURL=file:///tmp\n");
+    IdListPtr file = parse(home + "/a.txt");
+    IdListPtr link = parse(home + "/go.desktop");
+    ASSERT_TRUE(file && link);
+    LPITEMIDLIST list = nullptr;
+    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOP, &list), S_OK);
+    IdListPtr desktopList(list);
+    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &list), S_OK);
+    IdListPtr drives(list);
+    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_PROFILE, &list), S_OK);
+    IdListPtr profile(list);
+
+    const struct {
+        const char* name;
+        LPCITEMIDLIST item;
+        SHGDNF flags;
+        std::string expected;
+    } cases[] = {
+        {"FileInFolder", file.get(), SHGDN_INFOLDER, "a.txt"},
+        {"FileNormal", file.get(), SHGDN_NORMAL, "a.txt"},
+        {"FileForParsing", file.get(), SHGDN_FORPARSING, home + "/a.txt"},
+        {"FileInFolderForParsing", file.get(), SHGDN_INFOLDER | SHGDN_FORPARSING, "a.txt"},
+        {"LinkFileInFolder", link.get(), SHGDN_INFOLDER, "Go there"},
+        {"LinkFileForParsing", link.get(), SHGDN_FORPARSING, home + "/go.desktop"},
+        {"DesktopInFolder", desktopList.get(), SHGDN_INFOLDER, "Desktop"},
+        {"DesktopForParsing", desktopList.get(), SHGDN_FORPARSING, desktop},
+        {"ComputerInFolder", drives.get(), SHGDN_INFOLDER, "Computer"},
+        {"ComputerForParsing", drives.get(), SHGDN_FORPARSING, "::Computer"},
+        {"HomeInFolder", profile.get(), SHGDN_INFOLDER, "home"},
+        {"HomeForParsing", profile.get(), SHGDN_FORPARSING, home},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nameOf(DesktopFolder.get(), c.item, c.flags), c.expected);
+    }
+}
+
+TEST_F(NamespaceTest, ParsingGivesComputerVolumeAndComponentsAndNamesTheSamePath) {
+    makeDir(home + "/a");
+    makeDir(home + "/a/b");
+    const std::string path = home + "/a/b";
+    IdListPtr list = parse(path);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(nameOf(DesktopFolder.get(), list.get(), SHGDN_FORPARSING), path);
+
+    // Computer first, a volume whose path starts the path second, then one item per component.
+    LPITEMIDLIST drives = nullptr;
+    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drives), S_OK);
+    IdListPtr first(CopyFirstItemID(list.get()));
+    EXPECT_EQ(CompareShellItems(DesktopFolder.get(), first.get(), drives), 0);
+    ShellFree(drives);
+    IdListPtr upToVolume(CopyFirstItemID(list.get()));
+    upToVolume.reset(
+        ConcatIDListsAndFree(upToVolume.release(), CopyFirstItemID(NextItemID(list.get()))));
+    const std::string volume = nameOf(DesktopFolder.get(), upToVolume.get(), SHGDN_FORPARSING);
+    ASSERT_EQ(path.compare(0, volume.size(), volume), 0) << volume;
+    int levels = 0;
+    for (LPCITEMIDLIST p = list.get(); p; p = NextItemID(p))
+        ++levels;
+    const std::string below = volume == "/" ? path : path.substr(volume.size());
+    EXPECT_EQ(levels, 2 + std::count(below.begin(), below.end(), '/'));
+
+    const struct {
+        const char* name;
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {"Untidy", home + "//a/./x/../b/", true},
+        {"Missing", home + "/a/nothing", false},
+        {"ThroughAFile", home + "/a/b/../../file/x", false},
+        {"Relative", "a/b", false},
+        {"Empty", "", false},
+    };
+    writeFile(home + "/file");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HRESULT hr = S_OK;
+        IdListPtr other = parse(c.text, &hr);
+        EXPECT_EQ(SUCCEEDED(hr), c.ok);
+        EXPECT_EQ(other != nullptr, c.ok);
+        if (other) {
+            EXPECT_EQ(CompareShellItems(DesktopFolder.get(), list.get(), other.get()), 0);
+        }
+    }
+
+    // A folder parses names relative to itself.
+    ComPtr<IShellFolder> homeFolder = bind(home);
+    LPITEMIDLIST relative = nullptr;
+    ULONG eaten = 0, attributes = SFGAO_FOLDER;
+    ASSERT_EQ(
+        homeFolder->ParseDisplayName(nullptr, nullptr, u"a/b", &eaten, &relative, &attributes),
+        S_OK);
+    EXPECT_EQ(eaten, 3u);
+    EXPECT_EQ(attributes, SFGAO_FOLDER);
+    EXPECT_EQ(nameOf(homeFolder.get(), relative, SHGDN_FORPARSING), path);
+    ShellFree(relative);
+
+    IdListPtr computer = parse("::Computer");
+    ASSERT_TRUE(computer);
+    EXPECT_EQ(nameOf(DesktopFolder.get(), computer.get(), SHGDN_INFOLDER), "Computer");
+}
+
+TEST_F(NamespaceTest, NonUtf8NameSurvivesEnumerateNameParseCompare) {
+    const std::string dir = home + "/bytes";
+    const std::string name = "caf\xe9 \x83\x65.txt"; // Latin-1 and Shift-JIS bytes
+    makeDir(dir);
+    writeFile(dir + "/" + name);
+    ComPtr<IShellFolder> folder = bind(dir);
+    ASSERT_TRUE(folder);
+    std::vector<IdListPtr> items = children(folder.get(), SHCONTF_NONFOLDERS);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(nameOf(folder.get(), items[0].get(), SHGDN_INFOLDER), name);
+    const std::string path = nameOf(folder.get(), items[0].get(), SHGDN_FORPARSING);
+    EXPECT_EQ(path, dir + "/" + name);
+
+    IdListPtr parsed = parse(path);
+    ASSERT_TRUE(parsed);
+    IdListPtr last(LastItemID(parsed.get()));
+    EXPECT_EQ(CompareShellItems(folder.get(), last.get(), items[0].get()), 0);
+    IdListPtr folderList = parse(dir);
+    IdListPtr joined(ConcatIDLists(folderList.get(), items[0].get()));
+    EXPECT_EQ(CompareShellItems(DesktopFolder.get(), joined.get(), parsed.get()), 0);
+    // QTemporaryDir cannot see non-UTF-8 names to remove them.
+    unlink((dir + "/" + name).c_str());
+}
+
+TEST_F(NamespaceTest, CompareIDsIsATotalOrder) {
+    const std::string dir = home + "/order";
+    makeDir(dir);
+    for (const char* file : {"a", "A", "file2", "file10", "b.txt"})
+        writeFile(dir + "/" + file);
+    for (const char* sub : {"sub", "Zdir", ".hidden"})
+        makeDir(dir + "/" + sub);
+    ComPtr<IShellFolder> folder = bind(dir);
+    std::vector<IdListPtr> items =
+        children(folder.get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN);
+    ASSERT_EQ(items.size(), 8u);
+    const auto cmp = [&](const IdListPtr& a, const IdListPtr& b) {
+        return CompareShellItems(folder.get(), a.get(), b.get());
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (std::size_t j = 0; j < items.size(); ++j) {
+            EXPECT_EQ(cmp(items[i], items[j]) == 0, i == j) << i << " " << j;
+            EXPECT_EQ(cmp(items[i], items[j]), -cmp(items[j], items[i]));
+            for (std::size_t k = 0; k < items.size(); ++k)
+                if (cmp(items[i], items[j]) < 0 && cmp(items[j], items[k]) < 0) {
+                    EXPECT_LT(cmp(items[i], items[k]), 0);
+                }
+        }
+    }
+    std::sort(items.begin(), items.end(),
+              [&](const IdListPtr& a, const IdListPtr& b) { return cmp(a, b) < 0; });
+    Names sorted;
+    for (const IdListPtr& item : items)
+        sorted.push_back(nameOf(folder.get(), item.get(), SHGDN_INFOLDER));
+    EXPECT_EQ(sorted, (Names{".hidden", "sub", "Zdir", "A", "a", "b.txt", "file2", "file10"}));
+
+    // On the desktop, Home and Computer come before every entry of the desktop's directory.
+    makeDir(desktop + "/AAA");
+    std::vector<IdListPtr> top = children(DesktopFolder.get(), SHCONTF_FOLDERS);
+    std::sort(top.begin(), top.end(), [&](const IdListPtr& a, const IdListPtr& b) {
+        return CompareShellItems(DesktopFolder.get(), a.get(), b.get()) < 0;
+    });
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(nameOf(DesktopFolder.get(), top[0].get(), SHGDN_INFOLDER), "home");
+    EXPECT_EQ(nameOf(DesktopFolder.get(), top[1].get(), SHGDN_INFOLDER), "Computer");
+}
+
+class RecordingMessages final : public platform::ShellMessages {
+public:
+    void showError(HWND owner, const std::string&, const std::string& text) override {
+        errors.push_back(text);
+        owners.push_back(owner);
+    }
+    bool confirm(HWND, const std::string&, const std::string&) override { return false; }
+    Names errors;
+    std::vector<HWND> owners;
+};
+
+TEST_F(NamespaceTest, SetNameOfRenamesInPlaceAndNeverReplaces) {
+    const std::string dir = home + "/ren";
+    makeDir(dir);
+    RecordingMessages messages;
+    platform::ShellMessages* previous = platform::setShellMessages(&messages);
+    QWidget owner;
+    const struct {
+        const char* name;
+        std::u16string newName;
+        bool withOwner;
+        HRESULT expected;
+        const char* resultingName;
+    } cases[] = {
+        {"Renames", u"new.txt", true, S_OK, "new.txt"},
+        {"TargetTaken", u"taken.txt", true, hresultFromErrno(EEXIST), nullptr},
+        {"TargetTakenNoOwner", u"taken.txt", false, hresultFromErrno(EEXIST), nullptr},
+        {"Slash", u"sub/x.txt", true, E_INVALIDARG, nullptr},
+        {"Root", u"/", true, E_INVALIDARG, nullptr},
+        {"DotDot", u"..", true, E_INVALIDARG, nullptr},
+        {"NonUtf8", u"caf\xdce9", false, S_OK, "caf\xe9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir + "/old.txt", "old");
+        writeFile(dir + "/taken.txt", "taken");
+        messages.errors.clear();
+        ComPtr<IShellFolder> folder = bind(dir);
+        IdListPtr item = child(folder.get(), "old.txt");
+        ASSERT_TRUE(item);
+        LPITEMIDLIST renamed = nullptr;
+        EXPECT_EQ(folder->SetNameOf(c.withOwner ? &owner : nullptr, item.get(), c.newName.c_str(),
+                                    0x60, &renamed),
+                  c.expected);
+        IdListPtr renamedItem(renamed);
+        if (c.resultingName) {
+            ASSERT_TRUE(renamedItem);
+            EXPECT_EQ(nameOf(folder.get(), renamedItem.get(), SHGDN_INFOLDER), c.resultingName);
+            EXPECT_NE(access((dir + "/" + c.resultingName).c_str(), F_OK), -1);
+            EXPECT_EQ(access((dir + "/old.txt").c_str(), F_OK), -1);
+            unlink((dir + "/" + c.resultingName).c_str());
+            EXPECT_TRUE(messages.errors.empty());
+        } else {
+            EXPECT_EQ(renamedItem, nullptr);
+            std::ifstream taken(dir + "/taken.txt"), old(dir + "/old.txt");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(taken), {}), "taken");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "old");
+            EXPECT_EQ(messages.errors.size(), c.withOwner ? 1u : 0u);
+            if (c.withOwner && !messages.errors.empty()) {
+                EXPECT_NE(messages.errors[0].find(dir + "/old.txt"), std::string::npos);
+                EXPECT_EQ(messages.owners.back(), &owner);
+            }
+        }
+    }
+    platform::setShellMessages(previous);
+}
+
+TEST_F(NamespaceTest, AttributesOfEachKindOfEntry) {
+    const std::string dir = home + "/kinds";
+    makeDir(dir);
+    makeDir(dir + "/withsub");
+    makeDir(dir + "/withsub/inner");
+    makeDir(dir + "/empty");
+    makeDir(dir + "/filesonly");
+    writeFile(dir + "/filesonly/f");
+    makeDir(dir + "/hiddenonly");
+    makeDir(dir + "/hiddenonly/.h");
+    writeFile(dir + "/file.txt");
+    writeFile(dir + "/.dot");
+    ASSERT_EQ(symlink("withsub", (dir + "/linkdir").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", (dir + "/broken").c_str()), 0);
+    ASSERT_EQ(symlink("loop", (dir + "/loop").c_str()), 0);
+    writeFile(dir + "/short.desktop", "[Desktop Entry]\nType=Link\nName=Short\nURL=file:///tmp\n");
+    writeFile(dir + "/app.desktop", "[Desktop Entry]\nType=Application\nName=App\nExec=true\n");
+    ComPtr<IShellFolder> folder = bind(dir);
+    constexpr SFGAOF asked = SFGAO_FOLDER | SFGAO_LINK | SFGAO_HASSUBFOLDER | SFGAO_HIDDEN |
+                             SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR | SFGAO_CANRENAME;
+    constexpr SFGAOF entry = SFGAO_FILESYSTEM | SFGAO_CANRENAME;
+    constexpr SFGAOF folderBits = entry | SFGAO_FOLDER | SFGAO_FILESYSANCESTOR;
+    const struct {
+        const char* name;
+        SFGAOF expected;
+    } cases[] = {
+        {"withsub", folderBits | SFGAO_HASSUBFOLDER},
+        {"empty", folderBits},
+        {"filesonly", folderBits},
+        {"hiddenonly", folderBits | SFGAO_HASSUBFOLDER},
+        {"file.txt", entry},
+        {".dot", entry | SFGAO_HIDDEN},
+        {"linkdir", folderBits | SFGAO_LINK | SFGAO_HASSUBFOLDER},
+        {"broken", entry | SFGAO_LINK},
+        {"loop", entry | SFGAO_LINK},
+        {"short.desktop", entry | SFGAO_LINK},
+        {"app.desktop", entry},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IdListPtr item = child(folder.get(), c.name);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(attributesOf(folder.get(), item.get(), asked), c.expected);
+        EXPECT_EQ(attributesOf(folder.get(), item.get(), SFGAO_FOLDER | SFGAO_LINK),
+                  c.expected & (SFGAO_FOLDER | SFGAO_LINK));
+    }
+    // Where the file system does not count subdirectories in st_nlink, the folder is scanned.
+    EXPECT_TRUE(platform::hasSubfolder(dir + "/hiddenonly", 1));
+    EXPECT_FALSE(platform::hasSubfolder(dir + "/filesonly", 1));
+    EXPECT_TRUE(platform::hasSubfolder(dir, 1));
+}
+
+TEST_F(NamespaceTest, FailuresAreResultsNotCrashes) {
+    const std::string dir = home + "/gone";
+    makeDir(dir);
+    writeFile(dir + "/f");
+    ComPtr<IShellFolder> folder = bind(dir);
+    ASSERT_TRUE(folder);
+    IdListPtr item = child(folder.get(), "f");
+    ASSERT_TRUE(item);
+    unlink((dir + "/f").c_str());
+    rmdir(dir.c_str());
+
+    RecordingMessages messages;
+    platform::ShellMessages* previous = platform::setShellMessages(&messages);
+    QWidget owner;
+    ComPtr<IEnumIDList> walk;
+    EXPECT_TRUE(FAILED(folder->EnumObjects(&owner, SHCONTF_NONFOLDERS, walk.put())));
+    EXPECT_FALSE(walk);
+    ASSERT_EQ(messages.errors.size(), 1u);
+    EXPECT_NE(messages.errors[0].find(dir), std::string::npos);
+    EXPECT_TRUE(FAILED(folder->EnumObjects(nullptr, SHCONTF_NONFOLDERS, walk.put())));
+    EXPECT_EQ(messages.errors.size(), 1u) << "no owner, no message";
+    platform::setShellMessages(previous);
+
+    // The vanished entry still has its listed facts and attributes; it cannot be bound.
+    WIN32_FIND_DATAA found{};
+    EXPECT_EQ(
+        SHGetDataFromIDListA(folder.get(), item.get(), SHGDFIL_FINDDATA, &found, sizeof found),
+        S_OK);
+    EXPECT_EQ(attributesOf(folder.get(), item.get(), SFGAO_FOLDER), 0u);
+    ComPtr<IShellFolder> none;
+    EXPECT_TRUE(
+        FAILED(folder->BindToObject(item.get(), nullptr, IID_IShellFolder, none.putVoid())));
+
+    // A list this shell did not make.
+    const std::uint8_t foreign[] = {4, 0, 0x41, 0x42, 0, 0};
+    const auto* f = reinterpret_cast<LPCITEMIDLIST>(foreign);
+    STRRET name{};
+    EXPECT_TRUE(FAILED(DesktopFolder->GetDisplayNameOf(f, SHGDN_NORMAL, &name)));
+    EXPECT_EQ(CompareShellItems(DesktopFolder.get(), f, f), -1);
+    EXPECT_TRUE(FAILED(DesktopFolder->BindToObject(f, nullptr, IID_IShellFolder, none.putVoid())));
+    SHFILEINFOA info{};
+    EXPECT_EQ(SHGetFileInfoA(f, 0, &info, sizeof info, SHGFI_TYPENAME), 0u);
+    EXPECT_EQ(GetShellIconIndex(f, SHGFI_SYSICONINDEX | SHGFI_SMALLICON), -1);
+    // The desktop's own empty list cannot be bound (callers fall back to the desktop).
+    const std::uint8_t empty[] = {0, 0};
+    EXPECT_TRUE(FAILED(DesktopFolder->BindToObject(reinterpret_cast<LPCITEMIDLIST>(empty), nullptr,
+                                                   IID_IShellFolder, none.putVoid())));
+}
+
+TEST_F(NamespaceTest, SymlinkLoopsAreWalkedLevelByLevelWithoutHanging) {
+    const std::string dir = home + "/loops";
+    makeDir(dir);
+    ASSERT_EQ(symlink(".", (dir + "/self").c_str()), 0);
+    std::string path = dir;
+    for (int level = 0; level < 6; ++level) {
+        ComPtr<IShellFolder> folder = bind(path);
+        ASSERT_TRUE(folder) << path;
+        EXPECT_EQ(childNames(folder.get(), SHCONTF_FOLDERS), Names{"self"});
+        path += "/self";
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NamespaceTest, UiObjectsComeFromRegisteredMakersOnly) {
+    writeFile(home + "/f");
+    ComPtr<IShellFolder> folder = bind(home);
+    IdListPtr item = child(folder.get(), "f");
+    LPCITEMIDLIST items[] = {item.get()};
+    void* object = reinterpret_cast<void*>(1);
+    EXPECT_EQ(folder->GetUIObjectOf(nullptr, 1, items, IID_IContextMenu, nullptr, &object),
+              E_NOINTERFACE);
+    EXPECT_EQ(object, nullptr);
+
+    UINT seenCount = 0;
+    platform::registerUiObjectFactory(IID_IDataObject, [&](HWND, IShellFolder* from, UINT count,
+                                                           LPCITEMIDLIST* given, void** out) {
+        seenCount = count;
+        EXPECT_EQ(from, folder.get());
+        EXPECT_EQ(given[0], item.get());
+        *out = from;
+        from->AddRef();
+        return S_OK;
+    });
+    EXPECT_EQ(folder->GetUIObjectOf(nullptr, 1, items, IID_IDataObject, nullptr, &object), S_OK);
+    EXPECT_EQ(seenCount, 1u);
+    static_cast<IShellFolder*>(object)->Release();
+    platform::registerUiObjectFactory(IID_IDataObject, {});
+    EXPECT_EQ(folder->GetUIObjectOf(nullptr, 1, items, IID_IDataObject, nullptr, &object),
+              E_NOINTERFACE);
+}
+
+} // namespace
