@@ -28,8 +28,8 @@ constexpr SHCONTF folderContents = SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN; // 0
 // The name flags a rename passes to SetNameOf (the file list passes the same).
 constexpr SHGDNF renameFlags = 0x60;
 
-// Display names never added as nodes. The original compares these six texts as code page 932
-// bytes; names here are UTF-8, so the UTF-8 forms of the same texts are compared.
+// Display names never added as nodes, compared as exact bytes in this order. They were defined
+// as code page 932 bytes; names here are UTF-8, so the UTF-8 forms of the same texts are compared.
 constexpr std::array<std::string_view, 6> skippedFolderNames = {
     "ｺﾝﾄﾛｰﾙ ﾊﾟﾈﾙ", "Control Panel",     "Web フォルダ",
     "Web Folder",  "予定されているﾀｽｸ", "コントロール パネル",
