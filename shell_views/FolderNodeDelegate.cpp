@@ -1,0 +1,32 @@
+#include "shell_views/FolderNodeDelegate.h"
+
+#include "platform/text/WideText.h"
+#include "shell_views/TFolderView.h"
+
+#include <QLineEdit>
+
+FolderNodeDelegate::FolderNodeDelegate(TFolderView* tree)
+    : QStyledItemDelegate(tree), tree_(tree) {}
+
+void FolderNodeDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
+                                      const QModelIndex& index) const {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    auto* node = static_cast<TFolderNode*>(tree_->itemFromIndex(index));
+    if (!line || !node || committing_)
+        return;
+    committing_ = true;
+    const std::string text = platform::fromQString(line->text());
+    tree_->Edit(node, &text);
+    committing_ = false;
+}
+
+void FolderNodeDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                         const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!(option->state & QStyle::State_Selected))
+        return;
+    const auto* node = static_cast<const TFolderNode*>(tree_->itemFromIndex(index));
+    const platform::SystemImageList* images = tree_->Images();
+    if (node && images && node->SelectedIndex >= 0)
+        option->icon = QIcon(images->pixmap(node->SelectedIndex));
+}

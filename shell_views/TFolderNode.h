@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell_ids/IdList.h"
+
+#include <QTreeWidgetItem>
+#include <string>
+
+class TFolderView;
+
+// One node of a TFolderView (the framework's TTreeNode): a QTreeWidgetItem that owns its
+// item-identifier list `Data` — the desktop's absolute (empty) list for the root, for every other
+// node the one-item list of its folder relative to the parent node's folder.
+//
+// Its icons are indexes into the system small-icon image list that the tree holds: `ImageIndex`
+// is shown normally, `SelectedIndex` while the node is selected. `HasChildren` is the expand
+// button (the child indicator), shown also before the node's children are read.
+class TFolderNode : public QTreeWidgetItem {
+public:
+    // Takes ownership of `data`. `tree` is told (NodeDeleted) when the node is destroyed; the
+    // tree deletes all its nodes before it goes.
+    TFolderNode(TFolderView* tree, const std::string& text, LPITEMIDLIST data);
+    ~TFolderNode() override;
+
+    TFolderNode(const TFolderNode&) = delete;
+    TFolderNode& operator=(const TFolderNode&) = delete;
+
+    // The node's own list, or null once NodeDeleted freed it. Stays the node's.
+    LPCITEMIDLIST Data() const { return data_.get(); }
+    // Replaces the node's list (the old one is freed) by `data`, which the node then owns.
+    void SetData(IdListPtr data) { data_ = std::move(data); }
+    // Frees the node's list now (NodeDeleted).
+    void FreeData() { data_.reset(); }
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+
+    // 0 for the root (a top-level node), 1 for its children, and so on.
+    int Level() const;
+    TFolderNode* Parent() const { return static_cast<TFolderNode*>(parent()); }
+    int Count() const { return childCount(); }
+    TFolderNode* Item(int index) const { return static_cast<TFolderNode*>(child(index)); }
+    TFolderNode* getFirstChild() const { return Count() > 0 ? Item(0) : nullptr; }
+
+    // True while the expand button shows: the node has children or is marked as having some.
+    bool HasChildren() const;
+    void SetHasChildren(bool hasChildren);
+
+    int ImageIndex = -1;
+    int SelectedIndex = -1;
+
+    // The decoration is the ImageIndex icon of the tree's image list; other roles as the base.
+    QVariant data(int column, int role) const override;
+
+private:
+    TFolderView* tree_;
+    IdListPtr data_;
+};

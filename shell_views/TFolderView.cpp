@@ -1,0 +1,564 @@
+#include "shell_views/TFolderView.h"
+
+#include "platform/shell/IShellIcon.h"
+#include "platform/shell/ShellApi.h"
+#include "platform/text/WideText.h"
+#include "shell_ids/ShellQueries.h"
+#include "shell_ids/ShellState.h"
+#include "shell_menu/TContextMenuEx.h"
+#include "shell_menu/TDropSourceEx.h"
+#include "shell_views/FolderNodeDelegate.h"
+#include "shell_views/TComboView.h"
+#include "shell_views/TFileView.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr UINT smallIconFlags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON;       // 0x4001
+constexpr UINT smallOpenIconFlags = smallIconFlags | SHGFI_OPENICON;        // 0x4003
+constexpr SHCONTF folderContents = SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN; // 0xA0
+// The name flags a rename passes to SetNameOf (the file list passes the same).
+constexpr SHGDNF renameFlags = 0x60;
+
+// Display names never added as nodes, compared as exact bytes in this order. They were defined
+// as code page 932 bytes; names here are UTF-8, so the UTF-8 forms of the same texts are compared.
+constexpr std::array<std::string_view, 6> skippedFolderNames = {
+    "ｺﾝﾄﾛｰﾙ ﾊﾟﾈﾙ", "Control Panel",     "Web フォルダ",
+    "Web Folder",  "予定されているﾀｽｸ", "コントロール パネル",
+};
+
+bool isSkippedFolderName(const std::string& name) {
+    return std::find(skippedFolderNames.begin(), skippedFolderNames.end(), name) !=
+           skippedFolderNames.end();
+}
+
+// The hourglass for the length of a scope; the override-cursor stack stays balanced.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+std::string currentDirectory() {
+    char buffer[MAX_PATH];
+    return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+} // namespace
+
+TFolderView::TFolderView(QWidget* owner) : QTreeWidget(owner) {
+    resize(200, 200);
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(false); // ShowRoot False
+    setUniformRowHeights(true);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setItemDelegate(new FolderNodeDelegate(this));
+    FChangeConnection = connect(this, &QTreeWidget::currentItemChanged, this,
+                                [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
+                                    Change(static_cast<TFolderNode*>(current));
+                                });
+    connect(this, &QTreeWidget::itemExpanded, this, &TFolderView::ItemExpanded);
+}
+
+TFolderView::~TFolderView() {
+    // The nodes go while this class still exists, so that NodeDeleted frees their lists; the
+    // selection changes of that teardown inform nobody.
+    disconnect(FChangeConnection);
+    FUpdating = true;
+    if (FComboView && FComboView->FFolderView == this)
+        FComboView->FFolderView = nullptr;
+    if (FFileView && FFileView->FFolderView == this)
+        FFileView->FFolderView = nullptr;
+    clear();
+}
+
+void TFolderView::Loaded() {
+    CreateWnd();
+    FDeletionHook = true;
+    if (FContextMenu)
+        FRightClickSelect = true;
+    BuildTree();
+}
+
+void TFolderView::CreateWnd() {
+    // The index space of the small image list is the one every node icon refers to.
+    SHFILEINFOA info{};
+    DWORD_PTR list =
+        SHGetFileInfoA(currentDirectory().c_str(), 0, &info, sizeof info, smallIconFlags);
+    if (!list) // the current directory may be gone; any existing path names the same list
+        list = SHGetFileInfoA("/", 0, &info, sizeof info, smallIconFlags);
+    FImages = platform::imageListFromHandle(list);
+}
+
+TFolderNode* TFolderView::Selected() const {
+    return static_cast<TFolderNode*>(currentItem());
+}
+
+void TFolderView::SetSelected(TFolderNode* node) {
+    setCurrentItem(node);
+    if (!node)
+        clearSelection();
+}
+
+TFolderNode* TFolderView::Root() const {
+    return static_cast<TFolderNode*>(topLevelItem(0));
+}
+
+void TFolderView::BeginUpdate() {
+    if (FUpdateCount++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void TFolderView::EndUpdate() {
+    if (--FUpdateCount == 0)
+        setUpdatesEnabled(true);
+}
+
+IdListPtr TFolderView::AbsoluteIDList(const TFolderNode* node) const {
+    if (!node)
+        return nullptr;
+    IdListPtr r(CopyFirstItemID(node->Data()));
+    for (const TFolderNode* p = node->Parent(); p && r; p = p->Parent())
+        r.reset(ConcatIDLists(p->Data(), r.get()));
+    return r;
+}
+
+ComPtr<IShellFolder> TFolderView::FolderOf(const TFolderNode* node) const {
+    if (!node || !DesktopFolder)
+        return nullptr;
+    if (node->Level() == 0)
+        return ComPtr<IShellFolder>::queryFrom(DesktopFolder.get());
+    ComPtr<IShellFolder> folder;
+    IdListPtr absolute = AbsoluteIDList(node);
+    if (FAILED(DesktopFolder->BindToObject(absolute.get(), nullptr, IID_IShellFolder,
+                                           folder.putVoid())))
+        return nullptr;
+    return folder;
+}
+
+ComPtr<IShellFolder> TFolderView::ParentFolderOf(const TFolderNode* node) const {
+    if (!node || node->Level() == 0)
+        return nullptr;
+    return FolderOf(node->Parent());
+}
+
+void TFolderView::BuildTree() {
+    if (FUpdating || !DesktopFolder)
+        return;
+    LPITEMIDLIST raw = nullptr;
+    const HRESULT hr = SHGetSpecialFolderLocation(this, CSIDL_DESKTOP, &raw);
+    IdListPtr desktop(raw);
+    if (FAILED(hr))
+        return;
+    std::string name;
+    if (!GetShellDisplayName(DesktopFolder.get(), desktop.get(), SHGDN_INFOLDER, name))
+        return;
+
+    BeginUpdate();
+    FUpdating = true;
+    clear();
+    FCurrentNode = FPreviousNode = nullptr;
+    FUpdating = false;
+
+    auto* root = new TFolderNode(this, name, desktop.release());
+    addTopLevelItem(root);
+    root->ImageIndex = GetShellIconIndex(root->Data(), smallIconFlags);
+    root->SelectedIndex = GetShellIconIndex(root->Data(), smallOpenIconFlags);
+    SetSelected(root);
+    FillChildren(root);
+    Expand(Selected());
+    EndUpdate();
+    UpdateLinkedViews(Selected());
+}
+
+void TFolderView::FillChildren(TFolderNode* node) {
+    if (FUpdating || !node || !node->Data())
+        return;
+    ComPtr<IShellFolder> folder = FolderOf(node);
+    if (!folder)
+        return;
+    ComPtr<IEnumIDList> items;
+    if (FAILED(folder->EnumObjects(this, folderContents, items.put()))) {
+        SetSelected(FCurrentNode);
+        return;
+    }
+    if (!items) // a success without an enumerator: nothing to add, the node stays as it is
+        return;
+
+    WaitCursor wait;
+    BeginUpdate();
+    FUpdating = true;
+    const auto icons = ComPtr<IShellIcon>::queryFrom(folder.get());
+
+    // The children are made detached, sorted once and attached in one step: one insertion for
+    // the view instead of one per child.
+    std::vector<std::unique_ptr<TFolderNode>> children;
+    std::vector<TFolderNode*> needFileInfoIcons;
+    bool yielded = false;
+    LPITEMIDLIST raw = nullptr;
+    while (items->Next(1, &raw, nullptr) == S_OK) {
+        IdListPtr item(raw);
+        raw = nullptr;
+        yielded = true;
+        std::string name;
+        GetShellDisplayName(folder.get(), item.get(), SHGDN_INFOLDER, name);
+        if (name.empty() || isSkippedFolderName(name))
+            continue;
+        LPCITEMIDLIST id = item.get();
+        auto child = std::make_unique<TFolderNode>(this, name, item.release());
+
+        int open = -1, normal = -1;
+        if (icons) {
+            icons->GetIconOf(id, GIL_OPENICON, &open);
+            icons->GetIconOf(id, GIL_FORSHELL, &normal);
+        }
+        if (normal < 0 || open < 0) {
+            needFileInfoIcons.push_back(child.get()); // needs its place in the tree first
+        } else {
+            child->ImageIndex = normal;
+            child->SelectedIndex = open;
+        }
+
+        SFGAOF attributes = SFGAO_HASSUBFOLDER;
+        folder->GetAttributesOf(1, &id, &attributes);
+        child->SetHasChildren((attributes & SFGAO_HASSUBFOLDER) != 0);
+        children.push_back(std::move(child));
+    }
+
+    if (yielded) {
+        for (QTreeWidgetItem* old : node->takeChildren())
+            children.emplace_back(static_cast<TFolderNode*>(old));
+        IShellFolder* order = folder.get();
+        std::stable_sort(children.begin(), children.end(), [order](const auto& a, const auto& b) {
+            return CompareNodes(a.get(), b.get(), order) < 0;
+        });
+        QList<QTreeWidgetItem*> attached;
+        attached.reserve(static_cast<qsizetype>(children.size()));
+        for (auto& child : children)
+            attached.append(child.release());
+        node->addChildren(attached);
+        for (TFolderNode* child : needFileInfoIcons)
+            SetFileInfoIcons(child);
+    } else {
+        node->SetHasChildren(false);
+    }
+
+    FUpdating = false;
+    EndUpdate();
+}
+
+void TFolderView::SetFileInfoIcons(TFolderNode* node) {
+    if (!node || node->Level() == 0)
+        return;
+    IdListPtr absolute = AbsoluteIDList(node);
+    node->ImageIndex = GetShellIconIndex(absolute.get(), smallIconFlags);
+    node->SelectedIndex = GetShellIconIndex(absolute.get(), smallOpenIconFlags);
+}
+
+std::int32_t TFolderView::CompareNodes(const TFolderNode* first, const TFolderNode* second,
+                                       IShellFolder* folder) {
+    return CompareShellItems(folder, first->Data(), second->Data());
+}
+
+bool TFolderView::CanExpand(TFolderNode* node) {
+    if (node && node->HasChildren() && !node->getFirstChild())
+        FillChildren(node);
+    bool allow = true;
+    emit OnExpanding(node, allow);
+    return allow;
+}
+
+void TFolderView::Expand(TFolderNode* node) {
+    if (!node || !CanExpand(node))
+        return;
+    FApprovedExpansion = node;
+    expandItem(node);
+    FApprovedExpansion = nullptr;
+}
+
+void TFolderView::ItemExpanded(QTreeWidgetItem* item) {
+    // Expansions by the user reach the tree only after the view expanded the node: fill it now,
+    // and fold it again when a handler vetoes.
+    auto* node = static_cast<TFolderNode*>(item);
+    if (node == FApprovedExpansion)
+        return;
+    if (!CanExpand(node))
+        collapseItem(node);
+}
+
+void TFolderView::NodeDeleted(QObject* sender, TFolderNode* node) {
+    if (!node)
+        return;
+    node->FreeData();
+    if (node == FCurrentNode)
+        FCurrentNode = nullptr;
+    if (node == FPreviousNode)
+        FPreviousNode = nullptr;
+    if (node == FRightClickNode)
+        FRightClickNode = nullptr;
+    if (FDeletionHook)
+        emit OnDeleting(sender, node);
+}
+
+void TFolderView::SelectPath(const std::string& path) {
+    if (!DesktopFolder)
+        return;
+    const std::u16string wide = platform::toShellWide(path);
+    LPITEMIDLIST raw = nullptr;
+    ULONG eaten = 0;
+    ULONG attributes = 0;
+    const HRESULT hr =
+        DesktopFolder->ParseDisplayName(nullptr, nullptr, wide.c_str(), &eaten, &raw, &attributes);
+    IdListPtr list(raw);
+    if (FAILED(hr))
+        return;
+    SetSelected(FindIDList(list.get()));
+}
+
+void TFolderView::GetSelectedPath(std::string& path) const {
+    path.clear();
+    const TFolderNode* node = Selected();
+    if (!node || !DesktopFolder)
+        return;
+    IdListPtr absolute = AbsoluteIDList(node);
+    GetShellDisplayName(DesktopFolder.get(), absolute.get(), SHGDN_FORPARSING, path);
+}
+
+void TFolderView::SelectIDList(LPCITEMIDLIST list) {
+    BeginUpdate();
+    SetSelected(FindIDList(list));
+    EndUpdate();
+}
+
+void TFolderView::SelectChild(LPCITEMIDLIST item) {
+    BeginUpdate();
+    SetSelected(FindChild(Selected(), item));
+    EndUpdate();
+}
+
+TFolderNode* TFolderView::FindChild(TFolderNode* node, LPCITEMIDLIST item) {
+    if (!node || !node->Data() || !item)
+        return nullptr;
+    ComPtr<IShellFolder> folder = FolderOf(node);
+    if (!folder)
+        return nullptr;
+    Expand(node);
+    for (int i = 0; i < node->Count(); ++i)
+        if (CompareShellItems(folder.get(), node->Item(i)->Data(), item) == 0)
+            return node->Item(i);
+    return nullptr;
+}
+
+TFolderNode* TFolderView::FindIDList(LPCITEMIDLIST list) {
+    TFolderNode* node = Root();
+    if (!node)
+        return nullptr;
+    Expand(node);
+    for (LPCITEMIDLIST p = list; p && node && itemIdSize(p) != 0; p = NextItemID(p)) {
+        IdListPtr first(CopyFirstItemID(p));
+        node = FindChild(node, first.get());
+    }
+    return node;
+}
+
+void TFolderView::RenameChild(LPCITEMIDLIST oldItem, LPCITEMIDLIST newItem) {
+    TFolderNode* selected = Selected();
+    TFolderNode* node = FindChild(selected, oldItem);
+    if (!node)
+        return;
+    ComPtr<IShellFolder> folder = FolderOf(selected);
+    std::string name;
+    GetShellDisplayName(folder.get(), newItem, SHGDN_NORMAL, name);
+    node->SetText(name);
+    node->SetData(IdListPtr(CopyFirstItemID(newItem)));
+    if (FComboView) {
+        IdListPtr absolute = AbsoluteIDList(selected);
+        FComboView->ShowIDList(absolute.get());
+    }
+}
+
+void TFolderView::UpdateLinkedViews(TFolderNode* node) {
+    if (!node || FUpdating)
+        return;
+    IdListPtr absolute = AbsoluteIDList(node);
+    if (FFileView)
+        FFileView->ShowFolder(absolute.get());
+    if (FComboView)
+        FComboView->ShowIDList(absolute.get());
+}
+
+void TFolderView::Change(TFolderNode* node) {
+    emit OnChange(node);
+    FPreviousNode = FCurrentNode;
+    FCurrentNode = node;
+    UpdateLinkedViews(node);
+}
+
+bool TFolderView::CanEdit(TFolderNode* node) {
+    return node && !ReadOnly() && node->Level() != 0;
+}
+
+bool TFolderView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    auto* node = static_cast<TFolderNode*>(itemFromIndex(index));
+    if (node && !CanEdit(node))
+        return false;
+    // Editing a label selects its node first, as the rename works on the selected node.
+    if (node && trigger == AllEditTriggers && node != Selected())
+        SetSelected(node);
+    return QTreeWidget::edit(index, trigger, event);
+}
+
+void TFolderView::Edit(TFolderNode* node, const std::string* newText) {
+    if (!node || !newText)
+        return;
+    const std::string shownBefore = node->Text();
+    node->SetText(*newText);
+    if (!node->Data())
+        return;
+    // The edited node is renamed, which is the selected one unless a click elsewhere ended the
+    // edit: the view moves its selection before it commits the editor.
+    LPCITEMIDLIST old = node->Data();
+    ComPtr<IShellFolder> folder = ParentFolderOf(node);
+    if (!folder) {
+        // Nothing was renamed: the label must not claim otherwise.
+        node->SetText(shownBefore);
+        return;
+    }
+    const std::u16string wide = platform::toShellWide(*newText);
+    LPITEMIDLIST raw = nullptr;
+    const HRESULT hr = folder->SetNameOf(this, old, wide.c_str(), renameFlags, &raw);
+    std::string name;
+    if (SUCCEEDED(hr) && raw) {
+        node->SetData(IdListPtr(raw));
+        GetShellDisplayName(folder.get(), node->Data(), SHGDN_NORMAL, name);
+        node->SetText(name);
+        if (FComboView && Selected()) {
+            IdListPtr absolute = AbsoluteIDList(Selected());
+            FComboView->ShowIDList(absolute.get());
+        }
+    } else {
+        ShellFree(raw);
+        GetShellDisplayName(folder.get(), old, SHGDN_NORMAL, name);
+        node->SetText(name);
+    }
+}
+
+TFolderNode* TFolderView::ClickTarget() const {
+    if (FRightClickSelect && FRightClickActive && FRightClickNode)
+        return FRightClickNode;
+    return Selected();
+}
+
+void TFolderView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        // A right click never moves the selection; it only names its target.
+        FRightClickActive = true;
+        FRightClickNode = static_cast<TFolderNode*>(itemAt(pos));
+        event->accept();
+    } else {
+        QTreeWidget::mousePressEvent(event);
+    }
+    MouseDown(event->button(), event->modifiers(), pos);
+}
+
+void TFolderView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        MouseUp(event->button(), event->modifiers(), pos);
+        FRightClickActive = false;
+        FRightClickNode = nullptr;
+        return;
+    }
+    QTreeWidget::mouseReleaseEvent(event);
+    MouseUp(event->button(), event->modifiers(), pos);
+}
+
+void TFolderView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+    if (!FContextMenu || button != Qt::RightButton)
+        return;
+    TFolderNode* node = ClickTarget();
+    if (!node || node->Level() == 0)
+        return;
+    ComPtr<IShellFolder> folder = ParentFolderOf(node);
+    if (!folder)
+        return;
+    FContextMenu->Popup(this, folder.get(), node->Data(), 1, viewport()->mapToGlobal(pos));
+}
+
+void TFolderView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
+    if (!FDropSource || button != Qt::LeftButton)
+        return;
+    TFolderNode* node = Selected();
+    if (!node || node->Level() == 0)
+        return;
+    ComPtr<IShellFolder> folder = ParentFolderOf(node);
+    if (!folder)
+        return;
+    FDropSource->DragItems(this, folder.get(), node->Data(), 1);
+}
+
+TFileView* TFolderView::FileView() const {
+    return FFileView;
+}
+
+TComboView* TFolderView::ComboView() const {
+    return FComboView;
+}
+
+TContextMenuEx* TFolderView::ContextMenu() const {
+    return FContextMenu;
+}
+
+TDropSourceEx* TFolderView::DropSource() const {
+    return FDropSource;
+}
+
+void TFolderView::SetFileView(TFileView* view) {
+    if (view) {
+        FFileView = view;
+        view->FFolderView = this;
+    } else {
+        if (FFileView)
+            FFileView->FFolderView = nullptr;
+        FFileView = nullptr;
+    }
+}
+
+void TFolderView::SetContextMenu(TContextMenuEx* menu) {
+    FContextMenu = menu;
+    if (menu)
+        FRightClickSelect = true;
+}
+
+void TFolderView::SetDropSource(TDropSourceEx* source) {
+    FDropSource = source;
+    if (source) {
+        FRightClickSelect = true;
+        setDragEnabled(false); // DragMode dmManual: the left button goes to MouseDown
+    }
+}
+
+bool TFolderView::ReadOnly() const {
+    return editTriggers() == QAbstractItemView::NoEditTriggers;
+}
+
+void TFolderView::SetReadOnly(bool readOnly) {
+    setEditTriggers(readOnly
+                        ? QAbstractItemView::NoEditTriggers
+                        : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "platform/com/ComPtr.h"
+#include "platform/shell/IShellFolder.h"
+#include "platform/shell/SystemImageList.h"
+#include "shell_ids/IdList.h"
+#include "shell_views/TFolderNode.h"
+
+#include <QPointer>
+#include <QTreeWidget>
+#include <string>
+
+class TComboView;
+class TContextMenuEx;
+class TDropSourceEx;
+class TFileView;
+
+// The folder tree over the shell namespace: the desktop is the single root, below it the folders
+// the shell holds, read level by level on first expansion, in the shell's order, with the shell's
+// small icons. Only folders are shown; six names (the control panel and the like) never are.
+//
+// Use: create it, set the links (FileView, ContextMenu, DropSource; a TComboView links itself
+// through its FolderView property), then call Loaded() — the owning form's "loading is done" —
+// which builds the root and its first level. A tree that is never loaded stays empty.
+//
+// Nodes are TFolderNode (the framework's TTreeNode). Each owns its list; absolute lists are built
+// on demand (AbsoluteIDList) and belong to the caller. Links are plain references that the tree
+// does not own: each clears itself when the linked object is destroyed (QPointer, in place of
+// the framework's removal notice).
+//
+// Every selection change, by the user or by code, passes through Change(), which shifts
+// CurrentNode into PreviousNode and shows the new folder in the linked file list and combo box
+// (not while FUpdating is set during bulk changes). A right click targets the node under the
+// mouse for the context menu without moving the selection.
+class TFolderView : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit TFolderView(QWidget* owner = nullptr);
+    ~TFolderView() override;
+
+    // The end of loading: attaches the system image list, installs the deletion hook, turns
+    // RightClickSelect on when a context menu is linked, and builds the tree (BuildTree).
+    void Loaded();
+
+    // Selects the node of the folder at `path` (a file-system path, or a "::" name the shell
+    // parses), expanding and filling each level on the way; clears the selection when the tree
+    // holds no such node (a file, a folder below a skipped name); changes nothing when the shell
+    // cannot parse the path.
+    void SelectPath(const std::string& path);
+    // The parsing name of the selected folder (for a file-system folder its full path); empty
+    // when nothing is selected.
+    void GetSelectedPath(std::string& path) const;
+    // Selects the node of `list` (absolute, stays the caller's), or clears the selection.
+    void SelectIDList(LPCITEMIDLIST list);
+    // Selects the child of the selected node that `item` (one-item list relative to the selected
+    // folder, stays the caller's) names, or clears the selection.
+    void SelectChild(LPCITEMIDLIST item);
+    // The child of the selected node that `oldItem` names takes a copy of `newItem` as its list
+    // and the shell's name of it as its text (both lists stay the caller's). Not re-sorted.
+    void RenameChild(LPCITEMIDLIST oldItem, LPCITEMIDLIST newItem);
+
+    // The selected node, or null (the framework's `Selected`). Setting it runs Change at once.
+    TFolderNode* Selected() const;
+    void SetSelected(TFolderNode* node);
+    // The root (the desktop), or null before BuildTree.
+    TFolderNode* Root() const;
+    // The node last passed to Change, and the one before it; each a live node or null.
+    TFolderNode* CurrentNode() const { return FCurrentNode; }
+    TFolderNode* PreviousNode() const { return FPreviousNode; }
+
+    // A new absolute list of `node`'s folder, owned by the caller; null for null.
+    IdListPtr AbsoluteIDList(const TFolderNode* node) const;
+    // Expands one level after asking CanExpand (which fills the node the first time).
+    void Expand(TFolderNode* node);
+
+    // Properties. Setting a file list sets its back link to this tree; setting null clears the
+    // back link of the linked one. Linking a context menu or drag source turns RightClickSelect
+    // on (unlinking leaves it on); linking a drag source turns the view's own dragging off.
+    TFileView* FileView() const;
+    void SetFileView(TFileView* view);
+    TComboView* ComboView() const;
+    TContextMenuEx* ContextMenu() const;
+    void SetContextMenu(TContextMenuEx* menu);
+    TDropSourceEx* DropSource() const;
+    void SetDropSource(TDropSourceEx* source);
+    bool RightClickSelect() const { return FRightClickSelect; }
+    void SetRightClickSelect(bool on) { FRightClickSelect = on; }
+    // Labels cannot be edited while set.
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+
+    // The system small-icon image list the node icons index into; null before Loaded.
+    const platform::SystemImageList* Images() const { return FImages; }
+
+    // Installed as the deletion hook: frees the node's list, then raises OnDeleting.
+    void NodeDeleted(QObject* sender, TFolderNode* node);
+
+signals:
+    // A new selection (null for a cleared one), raised by Change before the tree's own work.
+    void OnChange(TFolderNode* node);
+    // A node is being deleted; its list is already freed.
+    void OnDeleting(QObject* sender, TFolderNode* node);
+    // A node is about to expand; setting `allow` false vetoes it.
+    void OnExpanding(TFolderNode* node, bool& allow);
+
+protected:
+    // Attaches the system's small-icon image list (the one every node's image index refers to).
+    void CreateWnd();
+    // Clears the tree and builds the root with its first level of children.
+    void BuildTree();
+    // Adds the subfolders of the node's folder as its children, sorted in the shell's order.
+    void FillChildren(TFolderNode* node);
+    // Sets the node's two image indexes from the shell, on its absolute list.
+    void SetFileInfoIcons(TFolderNode* node);
+    // The sort order of two siblings in their parent `folder`.
+    static std::int32_t CompareNodes(const TFolderNode* first, const TFolderNode* second,
+                                     IShellFolder* folder);
+    // Fills the node the first time it expands; false when an OnExpanding handler vetoes.
+    virtual bool CanExpand(TFolderNode* node);
+    virtual void Change(TFolderNode* node);
+    virtual bool CanEdit(TFolderNode* node);
+    // The end of a label edit of `node`: `newText` is the typed text, null when cancelled.
+    // Renames the folder through the shell; the label then shows the shell's name of it, or
+    // the old name when the shell refused.
+    virtual void Edit(TFolderNode* node, const std::string* newText);
+    // After the base handling of a press or release; `pos` in viewport pixels.
+    virtual void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    virtual void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+
+    TFolderNode* FindChild(TFolderNode* node, LPCITEMIDLIST item);
+    TFolderNode* FindIDList(LPCITEMIDLIST list);
+    void UpdateLinkedViews(TFolderNode* node);
+
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    friend class TComboView;
+    friend class TFileView;
+    friend class FolderNodeDelegate;
+
+    // The folder of `node` (the desktop for the root), or null when it cannot be bound.
+    ComPtr<IShellFolder> FolderOf(const TFolderNode* node) const;
+    // The folder holding `node`; null for the root and when it cannot be bound.
+    ComPtr<IShellFolder> ParentFolderOf(const TFolderNode* node) const;
+    // Selected() as a click sees it: the right-clicked node while RightClickSelect handles a
+    // right click on a node.
+    TFolderNode* ClickTarget() const;
+    void BeginUpdate();
+    void EndUpdate();
+    void ItemExpanded(QTreeWidgetItem* item);
+
+    QPointer<TComboView> FComboView;
+    bool FUpdating = false;
+    QPointer<TFileView> FFileView;
+    QPointer<TContextMenuEx> FContextMenu;
+    QPointer<TDropSourceEx> FDropSource;
+    TFolderNode* FCurrentNode = nullptr;
+    TFolderNode* FPreviousNode = nullptr;
+
+    bool FRightClickSelect = false;
+    bool FDeletionHook = false;
+    const platform::SystemImageList* FImages = nullptr;
+    int FUpdateCount = 0;
+    TFolderNode* FApprovedExpansion = nullptr;
+    TFolderNode* FRightClickNode = nullptr;
+    bool FRightClickActive = false;
+    QMetaObject::Connection FChangeConnection;
+};
