@@ -1,7 +1,9 @@
+#include "app/chooser/FolderOpenFormChooser.h"
 #include "app/core/CommandLineSwitches.h"
 #include "app/core/ExitStatus.h"
 #include "app/core/StderrMessageBoxes.h"
 #include "app/window/TForm1.h"
+#include "folder_chooser/TFolderOpenForm.h"
 #include "platform/fs/ProcessPaths.h"
 #include "platform/shell/widgets/WidgetShellMessages.h"
 #include "shell_ids/ShellState.h"
@@ -66,13 +68,17 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Extora"));
 
     extora::StderrMessageBoxes stderrMessages;
+    extora::FolderOpenFormChooser folderChooser; // the main window's way to FolderOpenForm
     extora::Form1Services services;
     services.messages = headless ? &stderrMessages : nullptr;
+    services.folderChooser = &folderChooser;
     services.executablePath = platform::executablePath();
     services.arguments = arguments;
     extora::TForm1 Form1(std::move(services));
-    // The folder chooser is created here, hidden, once it exists; until then the main window uses
-    // its stand-in.
+    // The folder chooser, created hidden after the main window (which is thereby the main one),
+    // destroyed before it; building it builds its folder tree once for the program's life.
+    TFolderOpenForm FolderOpenForm;
+    folderChooser.attach(&FolderOpenForm);
 
     Form1.show();
     if (headless) {

@@ -5,9 +5,9 @@
 namespace extora {
 
 // The folder chooser as the main window uses it: a path field handed in and out, and a modal
-// showing that ends with 1 (OK) or another result (cancelled). The folder chooser dialog replaces
-// the stand-in behind this interface; it is created hidden at start-up and reused for every
-// showing, so its path field persists between showings.
+// showing that ends with 1 (OK) or another result (cancelled). The folder chooser dialog serves
+// it (app/chooser); it is created hidden at start-up and reused for every showing, so its path
+// field persists between showings.
 class FolderChooser {
 public:
     static constexpr int ResultOk = 1;

@@ -10,7 +10,6 @@
 #include "app/window/QtMessageBoxes.h"
 #include "app/window/QtSaveFileDialog.h"
 #include "app/window/ResultListModel.h"
-#include "app/window/StandInFolderChooser.h"
 #include "platform/fs/ProcessPaths.h"
 
 #include <QCloseEvent>
@@ -87,10 +86,6 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
         ownSaveDialog_ = std::make_unique<QtSaveFileDialog>(this);
         services_.saveDialog = ownSaveDialog_.get();
     }
-    if (!services_.folderChooser) {
-        ownFolderChooser_ = std::make_unique<StandInFolderChooser>(this);
-        services_.folderChooser = ownFolderChooser_.get();
-    }
     SaveDialog1 = services_.saveDialog;
 
     setWindowTitle(QStringLiteral("Extora"));
@@ -157,6 +152,8 @@ void TForm1::buildControls() {
 }
 
 void TForm1::ButtonDirClick() {
+    if (!services_.folderChooser)
+        return;
     std::string path = NarrowText::toBytes(OutDirEdit->text());
     if (path.empty())
         path = platform::currentDirectory();

@@ -21,8 +21,10 @@ class FolderChooser;
 class ResultListModel;
 class SaveFileDialog;
 
-// What the main window is given. A null seam is replaced by the real Qt one, owned by the window;
-// a given seam is not owned and must outlive the window.
+// What the main window is given. A null message or save-dialog seam is replaced by the real Qt
+// one, owned by the window; a given seam is not owned and must outlive the window. The folder
+// chooser lies above this layer: main() gives the folder chooser dialog; without one the folder
+// "Refer" button does nothing.
 struct Form1Services {
     MessageBoxes* messages = nullptr;
     SaveFileDialog* saveDialog = nullptr;
@@ -89,7 +91,6 @@ private:
     Form1Services services_;
     std::unique_ptr<MessageBoxes> ownMessages_;
     std::unique_ptr<SaveFileDialog> ownSaveDialog_;
-    std::unique_ptr<FolderChooser> ownFolderChooser_;
     ResultListModel* resultModel_; // owned through Qt's parent link
     ExitStatus exitStatus_ = ExitStatus::NormalEnd;
     bool shown_ = false;

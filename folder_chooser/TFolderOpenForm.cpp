@@ -1,0 +1,176 @@
+#include "folder_chooser/TFolderOpenForm.h"
+
+#include "folder_chooser/UpFolderPicture.h"
+#include "platform/fs/CurrentDirectory.h"
+#include "platform/fs/ProcessPaths.h"
+#include "platform/text/WideText.h"
+#include "shell_menu/TContextMenuEx.h"
+#include "shell_views/TComboView.h"
+#include "shell_views/TFolderView.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <limits>
+
+namespace {
+
+constexpr int clientWidth = 498;
+constexpr int clientHeight = 464;
+
+// "ＭＳ Ｐゴシック" 12 px; where it is not installed, IPA P Gothic (proportional, as it is) or
+// else IPA Gothic stands in.
+QFont dialogFont() {
+    const QString family = QStringLiteral("ＭＳ Ｐゴシック");
+    if (!QFontDatabase::hasFamily(family))
+        QFont::insertSubstitutions(family,
+                                   {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+    QFont font(family);
+    font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+// The declared sizes fit the original font; a label grows where the font in use needs more room,
+// so that no caption is clipped.
+QLabel* makeLabel(QWidget* parent, const char* caption, QRect geometry) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    label->resize(label->size().expandedTo(label->sizeHint()));
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* caption, QRect geometry) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+TFolderOpenForm::TFolderOpenForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("フォルダーの選択"));
+    setFont(dialogFont());
+    setFixedSize(clientWidth, clientHeight);
+    buildControls();
+
+    // The form's loading: the tree first, then the combo box that shows its selection.
+    FolderView1->Loaded();
+    ComboView1->Loaded();
+}
+
+TFolderOpenForm::~TFolderOpenForm() {
+    // The controls go after this body; the edit must not hear of their teardown.
+    disconnect(FolderView1, nullptr, this, nullptr);
+}
+
+void TFolderOpenForm::buildControls() {
+    // Members in declaration order; positions and sizes in pixels at 96 dpi.
+    SelectFilename = new QLineEdit(this);
+    SelectFilename->setGeometry(4, 408, 490, 20);
+    SelectFilename->setMaxLength(std::numeric_limits<int>::max());
+    Label1 = makeLabel(this, "アドレス：", {8, 10, 46, 12});
+    Label4 = makeLabel(this, "選択フォルダ名：", {3, 391, 85, 12});
+    ButtonOK = makeButton(this, "開く", {309, 436, 75, 25});
+    ButtonOK->setDefault(true);
+    ButtonCancel = makeButton(this, "取消", {389, 436, 75, 25});
+    ComboView1 = new TComboView(this);
+    ComboView1->setGeometry(60, 6, 369, 22);
+    FolderView1 = new TFolderView(this);
+    FolderView1->setGeometry(4, 48, 487, 335);
+    BitBtn1 = makeButton(this, "上へ", {436, 5, 57, 23});
+    BitBtn1->setIcon(upFolderPicture());
+    BitBtn1->setIconSize({18, 16});
+    Panel1 = new QLabel(QStringLiteral(" フォルダ"), this);
+    Panel1->setTextFormat(Qt::PlainText);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel1->setGeometry(3, 31, 489, 17);
+    ContextMenuEx1 = new TContextMenuEx(this);
+
+    ComboView1->SetFolderView(FolderView1);
+    ComboView1->SetItemHeight(16);
+    FolderView1->SetContextMenu(ContextMenuEx1);
+    FolderView1->setRootIsDecorated(false); // ShowRoot false
+    FolderView1->SetRightClickSelect(true);
+    FolderView1->setIndentation(19);
+
+    setTabOrder(ButtonOK, ButtonCancel);
+    setTabOrder(ButtonCancel, SelectFilename);
+    setTabOrder(SelectFilename, ComboView1);
+    setTabOrder(ComboView1, FolderView1);
+    setTabOrder(FolderView1, BitBtn1);
+    ButtonOK->setFocus(); // the first in the tab order has the focus at the first showing
+
+    connect(FolderView1, &TFolderView::OnChange, this, &TFolderOpenForm::FolderView1Change);
+    connect(ButtonOK, &QPushButton::clicked, this, &TFolderOpenForm::ButtonOKClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TFolderOpenForm::ButtonCancelClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFolderOpenForm::BitBtn1Click);
+}
+
+void TFolderOpenForm::FormShow() {
+    FolderView1->SelectPath(FolderPath.empty() ? platform::currentDirectory() : FolderPath);
+    std::string selected;
+    FolderView1->GetSelectedPath(selected);
+    SelectFilename->setText(platform::toQString(selected));
+}
+
+void TFolderOpenForm::FolderView1Change(TFolderNode*) {
+    std::string selected;
+    FolderView1->GetSelectedPath(selected);
+    SelectFilename->setText(platform::toQString(selected));
+}
+
+void TFolderOpenForm::ButtonOKClick() {
+    FolderPath = platform::fromQString(SelectFilename->text());
+    done(ResultOk);
+}
+
+void TFolderOpenForm::ButtonCancelClick() {
+    done(ResultCancel);
+}
+
+void TFolderOpenForm::BitBtn1Click() {
+    // Without a way back to the current directory nothing is changed.
+    const platform::SavedCurrentDirectory saved;
+    if (!saved.valid())
+        return;
+    std::string selected;
+    FolderView1->GetSelectedPath(selected);
+    // Only an absolute path names a file-system folder; a "::" name is no relative path.
+    if (selected.empty() || selected.front() != '/' || !platform::setCurrentDirectory(selected))
+        return;
+    platform::setCurrentDirectory("..");
+    FolderView1->SelectPath(platform::currentDirectory());
+    saved.restore();
+}
+
+void TFolderOpenForm::reject() {
+    done(ResultCancel);
+}
+
+void TFolderOpenForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (const QScreen* shownOn = screen())
+        move(shownOn->availableGeometry().center() - rect().center());
+    FormShow();
+}
+
+void TFolderOpenForm::keyPressEvent(QKeyEvent* event) {
+    // Esc is a click on the cancel button, as on the original platform.
+    if (event->matches(QKeySequence::Cancel)) {
+        ButtonCancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

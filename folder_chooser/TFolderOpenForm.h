@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TComboView;
+class TContextMenuEx;
+class TFolderNode;
+class TFolderView;
+
+// The folder chooser dialog: the folder tree over the shell namespace with its combo box and the
+// shell's context menu, "上へ" (up one level), and the field "選択フォルダ名：" that the tree's
+// selection fills and the user may overwrite.
+//
+// The caller's protocol: put the starting folder (narrow bytes; empty for the process's current
+// directory) into FolderPath, show the dialog modally (exec()), and when that returns ResultOk
+// read the confirmed text, unchecked and possibly empty, from FolderPath. Every other ending
+// ("取消", Esc, the close box) returns ResultCancel and leaves FolderPath as the caller put it.
+//
+// Made once and kept hidden between showings: constructing it is the form's loading, which builds
+// the tree and the combo box's fixed entries; every showing reuses them and keeps their state.
+// The shell state (shell_ids/ShellState.h) must be up from before construction to after
+// destruction, and the shell must hand out context menu objects (shell_menu/ShellMenuUnit.h) for
+// the context menu to appear.
+class TFolderOpenForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ResultOk = 1;
+    static constexpr int ResultCancel = 2;
+
+    explicit TFolderOpenForm(QWidget* parent = nullptr);
+    ~TFolderOpenForm() override;
+
+    // Controls, owned by the dialog through Qt's parent links.
+    QLineEdit* SelectFilename;
+    QLabel* Label1;
+    QLabel* Label4;
+    QPushButton* ButtonOK;
+    QPushButton* ButtonCancel;
+    TComboView* ComboView1;
+    TFolderView* FolderView1;
+    QPushButton* BitBtn1;
+    QLabel* Panel1; // a raised panel used as the heading bar above the tree
+    TContextMenuEx* ContextMenuEx1;
+
+    // The path handed in and out.
+    std::string FolderPath;
+
+    // Every showing: selects FolderPath (or the current directory) and shows the selection.
+    void FormShow();
+    // Every selection change of the tree: the selected folder's path into SelectFilename.
+    void FolderView1Change(TFolderNode* node);
+    // "開く" and Enter: SelectFilename's text into FolderPath, result ResultOk.
+    void ButtonOKClick();
+    // "取消" and Esc: result ResultCancel.
+    void ButtonCancelClick();
+    // "上へ": enters the selected file-system folder and its parent ("..", the root staying the
+    // root) as the process's current directory, selects where that led, and restores the current
+    // directory before returning. Nothing for a selection without a file-system path, one that
+    // cannot be entered, or when the current directory cannot be held for the way back.
+    void BitBtn1Click();
+
+    // The close box: result ResultCancel.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildControls();
+};

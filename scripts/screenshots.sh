@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Screenshots for the look check, under a real X server (Xvfb): the main window
+# (OUT-DIR/main-window.png), the folder chooser open on a folder of a temporary tree with Japanese
+# names (OUT-DIR/chooser.png) and the screen with the shell's context menu of that folder open
+# (OUT-DIR/chooser-menu.png).
+# Usage: scripts/screenshots.sh [out-dir] (default: build/look)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build/look}
+scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} >/dev/null
+cmake --build build -j2 --target chooser_look
+mkdir -p "$out"
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" \
+    build/tests/folder_chooser/chooser_look \
+    "$out/main-window.png" "$out/chooser.png" "$out/chooser-menu.png"
+echo "screenshots: $out/main-window.png $out/chooser.png $out/chooser-menu.png"

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "TempDir.h"
+#include "folder_chooser/TFolderOpenForm.h"
+#include "platform/com/TaskAllocator.h"
+#include "platform/fs/CurrentDirectory.h"
+#include "platform/fs/ProcessPaths.h"
+#include "platform/menus/Menus.h"
+#include "platform/shell/ShellMessages.h"
+#include "platform/text/WideText.h"
+#include "shell_ids/ShellState.h"
+#include "shell_menu/ShellMenuUnit.h"
+#include "shell_views/TFolderView.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Answers the shell's own messages instead of showing them.
+class SilentShellMessages final : public platform::ShellMessages {
+public:
+    void showError(HWND, const std::string&, const std::string&) override {}
+    bool confirm(HWND, const std::string&, const std::string&) override { return false; }
+};
+
+// The program's start (context menu unit, then shell state) over a real namespace on temporary
+// folders: HOME, the desktop folder and XDG_DATA_HOME lie below one temporary folder, and the
+// process's current directory is its folder "cwd" for the test's length. The test makes the
+// dialog (makeDialog) as main() does; every identifier list and menu made must be freed once the
+// dialog is gone.
+class ChooserTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp.valid());
+        for (const char* dir : {"home/a/b", "desktop", "data", "cwd"})
+            makeDir(dir);
+        for (const char* name : {"HOME", "XDG_DESKTOP_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+            saved.emplace_back(name, qgetenv(name));
+        qputenv("HOME", QByteArray::fromStdString(path("home")));
+        qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString(path("desktop")));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(path("data")));
+        qunsetenv("XDG_CONFIG_HOME");
+        ASSERT_TRUE(platform::setCurrentDirectory(path("cwd")));
+        previousMessages = platform::setShellMessages(&messages);
+        menuUnit = std::make_unique<ShellMenuUnit>();
+        state = std::make_unique<ShellState>();
+        blocksBefore = platform::TaskAllocator::instance().liveBlocks();
+        menusBefore = platform::liveMenuCount();
+    }
+
+    void TearDown() override {
+        dialog.reset();
+        EXPECT_EQ(platform::TaskAllocator::instance().liveBlocks(), blocksBefore)
+            << "identifier lists left unfreed";
+        EXPECT_EQ(platform::liveMenuCount(), menusBefore) << "menus left undestroyed";
+        state.reset();
+        menuUnit.reset();
+        platform::setShellMessages(previousMessages);
+        savedDirectory.restore();
+        for (const auto& [name, value] : saved)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+
+    TFolderOpenForm& makeDialog() {
+        dialog = std::make_unique<TFolderOpenForm>();
+        return *dialog;
+    }
+
+    // Runs `whileShown` inside the modal loop of whatever `showModally` shows, queued so that
+    // nothing blocks: a dialog the action left open is ended with -1 after it. Returns what
+    // `showModally` returned.
+    int runModal(const std::function<int()>& showModally, const std::function<void()>& whileShown) {
+        QTimer::singleShot(0, dialog.get(), [this, whileShown] {
+            whileShown();
+            if (dialog->isVisible())
+                dialog->done(-1);
+        });
+        return showModally();
+    }
+    // The dialog shown modally by itself.
+    int show(const std::function<void()>& whileShown) {
+        return runModal([this] { return dialog->exec(); }, whileShown);
+    }
+
+    std::string editText() const { return platform::fromQString(dialog->SelectFilename->text()); }
+    std::string selectedPath() const {
+        std::string selected;
+        dialog->FolderView1->GetSelectedPath(selected);
+        return selected;
+    }
+
+    std::string path(const std::string& relative) const { return temp.path(relative); }
+    void makeDir(const std::string& relative) {
+        std::filesystem::create_directories(path(relative));
+    }
+
+    TempDir temp;
+    std::unique_ptr<TFolderOpenForm> dialog;
+
+private:
+    platform::SavedCurrentDirectory savedDirectory;
+    SilentShellMessages messages;
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    platform::ShellMessages* previousMessages = nullptr;
+    std::unique_ptr<ShellMenuUnit> menuUnit;
+    std::unique_ptr<ShellState> state;
+    long blocksBefore = 0;
+    int menusBefore = 0;
+};

@@ -1,0 +1,96 @@
+// The look check: the main window and the folder chooser, wired as main() wires them, on a
+// temporary tree with Japanese folder names, saved as PNG images: the main window, the chooser
+// open on a real folder, and the screen with the shell's context menu of a folder node open (a
+// right click, the real menu). Run under a real X server: scripts/screenshots.sh.
+
+#include "app/chooser/FolderOpenFormChooser.h"
+#include "app/window/TForm1.h"
+#include "folder_chooser/TFolderOpenForm.h"
+#include "platform/shell/widgets/WidgetShellMessages.h"
+#include "shell_ids/ShellState.h"
+#include "shell_menu/ShellMenuUnit.h"
+#include "shell_views/TFolderNode.h"
+#include "shell_views/TFolderView.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+bool grabScreen(const QWidget& window, const QRect& area, const char* file) {
+    return window.screen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(file);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: chooser_look MAIN.png CHOOSER.png MENU.png\n");
+        return 2;
+    }
+    QTemporaryDir temp;
+    const std::filesystem::path root = temp.path().toStdString();
+    const std::filesystem::path work = root / "home" / "写真 2024" / "旅行・京都";
+    for (const std::filesystem::path& dir :
+         {work / "サブフォルダ", work / "Café", root / "home" / "ドキュメント",
+          root / "desktop" / "プロジェクト", root / "data"})
+        std::filesystem::create_directories(dir);
+    qputenv("HOME", QByteArray::fromStdString((root / "home").string()));
+    qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString((root / "desktop").string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "data").string()));
+    std::ofstream(root / "Extora.par", std::ios::binary) << work.string() << "\r\n*\r\nhgl\r\n\r\n";
+
+    ShellMenuUnit shellMenuUnit;
+    ShellState shellState;
+    platform::installWidgetShellMessages();
+    int result = 0;
+    {
+        extora::FolderOpenFormChooser chooser;
+        extora::Form1Services services;
+        services.folderChooser = &chooser;
+        services.executablePath = (root / "extora").string();
+        extora::TForm1 Form1(std::move(services));
+        TFolderOpenForm FolderOpenForm;
+        chooser.attach(&FolderOpenForm);
+        Form1.show();
+
+        const auto step = [](int ms, auto action) { QTimer::singleShot(ms, action); };
+        step(500, [&] {
+            if (!Form1.grab().save(argv[1]))
+                result = 1;
+            // Inside the chooser's modal loop: its picture, then a right click on the folder it
+            // opened on, whose menu loop runs until the screen is taken.
+            step(500, [&] {
+                if (!FolderOpenForm.grab().save(argv[2]))
+                    result = 1;
+                TFolderView* tree = FolderOpenForm.FolderView1;
+                const QRect node = tree->visualItemRect(tree->Selected());
+                step(700, [&] {
+                    const QRect area = FolderOpenForm.frameGeometry().adjusted(-10, -10, 300, 200);
+                    if (!grabScreen(FolderOpenForm, area, argv[3]))
+                        result = 1;
+                    if (QWidget* menu = QApplication::activePopupWidget())
+                        menu->close();
+                    else
+                        result = 1;
+                });
+                QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, node.center());
+                FolderOpenForm.ButtonCancel->click();
+            });
+            Form1.ButtonDir->click();
+            Form1.close();
+        });
+        QApplication::exec();
+    }
+    return result;
+}
