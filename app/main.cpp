@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,13 @@ int main(int argc, char** argv) {
     extora::TForm1 Form1(std::move(services));
     // The folder chooser, created hidden after the main window (which is thereby the main one),
     // destroyed before it; building it builds its folder tree once for the program's life.
-    TFolderOpenForm FolderOpenForm;
-    folderChooser.attach(&FolderOpenForm);
+    // Without a display nobody can open it, so the unattended run does without it: building it
+    // would lengthen that run by a quarter or more on a small folder.
+    std::optional<TFolderOpenForm> FolderOpenForm;
+    if (!headless) {
+        FolderOpenForm.emplace();
+        folderChooser.attach(&*FolderOpenForm);
+    }
 
     Form1.show();
     if (headless) {
