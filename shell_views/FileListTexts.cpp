@@ -5,16 +5,18 @@
 
 namespace {
 
-// The first run of characters between two fields of a date or time format ("d/M/yy" gives "/",
-// "HH:mm" gives ":"), or `fallback`.
+// The first run of characters between two fields of a numeric date or time format ("d/M/yy"
+// gives "/", "HH:mm" gives ":"), or `fallback` for a format with month names or blanks only.
 std::string separatorOf(const QString& format, const char* fallback) {
+    if (format.contains(QLatin1String("MMM")))
+        return fallback;
     qsizetype start = 0;
     while (start < format.size() && format[start].isLetter())
         ++start;
     qsizetype end = start;
     while (end < format.size() && !format[end].isLetter())
         ++end;
-    const QString separator = format.mid(start, end - start).remove('\'');
+    const QString separator = format.mid(start, end - start).remove('\'').trimmed();
     return separator.isEmpty() ? std::string(fallback) : separator.toStdString();
 }
 

@@ -139,13 +139,14 @@ QVariant TFileListModel::data(const QModelIndex& index, int role) const {
         return {};
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole:
     case Qt::EditRole:
+    case Qt::DisplayRole:
         if (column == 0)
             return platform::toQString(item->Caption);
-        if (column <= 3)
-            return platform::toQString(item->SubItems[static_cast<std::size_t>(column - 1)]);
-        return QString();
+        if (column > 3)
+            return QString();
+        // The padding of the size text orders it; the column's alignment shows it.
+        return platform::toQString(item->SubItems[static_cast<std::size_t>(column - 1)]).trimmed();
     case Qt::DecorationRole:
         return column == 0 ? QVariant(IconOf(*item)) : QVariant();
     case Qt::TextAlignmentRole:
