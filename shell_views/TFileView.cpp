@@ -262,8 +262,10 @@ void TFileView::BeginFill() {
 void TFileView::EndFill() {
     SetViewStyle(FSavedViewStyle);
     FItems->EndUpdate();
-    if (--FFilling == 0)
+    if (--FFilling == 0) {
+        ApplyViewStyle();
         setUpdatesEnabled(true);
+    }
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -495,7 +497,10 @@ void TFileView::SetDragMode(TDragMode mode) {
 
 void TFileView::SetViewStyle(TViewStyle style) {
     FViewStyle = style;
-    ApplyViewStyle();
+    // During a fill the style only counts: showing the list pane for its length would take the
+    // focus from the report pane at every fill.
+    if (FFilling == 0)
+        ApplyViewStyle();
 }
 
 void TFileView::ApplyViewStyle() {
