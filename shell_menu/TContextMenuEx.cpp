@@ -6,13 +6,14 @@
 #include "shell_ids/IdList.h"
 #include "shell_ids/ShellQueries.h"
 #include "shell_menu/MenuMessages.h"
+#include "shell_menu/PackedItemTable.h"
 
 #include <array>
 #include <memory>
 
 namespace {
 
-constexpr int maxItems = 1024;
+constexpr int maxItems = PackedItemTable::maxItems;
 constexpr UINT firstCommandId = 1;
 constexpr UINT lastCommandId = 0x7FFF;
 constexpr UINT skippedStates = MF_GRAYED | MF_DISABLED | MF_SEPARATOR;
@@ -54,40 +55,6 @@ public:
 private:
     IMalloc* allocator_;
     LPITEMIDLIST list_ = nullptr;
-};
-
-// The copies of a packed item list, in a fixed table, freed through the allocator on every path.
-class ItemTable {
-public:
-    explicit ItemTable(IMalloc* allocator) : allocator_(allocator) {}
-    ~ItemTable() {
-        for (int k = 0; k < used_; ++k)
-            allocator_->Free(const_cast<LPITEMIDLIST>(items_[static_cast<std::size_t>(k)]));
-    }
-    ItemTable(const ItemTable&) = delete;
-    ItemTable& operator=(const ItemTable&) = delete;
-
-    // Copies the first `count` identifiers of `packed`; false when it holds fewer (or a copy
-    // could not be made).
-    bool unpack(LPCITEMIDLIST packed, int count) {
-        LPCITEMIDLIST current = packed;
-        for (int k = 0; k < count; ++k) {
-            if (!current || itemIdSize(current) == 0)
-                return false;
-            LPITEMIDLIST copy = CopyFirstItemID(current);
-            if (!copy)
-                return false;
-            items_[static_cast<std::size_t>(used_++)] = copy;
-            current = NextItemID(current);
-        }
-        return true;
-    }
-    LPCITEMIDLIST* data() { return items_.data(); }
-
-private:
-    IMalloc* allocator_;
-    std::array<LPCITEMIDLIST, maxItems> items_{};
-    int used_ = 0;
 };
 
 } // namespace
@@ -147,7 +114,7 @@ bool TContextMenuEx::Popup(HWND owner, IShellFolder* parent, LPCITEMIDLIST items
     ComPtr<IMalloc> allocator;
     if (FAILED(SHGetMalloc(allocator.put())) || !allocator)
         return false;
-    ItemTable table(allocator.get());
+    PackedItemTable table(allocator.get());
     if (!table.unpack(items, count))
         return false;
     ComPtr<IContextMenu> menuObject;

@@ -4,15 +4,30 @@
 #include "platform/shell/IShellFolder.h"
 
 #include <QObject>
+#include <QStringList>
 
-// Starts a drag of items of one folder and returns when the drag has ended.
-// Items come as a packed item list, as for TContextMenuEx::Popup; they stay the caller's.
+// Starts an OLE drag of items of one folder (the shell's data object, steered by a new
+// TDropSourceObject per drag) and returns when the drag has ended, dropped or cancelled.
+// Items come as a packed item list, as for TContextMenuEx::Popup: `count` (1..1024) item
+// identifiers of children of `parent` laid back to back; they and `parent` stay the caller's,
+// and every copy the component makes is freed before DragItems returns. OLE must be up and the
+// shell must hand out data objects (ShellMenuUnit.h). Nothing is ever reported.
 class TDropSourceEx : public QObject {
     Q_OBJECT
 public:
     explicit TDropSourceEx(QObject* owner = nullptr);
     ~TDropSourceEx() override;
 
-    // Virtual so that controls can be tested with a recording stand-in.
+    // The stored list of file names (a QStringList in place of a TStringList); nothing in the
+    // system reads it. Assigning copies the lines; null does nothing.
+    QStringList& DSFileName() { return dsFileName_; }
+    void setDSFileName(const QStringList* lines);
+
+    // Does nothing for a null owner, parent or items, a count outside 1..1024, a packed list
+    // holding fewer than `count` items, or items the shell gives no data object for. Virtual so
+    // that controls can be tested with a recording stand-in.
     virtual void DragItems(HWND owner, IShellFolder* parent, LPCITEMIDLIST items, int count);
+
+private:
+    QStringList dsFileName_;
 };

@@ -1,17 +1,533 @@
 #include "shell_views/TFileView.h"
 
+#include "platform/commands/ShellExecute.h"
+#include "platform/shell/IShellIcon.h"
+#include "platform/shell/ShellApi.h"
+#include "platform/shell/SystemImageList.h"
+#include "platform/text/TextOrder.h"
+#include "platform/text/WideText.h"
+#include "shell_ids/ShellQueries.h"
+#include "shell_ids/ShellState.h"
+#include "shell_menu/TContextMenuEx.h"
+#include "shell_menu/TDropSourceEx.h"
+#include "shell_views/FileListTexts.h"
+#include "shell_views/FileViewPane.h"
 #include "shell_views/TFolderView.h"
 
-TFileView::TFileView(QWidget* owner) : QWidget(owner) {}
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QListView>
+#include <QStackedLayout>
+#include <QTreeView>
+#include <algorithm>
+#include <unistd.h>
+
+namespace {
+
+constexpr SHCONTF allContents = SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN;
+constexpr UINT smallIconFlags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON;
+constexpr SFGAOF folderBits = SFGAO_FOLDER | SFGAO_FILESYSANCESTOR;
+// The name flags a rename passes to SetNameOf (the tree passes the same).
+constexpr SHGDNF renameFlags = 0x60;
+
+struct ColumnSetting {
+    const char* caption;
+    int width;
+    Qt::Alignment alignment;
+};
+constexpr ColumnSetting columnSettings[4] = {
+    {"Name", 120, Qt::AlignLeft},
+    {"Size", 60, Qt::AlignRight},
+    {"Kind", 120, Qt::AlignLeft},
+    {"UpDate", 120, Qt::AlignLeft},
+};
+
+std::string currentDirectory() {
+    char buffer[MAX_PATH];
+    return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+const platform::SystemImageList* systemImageList(UINT flags) {
+    SHFILEINFOA info{};
+    DWORD_PTR list = SHGetFileInfoA(currentDirectory().c_str(), 0, &info, sizeof info, flags);
+    if (!list) // the current directory may be gone; any existing path names the same list
+        list = SHGetFileInfoA("/", 0, &info, sizeof info, flags);
+    return platform::imageListFromHandle(list);
+}
+
+// Only the letters a to z change.
+std::string upperCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+} // namespace
+
+std::array<std::int32_t, 4> TFileView::SortDirection = {1, 1, 1, 1};
+
+TFileView::TFileView(QWidget* owner)
+    : QWidget(owner), FItems(new TFileListModel(this)),
+      FSelection(new QItemSelectionModel(FItems, this)), FStack(new QStackedLayout(this)),
+      FListPane(new FileViewPane<QListView>(this)), FReportPane(new FileViewPane<QTreeView>(this)) {
+    resize(200, 200);
+    FStack->setContentsMargins(0, 0, 0, 0);
+    FListPane->setModel(FItems);
+    FListPane->setSelectionModel(FSelection);
+    FListPane->setUniformItemSizes(true);
+    FListPane->setMovement(QListView::Static);
+    FListPane->setResizeMode(QListView::Adjust);
+    FReportPane->setModel(FItems);
+    FReportPane->setSelectionModel(FSelection);
+    FReportPane->setRootIsDecorated(false);
+    FReportPane->setItemsExpandable(false);
+    FReportPane->setUniformRowHeights(true);
+    FReportPane->setAllColumnsShowFocus(false);
+    FReportPane->setSortingEnabled(false); // the framework's sorting is off: sort type none
+    FReportPane->header()->setSectionsClickable(true);
+    FReportPane->header()->setStretchLastSection(false);
+    connect(FReportPane->header(), &QHeaderView::sectionClicked, this, &TFileView::ColClick);
+    for (QAbstractItemView* pane : {static_cast<QAbstractItemView*>(FListPane),
+                                    static_cast<QAbstractItemView*>(FReportPane)}) {
+        pane->setSelectionMode(QAbstractItemView::ExtendedSelection); // MultiSelect
+        pane->setDragEnabled(false);
+        FStack->addWidget(pane);
+    }
+    FItems->SetEditHandler([this](int row, const QString& text) {
+        Edit(FItems->Item(row), platform::fromQString(text));
+    });
+    SetReadOnly(false);
+    CreateWnd();
+    ApplyViewStyle();
+}
 
 TFileView::~TFileView() {
     if (FFolderView && FFolderView->FFileView == this)
         FFolderView->FFileView = nullptr;
+    // The entries go now, while the shell allocator that frees their lists is surely there.
+    FItems->Clear();
+    FFolderIDList.reset();
+    FShellFolder.reset();
+}
+
+void TFileView::CreateWnd() {
+    auto& columns = FItems->Columns();
+    if (columns.size() < 4)
+        columns.resize(4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        columns[i].Caption = QString::fromLatin1(columnSettings[i].caption);
+        columns[i].Width = columnSettings[i].width;
+        columns[i].Alignment = columnSettings[i].alignment;
+    }
+    FItems->ColumnsChanged();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        FReportPane->header()->resizeSection(static_cast<int>(i), columns[i].Width);
+    FItems->SetImages(systemImageList(SHGFI_SYSICONINDEX), systemImageList(smallIconFlags));
+}
+
+bool TFileView::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ParentChange)
+        CreateWnd();
+    return handled;
+}
+
+void TFileView::Loaded() {
+    FLoading = false;
+    if (FShellFolder)
+        FillList();
+}
+
+void TFileView::ShowFolder(LPCITEMIDLIST list) {
+    if (!list)
+        return;
+    // The entries belong to the folder shown so far; kept until the new one could be listed.
+    IdListPtr previousList = std::move(FFolderIDList);
+    ComPtr<IShellFolder> previousFolder = std::move(FShellFolder);
+    FFolderIDList.reset(ConcatIDLists(list, nullptr));
+    if (!DesktopFolder ||
+        FAILED(DesktopFolder->BindToObject(FFolderIDList.get(), nullptr, IID_IShellFolder,
+                                           FShellFolder.putVoid())))
+        SHGetDesktopFolder(FShellFolder.put());
+    if (!FShellFolder || FLoading)
+        return;
+    if (!FillEntries()) {
+        FFolderIDList = std::move(previousList);
+        FShellFolder = std::move(previousFolder);
+        GoBack();
+    }
+}
+
+void TFileView::FillList() {
+    if (!FillEntries())
+        GoBack();
+}
+
+void TFileView::GoBack() {
+    if (!FFolderView || FGoingBack)
+        return;
+    // Going back shows the previous folder through this list again; a failure there must not go
+    // back a second time, or the two folders would alternate without end.
+    FGoingBack = true;
+    QPointer<TFileView> self(this);
+    FFolderView->SetSelected(FFolderView->FPreviousNode);
+    if (self)
+        FGoingBack = false;
+}
+
+bool TFileView::FillEntries() {
+    if (!FShellFolder)
+        return true;
+    // Held for the whole fill: a handler may replace the folder shown meanwhile.
+    const ComPtr<IShellFolder> folder = FShellFolder;
+    ComPtr<IEnumIDList> items;
+    if (FAILED(folder->EnumObjects(this, allContents, items.put())) || !items)
+        return false;
+    const auto icons = ComPtr<IShellIcon>::queryFrom(folder.get());
+    const IdListPtr folderList(ConcatIDLists(FFolderIDList.get(), nullptr));
+    const std::string dateSeparator = SystemDateSeparator();
+    const std::string timeSeparator = SystemTimeSeparator();
+    std::vector<std::string> masks;
+    for (const QString& line : FMask)
+        masks.push_back(platform::fromQString(line));
+
+    BeginFill();
+    char path[MAX_PATH + 1];
+    LPITEMIDLIST raw = nullptr;
+    while (items->Next(1, &raw, nullptr) == S_OK) {
+        IdListPtr item(raw);
+        raw = nullptr;
+        if (!SHGetPathFromIDListA(item.get(), path))
+            continue;
+        std::string name;
+        GetShellDisplayName(folder.get(), item.get(), SHGDN_FORPARSING, name);
+        SFGAOF attributes = SFGAO_FOLDER | SFGAO_LINK;
+        LPCITEMIDLIST id = item.get();
+        folder->GetAttributesOf(1, &id, &attributes);
+        if (!masks.empty() && !(attributes & SFGAO_FOLDER)) {
+            const std::string ext = upperCase(ExtractFileExt(name));
+            bool passes = false;
+            for (const std::string& mask : masks) {
+                if (mask == ".*" || MatchExt(ext, mask)) {
+                    passes = true;
+                    break;
+                }
+            }
+            if (!passes)
+                continue;
+        }
+        auto entry = std::make_unique<TListItem>();
+        GetShellDisplayName(folder.get(), id, SHGDN_INFOLDER, entry->Caption);
+        int index = -1;
+        if (icons)
+            icons->GetIconOf(id, GIL_FORSHELL, &index);
+        if (index == -1) {
+            IdListPtr absolute(ConcatIDLists(folderList.get(), id));
+            index = GetShellIconIndex(absolute.get(), smallIconFlags);
+        }
+        entry->ImageIndex = index;
+        if (attributes & SFGAO_LINK)
+            entry->OverlayIndex = 1;
+        WIN32_FIND_DATAA found{};
+        if (SUCCEEDED(
+                SHGetDataFromIDListA(folder.get(), id, SHGDFIL_FINDDATA, &found, sizeof found))) {
+            entry->SubItems[0] = FileSizeText(found.nFileSizeHigh, found.nFileSizeLow);
+            entry->SubItems[2] = FileDateText(found.ftLastWriteTime, dateSeparator, timeSeparator);
+        }
+        SHFILEINFOA info{};
+        if (SHGetFileInfoA(id, 0, &info, sizeof info, SHGFI_TYPENAME | SHGFI_PIDL))
+            entry->SubItems[1] = info.szTypeName;
+        entry->Data = std::move(item);
+        FItems->Add(std::move(entry));
+    }
+    IShellFolder* order = folder.get();
+    CustomSort(
+        [order](const TListItem& a, const TListItem& b) { return CompareByName(a, b, order); });
+    EndFill();
+    return true;
+}
+
+void TFileView::BeginFill() {
+    SortDirection.fill(1);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (FFilling++ == 0)
+        setUpdatesEnabled(false);
+    FItems->BeginUpdate();
+    FItems->Clear();
+    FSavedViewStyle = FViewStyle;
+    SetViewStyle(vsList);
+}
+
+void TFileView::EndFill() {
+    SetViewStyle(FSavedViewStyle);
+    FItems->EndUpdate();
+    if (--FFilling == 0) {
+        ApplyViewStyle();
+        setUpdatesEnabled(true);
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TFileView::CustomSort(const TFileListModel::Compare& compare) {
+    FItems->CustomSort(compare);
+}
+
+void TFileView::ColClick(int column) {
+    if (column < 0 || column > 3)
+        return;
+    SortDirection[static_cast<std::size_t>(column)] =
+        -SortDirection[static_cast<std::size_t>(column)];
+    if (column == 0) {
+        IShellFolder* folder = FShellFolder.get();
+        CustomSort([folder](const TListItem& a, const TListItem& b) {
+            return CompareByName(a, b, folder);
+        });
+    } else {
+        CustomSort([column](const TListItem& a, const TListItem& b) {
+            return CompareBySubItem(a, b, column);
+        });
+    }
+}
+
+std::int32_t TFileView::CompareByName(const TListItem& item1, const TListItem& item2,
+                                      IShellFolder* folder) {
+    return CompareShellItems(folder, item1.Data.get(), item2.Data.get()) * SortDirection[0];
+}
+
+std::int32_t TFileView::CompareBySubItem(const TListItem& item1, const TListItem& item2,
+                                         int column) {
+    if (column < 1 || column > 3)
+        return 0;
+    const auto text = static_cast<std::size_t>(column - 1);
+    return lstrcmpA(item1.SubItems[text].c_str(), item2.SubItems[text].c_str()) *
+           SortDirection[static_cast<std::size_t>(column)];
+}
+
+bool TFileView::MatchExt(const std::string& ext, const std::string& mask) {
+    const std::string upper = upperCase(mask);
+    if (upper.size() < ext.size())
+        return false;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        if (i >= ext.size())
+            return true;
+        if (upper[i] != '?' && upper[i] != ext[i])
+            return false;
+    }
+    return true;
+}
+
+std::string TFileView::ExtractFileExt(const std::string& name) {
+    const std::size_t at = name.find_last_of("./");
+    if (at == std::string::npos || name[at] != '.')
+        return {};
+    return name.substr(at);
+}
+
+TListItem* TFileView::Selected() const {
+    const std::vector<TListItem*> selected = SelectedItems();
+    return selected.empty() ? nullptr : selected.front();
+}
+
+std::vector<TListItem*> TFileView::SelectedItems() const {
+    // The list views select column 0 only, the report view whole rows.
+    std::vector<int> rows;
+    for (const QModelIndex& index : FSelection->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<TListItem*> items;
+    for (int row : rows)
+        if (TListItem* item = FItems->Item(row))
+            items.push_back(item);
+    return items;
+}
+
+QAbstractItemView* TFileView::ActiveView() const {
+    if (FViewStyle == vsReport)
+        return FReportPane;
+    return FListPane;
+}
+
+QTreeView* TFileView::ReportView() const {
+    return FReportPane;
+}
+
+IdListPtr TFileView::PackSelected(int& count) const {
+    count = 0;
+    IdListPtr gathered;
+    for (TListItem* item : SelectedItems()) {
+        gathered.reset(ConcatIDListsAndFree(CopyFirstItemID(item->Data.get()), gathered.release()));
+        ++count;
+    }
+    return gathered;
+}
+
+void TFileView::PaneMouse(QAbstractItemView* pane, QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress) {
+        emit OnMouseDown(event->button(), event->modifiers(), pos);
+        MouseDown(event->button(), event->modifiers(), pos);
+    } else {
+        emit OnMouseUp(event->button(), event->modifiers(), pos);
+        MouseUp(event->button(), event->modifiers(), pane->viewport()->mapTo(this, pos));
+    }
+}
+
+void TFileView::PaneDoubleClick() {
+    emit OnDblClick();
+    DblClick();
+}
+
+void TFileView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+    if (!FContextMenu || !FShellFolder || !Selected() || button != Qt::RightButton)
+        return;
+    int count = 0;
+    const IdListPtr packed = PackSelected(count);
+    const ComPtr<IShellFolder> folder = FShellFolder;
+    QPointer<TFileView> self(this);
+    FContextMenu->Popup(this, folder.get(), packed.get(), count, mapToGlobal(pos));
+    if (self)
+        FillList(); // whatever the menu did: deleted, renamed or pasted items show at once
+}
+
+void TFileView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
+    if (!FDropSource || !FShellFolder || !Selected() || button != Qt::LeftButton)
+        return;
+    int count = 0;
+    const IdListPtr packed = PackSelected(count);
+    const ComPtr<IShellFolder> folder = FShellFolder;
+    FDropSource->DragItems(this, folder.get(), packed.get(), count);
+}
+
+void TFileView::DblClick() {
+    const TListItem* item = Selected();
+    if (!item || !item->Data || !FShellFolder)
+        return;
+    // Copies: showing a folder in the tree refills this list, which frees the entry.
+    const IdListPtr data(ConcatIDLists(item->Data.get(), nullptr));
+    SFGAOF attributes = folderBits;
+    LPCITEMIDLIST id = data.get();
+    FShellFolder->GetAttributesOf(1, &id, &attributes);
+    if (FFolderView && (attributes & folderBits)) {
+        FFolderView->SelectChild(data.get());
+        return;
+    }
+    if (!FFileExecute)
+        return;
+    const IdListPtr absolute(ConcatIDLists(FFolderIDList.get(), data.get()));
+    SHELLEXECUTEINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_INVOKEIDLIST;
+    info.hwnd = this;
+    info.lpVerb = "";
+    info.lpFile = nullptr;
+    info.lpParameters = "";
+    info.lpDirectory = "";
+    info.nShow = 1; // SW_SHOWNORMAL
+    info.lpIDList = absolute.get();
+    ShellExecuteExA(&info);
+}
+
+void TFileView::Edit(TListItem* item, const std::string& text) {
+    // The shell's message about a refused name takes the focus from the editor, which would
+    // commit the same edit again.
+    if (!item || FEditing)
+        return;
+    FEditing = true;
+    emit OnEdited(item, platform::toQString(text));
+    item->Caption = text;
+    FItems->ItemChanged(FItems->IndexOf(item));
+    if (item->Data && FShellFolder) {
+        const ComPtr<IShellFolder> folder = FShellFolder;
+        const std::u16string wide = platform::toShellWide(text);
+        LPITEMIDLIST raw = nullptr;
+        const HRESULT hr =
+            folder->SetNameOf(this, item->Data.get(), wide.c_str(), renameFlags, &raw);
+        IdListPtr renamed(raw);
+        const int row = FItems->IndexOf(item); // the shell's message may run a refill
+        if (row >= 0) {
+            if (SUCCEEDED(hr) && renamed) {
+                SFGAOF attributes = folderBits;
+                LPCITEMIDLIST previous = item->Data.get();
+                folder->GetAttributesOf(1, &previous, &attributes);
+                if ((attributes & folderBits) && FFolderView)
+                    FFolderView->RenameChild(previous, renamed.get());
+                item->Data = std::move(renamed);
+            }
+            GetShellDisplayName(folder.get(), item->Data.get(), SHGDN_NORMAL, item->Caption);
+            FItems->ItemChanged(row);
+        }
+    }
+    FEditing = false;
 }
 
 TFolderView* TFileView::FolderView() const {
     return FFolderView;
 }
 
-// The list shows nothing until the file list is built.
-void TFileView::ShowFolder(LPCITEMIDLIST) {}
+void TFileView::SetMask(const QStringList* lines) {
+    if (lines)
+        FMask = *lines;
+}
+
+TContextMenuEx* TFileView::ContextMenu() const {
+    return FContextMenu;
+}
+
+void TFileView::SetContextMenu(TContextMenuEx* menu) {
+    FContextMenu = menu;
+}
+
+TDropSourceEx* TFileView::DropSource() const {
+    return FDropSource;
+}
+
+void TFileView::SetDropSource(TDropSourceEx* source) {
+    FDropSource = source;
+    if (source)
+        SetDragMode(dmManual);
+}
+
+void TFileView::SetDragMode(TDragMode mode) {
+    FDragMode = mode;
+    FListPane->setDragEnabled(mode == dmAutomatic);
+    FReportPane->setDragEnabled(mode == dmAutomatic);
+}
+
+void TFileView::SetViewStyle(TViewStyle style) {
+    FViewStyle = style;
+    // During a fill the style only counts: showing the list pane for its length would take the
+    // focus from the report pane at every fill.
+    if (FFilling == 0)
+        ApplyViewStyle();
+}
+
+void TFileView::ApplyViewStyle() {
+    if (FViewStyle == vsReport) {
+        FStack->setCurrentWidget(FReportPane);
+        return;
+    }
+    const bool icons = FViewStyle == vsIcon;
+    FListPane->setViewMode(icons ? QListView::IconMode : QListView::ListMode);
+    FListPane->setMovement(QListView::Static);
+    FListPane->setFlow(FViewStyle == vsList ? QListView::TopToBottom : QListView::LeftToRight);
+    FListPane->setWrapping(true);
+    const QSize size = icons ? QSize(32, 32) : QSize(16, 16);
+    FListPane->setIconSize(size);
+    FListPane->setGridSize(icons ? QSize(96, 64) : QSize());
+    FStack->setCurrentWidget(FListPane);
+}
+
+bool TFileView::ReadOnly() const {
+    return FItems->ReadOnly();
+}
+
+void TFileView::SetReadOnly(bool readOnly) {
+    FItems->SetReadOnly(readOnly);
+    const auto triggers =
+        readOnly ? QAbstractItemView::NoEditTriggers
+                 : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed;
+    FListPane->setEditTriggers(triggers);
+    FReportPane->setEditTriggers(triggers);
+}

@@ -1,30 +1,186 @@
 #pragma once
 
-// The file list's header, holding only what the folder tree needs of it so far. The change that
-// builds the file list completes this class (its view, fields and operations); the tree's calls
-// below keep their meaning.
-
-#include "platform/shell/ItemIdList.h"
+#include "platform/com/ComPtr.h"
+#include "platform/shell/IShellFolder.h"
+#include "shell_ids/IdList.h"
+#include "shell_views/TFileListModel.h"
+#include "shell_views/TListItem.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
+class QAbstractItemView;
+class QItemSelectionModel;
+class QListView;
+class QStackedLayout;
+class QTreeView;
+class TContextMenuEx;
+class TDropSourceEx;
 class TFolderView;
+template <class View> class FileViewPane;
 
+// The file list over one shell folder: its subfolders and files, hidden ones included, with the
+// shell's icons (the shortcut overlay on links) in four columns "Name", "Size", "Kind" and
+// "UpDate", narrowed by extension masks, sorted by a click on a column header (each further
+// click reverses), in one of four view styles (large icons, small icons, list, report; the
+// columns show in the report style).
+//
+// Use: create it, set the links (a TFolderView links itself through its FileView property, then
+// calls ShowFolder for every folder it selects), then call Loaded() — the owning form's "loading
+// is done". Until then ShowFolder only records the folder; Loaded fills the list.
+//
+// The entries (TListItem, each owning its one-item list relative to the folder shown) live in
+// one model (Items()) shared by the views. Links to the tree, the context menu and the drag
+// source are plain references the list does not own, cleared when the linked object goes.
+//
+// A folder that cannot be listed: the entries stay and the list goes on naming the folder they
+// belong to, so nothing acts on them through the new folder; a linked tree goes back to its
+// previous selection once (when that folder cannot be listed either, nothing more happens).
 class TFileView : public QWidget {
     Q_OBJECT
 public:
+    // The framework's list view styles.
+    enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+    // The framework's drag modes: dmManual keeps the views' own dragging off.
+    enum TDragMode { dmManual, dmAutomatic };
+
     explicit TFileView(QWidget* owner = nullptr);
     ~TFileView() override;
 
-    // Shows the folder of `list`, an absolute list that stays the caller's (the file list copies
-    // what it keeps). The tree calls it for every new selection.
-    virtual void ShowFolder(LPCITEMIDLIST list);
+    // The end of loading: fills the list when a folder was recorded.
+    void Loaded();
 
-    // The tree that drives this list; set and cleared by the tree's FileView property.
+    // Shows the folder of `list`, an absolute list that stays the caller's (the file list copies
+    // what it keeps); null changes nothing. The desktop's empty list shows the desktop. The tree
+    // calls it for every new selection.
+    virtual void ShowFolder(LPCITEMIDLIST list);
+    // Reads the folder shown afresh into the entries (nothing when no folder is shown).
+    void FillList();
+
+    // The folder shown (null before the first ShowFolder); both stay the list's.
+    IShellFolder* ShellFolder() const { return FShellFolder.get(); }
+    LPCITEMIDLIST FolderIDList() const { return FFolderIDList.get(); }
+
+    // The entries, in list order.
+    TFileListModel* Items() const { return FItems; }
+    // The first selected entry in list order, or null.
+    TListItem* Selected() const;
+    // The selected entries in list order.
+    std::vector<TListItem*> SelectedItems() const;
+    // The view the current style shows (the target of the user's input).
+    QAbstractItemView* ActiveView() const;
+    // The report view, with its header.
+    QTreeView* ReportView() const;
+
+    // Sorts the entries by `compare` (the framework's CustomSort with its callback and value).
+    void CustomSort(const TFileListModel::Compare& compare);
+    // A column header click: for columns 0 to 3, reverses that column's direction, then sorts by
+    // it (column 0 in the folder's order, the others by their texts); other columns do nothing.
+    virtual void ColClick(int column);
+
+    // Sort callbacks: the order of two entries, times the direction of their column.
+    // CompareByName: the folder's order of their lists. CompareBySubItem: the locale order of
+    // their texts in `column` (1 to 3); 0 for another column.
+    static std::int32_t CompareByName(const TListItem& item1, const TListItem& item2,
+                                      IShellFolder* folder);
+    static std::int32_t CompareBySubItem(const TListItem& item1, const TListItem& item2,
+                                         int column);
+    // One direction per column (+1 or -1), shared by every file list of the process: each fill
+    // sets all four to +1, each header click negates its column's.
+    static std::array<std::int32_t, 4> SortDirection;
+
+    // Whether the upper-case extension `ext` ("" or ".TXT") matches one mask line: "?" matches
+    // any one character, a mask matches every extension that is a leading part of it, an empty
+    // extension matches every mask, and there is no "*".
+    static bool MatchExt(const std::string& ext, const std::string& mask);
+    // The extension of `name`: from its last "." to the end, empty when a "/" follows that dot
+    // or there is none.
+    static std::string ExtractFileExt(const std::string& name);
+
+    // Properties.
     TFolderView* FolderView() const;
+    // Opens files (and, without a tree, folders) on a double click; true from the start.
+    bool FileExecute() const { return FFileExecute; }
+    void SetFileExecute(bool on) { FFileExecute = on; }
+    // One extension mask per line (a QStringList in place of a TStringList). Assigning copies the
+    // lines (null does nothing); the entries are not refilled until the next fill.
+    const QStringList& Mask() const { return FMask; }
+    void SetMask(const QStringList* lines);
+    TContextMenuEx* ContextMenu() const;
+    void SetContextMenu(TContextMenuEx* menu);
+    // Setting a drag source sets DragMode to dmManual too.
+    TDropSourceEx* DropSource() const;
+    void SetDropSource(TDropSourceEx* source);
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode mode);
+    TViewStyle ViewStyle() const { return FViewStyle; }
+    void SetViewStyle(TViewStyle style);
+    // Labels cannot be edited while set.
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+
+signals:
+    void OnDblClick();
+    // The end of a label edit with the typed text, before the rename.
+    void OnEdited(TListItem* item, const QString& text);
+    void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void OnMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+
+protected:
+    // Sets the captions, widths and alignments of columns 0 to 3 (adding columns up to four)
+    // and fetches the system image lists. Runs when the list is made and again whenever it is
+    // given a new parent (the framework makes its window again then).
+    virtual void CreateWnd();
+    void BeginFill();
+    void EndFill();
+
+    virtual void DblClick();
+    // The end of a label edit of `item` with the typed text.
+    virtual void Edit(TListItem* item, const std::string& text);
+    // After the views' own handling of a press or release; `pos` in the view's viewport pixels.
+    virtual void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    virtual void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+
+    bool event(QEvent* event) override;
 
 private:
     friend class TFolderView;
+    template <class View> friend class FileViewPane;
+
+    // The packed item list of the selected entries, in reverse list order, with its count.
+    IdListPtr PackSelected(int& count) const;
+    // Fills from the folder shown; false when it could not be enumerated (entries untouched).
+    bool FillEntries();
+    // Makes the linked tree select its previous node, once per failure.
+    void GoBack();
+    void PaneMouse(QAbstractItemView* pane, QMouseEvent* event);
+    void PaneDoubleClick();
+    void ApplyViewStyle();
+
+    ComPtr<IShellFolder> FShellFolder;
+    IdListPtr FFolderIDList;
+    TViewStyle FSavedViewStyle = vsIcon;
+    bool FFileExecute = true;
     QPointer<TFolderView> FFolderView;
+    QStringList FMask;
+    QPointer<TContextMenuEx> FContextMenu;
+    QPointer<TDropSourceEx> FDropSource;
+
+    TViewStyle FViewStyle = vsIcon;
+    TDragMode FDragMode = dmManual;
+    bool FLoading = true;
+    bool FGoingBack = false;
+    bool FEditing = false;
+    int FFilling = 0;
+    TFileListModel* FItems;
+    QItemSelectionModel* FSelection;
+    QStackedLayout* FStack;
+    FileViewPane<QListView>* FListPane;
+    FileViewPane<QTreeView>* FReportPane;
 };

@@ -1,0 +1,74 @@
+#include "platform/commands/FileDataObject.h"
+
+#include "platform/com/ComPtr.h"
+#include "platform/com/TaskAllocator.h"
+#include "platform/commands/FileUrl.h"
+#include "platform/text/WideText.h"
+
+#include <cstring>
+
+namespace platform {
+namespace {
+
+bool parsingName(IShellFolder* folder, LPCITEMIDLIST item, std::string& name) {
+    STRRET answer{};
+    if (folder->GetDisplayNameOf(item, SHGDN_FORPARSING, &answer) != S_OK)
+        return false;
+    switch (answer.uType) {
+    case STRRET_WSTR:
+        name = answer.pOleStr ? toNarrow(answer.pOleStr) : std::string();
+        CoTaskMemFree(answer.pOleStr);
+        return true;
+    case STRRET_OFFSET:
+        name = reinterpret_cast<const char*>(item) + answer.uOffset;
+        return true;
+    case STRRET_CSTR:
+        name.assign(answer.cStr, strnlen(answer.cStr, MAX_PATH));
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+HRESULT FileDataObject::create(HWND, IShellFolder* folder, UINT count, LPCITEMIDLIST* items,
+                               void** object) {
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (!folder || !items || count == 0)
+        return E_INVALIDARG;
+    auto data = ComPtr<FileDataObject>::adopt(new FileDataObject);
+    for (UINT i = 0; i < count; ++i) {
+        LPCITEMIDLIST item = items[i];
+        SFGAOF attributes = SFGAO_FILESYSTEM;
+        if (!item || FAILED(folder->GetAttributesOf(1, &item, &attributes)) ||
+            !(attributes & SFGAO_FILESYSTEM))
+            return E_INVALIDARG;
+        std::string path;
+        if (!parsingName(folder, item, path) || path.empty() || path[0] != '/')
+            return E_INVALIDARG;
+        data->urls_.push_back(fileUrlFromPath(path));
+    }
+    *object = static_cast<IDataObject*>(data.detach());
+    return S_OK;
+}
+
+HRESULT FileDataObject::GetFormats(std::vector<std::string>* formats) {
+    if (!formats)
+        return E_POINTER;
+    *formats = {uriListFormat};
+    return S_OK;
+}
+
+HRESULT FileDataObject::GetData(const char* format, std::string* data) {
+    if (!format || !data || std::strcmp(format, uriListFormat) != 0)
+        return E_INVALIDARG;
+    data->clear();
+    for (const std::string& url : urls_)
+        *data += url + "\r\n";
+    return S_OK;
+}
+
+} // namespace platform

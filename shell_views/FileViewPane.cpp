@@ -1,0 +1,27 @@
+#include "shell_views/FileViewPane.h"
+
+#include "shell_views/TFileView.h"
+
+#include <QListView>
+#include <QTreeView>
+
+template <class View>
+FileViewPane<View>::FileViewPane(TFileView* owner) : View(owner), owner_(owner) {}
+
+template <class View> void FileViewPane<View>::mousePressEvent(QMouseEvent* event) {
+    View::mousePressEvent(event);
+    owner_->PaneMouse(this, event);
+}
+
+template <class View> void FileViewPane<View>::mouseReleaseEvent(QMouseEvent* event) {
+    View::mouseReleaseEvent(event);
+    owner_->PaneMouse(this, event);
+}
+
+template <class View> void FileViewPane<View>::mouseDoubleClickEvent(QMouseEvent* event) {
+    View::mouseDoubleClickEvent(event);
+    owner_->PaneDoubleClick();
+}
+
+template class FileViewPane<QListView>;
+template class FileViewPane<QTreeView>;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMouseEvent>
+
+class TFileView;
+
+// One of the views a TFileView shows its entries in (a QListView for the icon, small-icon and
+// list styles, a QTreeView for the report style). It hands every press, release and double click
+// to the file list after its own handling, so that the selection already reflects the press.
+template <class View> class FileViewPane final : public View {
+public:
+    explicit FileViewPane(TFileView* owner);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    TFileView* owner_;
+};

@@ -1,0 +1,64 @@
+// The look check: a form with a folder tree and a linked file list in report view on a temporary
+// folder holding a subfolder, files of a few types, a symbolic link and a link file, saved as a
+// PNG image. Run under a real X server: scripts/render-filelist.sh.
+
+#include "shell_ids/ShellState.h"
+#include "shell_views/TFileView.h"
+#include "shell_views/TFolderView.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: filelist_look FORM.png\n");
+        return 2;
+    }
+    QTemporaryDir temp;
+    const std::filesystem::path root = temp.path().toStdString();
+    const std::filesystem::path shown = root / "desktop" / "Projects";
+    std::filesystem::create_directories(shown / "Sources");
+    std::filesystem::create_directories(root / "home");
+    std::ofstream(shown / "notes.txt") << std::string(1500, 'n');
+    std::ofstream(shown / "report.pdf") << std::string(250000, 'p');
+    std::ofstream(shown / "photo.png") << std::string(40000, 'i');
+    std::ofstream(shown / "写真メモ.txt") << "memo";
+    std::ofstream(shown / "Example.desktop")
+        << "[Desktop Entry]\nType=Link\nName=Example site\nURL=https://example.org/\n";
+    std::filesystem::create_symlink("report.pdf", shown / "report link");
+    qputenv("HOME", QByteArray::fromStdString((root / "home").string()));
+    qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString((root / "desktop").string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "data").string()));
+
+    ShellState state;
+    int result = 0;
+    {
+        QWidget form;
+        form.setWindowTitle("Extora file list");
+        form.resize(680, 320);
+        form.move(20, 20);
+        auto* tree = new TFolderView(&form);
+        tree->setGeometry(8, 8, 180, 304);
+        auto* list = new TFileView(&form);
+        list->setGeometry(196, 8, 476, 304);
+        list->SetViewStyle(TFileView::vsReport);
+        tree->SetFileView(list);
+        list->Loaded();
+        tree->Loaded();
+        form.show();
+        tree->SelectPath(shown.string());
+
+        QTimer::singleShot(500, [&] {
+            if (!form.grab().save(argv[1]))
+                result = 1;
+            QApplication::quit();
+        });
+        QApplication::exec();
+    }
+    return result;
+}
