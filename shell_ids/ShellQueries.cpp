@@ -1,35 +1,12 @@
 #include "shell_ids/ShellQueries.h"
 
-#include "platform/com/TaskAllocator.h"
+#include "platform/shell/DisplayName.h"
 #include "platform/shell/ShellApi.h"
-#include "platform/text/WideText.h"
-
-#include <cstring>
 
 bool GetShellDisplayName(IShellFolder* folder, LPCITEMIDLIST item, std::uint32_t flags,
                          std::string& name) {
     name.clear();
-    if (!folder)
-        return false;
-    STRRET answer{};
-    if (folder->GetDisplayNameOf(item, flags, &answer) != S_OK)
-        return false;
-    switch (answer.uType) {
-    case STRRET_WSTR:
-        if (answer.pOleStr) {
-            name = platform::toNarrow(answer.pOleStr);
-            CoTaskMemFree(answer.pOleStr);
-        }
-        return true;
-    case STRRET_OFFSET:
-        name = reinterpret_cast<const char*>(item) + answer.uOffset;
-        return true;
-    case STRRET_CSTR:
-        name.assign(answer.cStr, strnlen(answer.cStr, sizeof answer.cStr));
-        return true;
-    default:
-        return false;
-    }
+    return platform::readDisplayName(folder, item, flags, name);
 }
 
 std::int32_t GetShellIconIndex(LPCITEMIDLIST item, std::uint32_t flags) {

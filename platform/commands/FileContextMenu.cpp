@@ -1,6 +1,5 @@
 #include "platform/commands/FileContextMenu.h"
 
-#include "platform/com/TaskAllocator.h"
 #include "platform/commands/ClipboardFiles.h"
 #include "platform/commands/CommandOffsets.h"
 #include "platform/commands/FileTransfer.h"
@@ -10,6 +9,7 @@
 #include "platform/commands/PropertiesViewer.h"
 #include "platform/commands/RenamePrompt.h"
 #include "platform/commands/Trash.h"
+#include "platform/shell/DisplayName.h"
 #include "platform/shell/LinkFile.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/text/WideText.h"
@@ -29,29 +29,6 @@ namespace {
 // A paste that runs longer than this shows its progress.
 constexpr qint64 progressDelayMs = 500;
 constexpr int maxLinkNames = 1000;
-
-bool nameOf(IShellFolder* folder, LPCITEMIDLIST item, SHGDNF flags, std::string& name) {
-    name.clear();
-    STRRET answer{};
-    if (folder->GetDisplayNameOf(item, flags, &answer) != S_OK)
-        return false;
-    switch (answer.uType) {
-    case STRRET_WSTR:
-        if (answer.pOleStr) {
-            name = toNarrow(answer.pOleStr);
-            CoTaskMemFree(answer.pOleStr);
-        }
-        return true;
-    case STRRET_OFFSET:
-        name = reinterpret_cast<const char*>(item) + answer.uOffset;
-        return true;
-    case STRRET_CSTR:
-        name.assign(answer.cStr, strnlen(answer.cStr, MAX_PATH));
-        return true;
-    default:
-        return false;
-    }
-}
 
 std::string listBytes(LPCITEMIDLIST list) {
     const auto* start = reinterpret_cast<const char*>(list);
@@ -99,10 +76,10 @@ HRESULT FileContextMenu::create(HWND, IShellFolder* folder, UINT count, LPCITEMI
         if (FAILED(folder->GetAttributesOf(1, &list, &item.attributes)))
             return E_INVALIDARG;
         item.id = listBytes(list);
-        nameOf(folder, list, SHGDN_NORMAL, item.displayName);
-        nameOf(folder, list, SHGDN_INFOLDER | SHGDN_FOREDITING, item.name);
+        readDisplayName(folder, list, SHGDN_NORMAL, item.displayName);
+        readDisplayName(folder, list, SHGDN_INFOLDER | SHGDN_FOREDITING, item.name);
         if (item.attributes & SFGAO_FILESYSTEM)
-            nameOf(folder, list, SHGDN_FORPARSING, item.path);
+            readDisplayName(folder, list, SHGDN_FORPARSING, item.path);
         if (!item.path.empty()) {
             item.openUrl = fileUrlFromPath(item.path);
             LinkFile link;

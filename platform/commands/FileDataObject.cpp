@@ -1,36 +1,10 @@
 #include "platform/commands/FileDataObject.h"
 
 #include "platform/com/ComPtr.h"
-#include "platform/com/TaskAllocator.h"
 #include "platform/commands/FileUrl.h"
-#include "platform/text/WideText.h"
-
-#include <cstring>
+#include "platform/shell/DisplayName.h"
 
 namespace platform {
-namespace {
-
-bool parsingName(IShellFolder* folder, LPCITEMIDLIST item, std::string& name) {
-    STRRET answer{};
-    if (folder->GetDisplayNameOf(item, SHGDN_FORPARSING, &answer) != S_OK)
-        return false;
-    switch (answer.uType) {
-    case STRRET_WSTR:
-        name = answer.pOleStr ? toNarrow(answer.pOleStr) : std::string();
-        CoTaskMemFree(answer.pOleStr);
-        return true;
-    case STRRET_OFFSET:
-        name = reinterpret_cast<const char*>(item) + answer.uOffset;
-        return true;
-    case STRRET_CSTR:
-        name.assign(answer.cStr, strnlen(answer.cStr, MAX_PATH));
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 HRESULT FileDataObject::create(HWND, IShellFolder* folder, UINT count, LPCITEMIDLIST* items,
                                void** object) {
@@ -47,7 +21,8 @@ HRESULT FileDataObject::create(HWND, IShellFolder* folder, UINT count, LPCITEMID
             !(attributes & SFGAO_FILESYSTEM))
             return E_INVALIDARG;
         std::string path;
-        if (!parsingName(folder, item, path) || path.empty() || path[0] != '/')
+        if (!readDisplayName(folder, item, SHGDN_FORPARSING, path) || path.empty() ||
+            path[0] != '/')
             return E_INVALIDARG;
         data->urls_.push_back(fileUrlFromPath(path));
     }
