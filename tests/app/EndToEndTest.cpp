@@ -1,4 +1,5 @@
 #include "TempDir.h"
+#include "TestFiles.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,26 +15,6 @@
 namespace {
 
 using Names = std::vector<std::string>;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-Names entries(const std::string& dir) {
-    Names names;
-    DIR* d = opendir(dir.c_str());
-    while (const dirent* e = readdir(d))
-        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-            names.push_back(e->d_name);
-    closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct Outcome {
     int exitCode;

@@ -1,4 +1,5 @@
 #include "TempDir.h"
+#include "TestFiles.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/ResultListModel.h"
 #include "app/window/SaveFileDialog.h"
@@ -19,11 +20,6 @@ namespace {
 
 using extora::MessageKind;
 using extora::TForm1;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct RecordingMessages : extora::MessageBoxes {
     void show(MessageKind kind, const std::string& text) override {

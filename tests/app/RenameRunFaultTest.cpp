@@ -6,6 +6,7 @@
 #include "RecordingHost.h"
 #include "SmallTmpfs.h"
 #include "TempDir.h"
+#include "TestFiles.h"
 #include "app/core/RenameRun.h"
 
 #include <algorithm>
@@ -21,27 +22,6 @@ namespace {
 using extora::RunOutcome;
 using extora::RunResult;
 using Names = std::vector<std::string>;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-Names entries(const std::string& dir) {
-    Names names;
-    DIR* d = opendir(dir.c_str());
-    while (const dirent* e = d ? readdir(d) : nullptr)
-        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-            names.push_back(e->d_name);
-    if (d)
-        closedir(d);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Calls `atClear` when the run clears the list box (after its listing, before its first rename)
 // and `atFirstLine` with the name the first result line is about, before recording the line.

@@ -2,6 +2,7 @@
 
 #include "RecordingHost.h"
 #include "TempDir.h"
+#include "TestFiles.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -14,11 +15,6 @@ namespace {
 using extora::RunOutcome;
 using extora::RunResult;
 using Names = std::vector<std::string>;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class RenameRunTest : public testing::Test {
 protected:

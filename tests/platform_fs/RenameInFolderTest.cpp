@@ -1,6 +1,7 @@
 #include "platform/fs/RenameInFolder.h"
 
 #include "TempDir.h"
+#include "TestFiles.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <fcntl.h>
@@ -16,15 +17,6 @@ using platform::RenameStatus;
 namespace {
 
 using RenameFn = RenameResult (*)(const std::string&, const std::string&, const std::string&);
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 bool exists(const std::string& path) {
     struct stat st {};

@@ -1,16 +1,12 @@
 #include "platform/fs/TextFileWriter.h"
 
 #include "TempDir.h"
+#include "TestFiles.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 TEST(TextFileWriter, WritesLinesWithCrLfByteExact) {
     TempDir dir;
