@@ -30,7 +30,7 @@ constexpr int wideCounts[] = {10000, 100000};
 constexpr int deepLevels[] = {25, 50};
 constexpr int runs = 3;
 
-// Set by the counting allocator: whether the wait cursor was up at any allocation since cleared.
+// Whether the wait cursor was up whenever nodes were inserted since it was cleared.
 bool sawBusyCursor = false;
 
 // The task allocator, counting the blocks asked of it through the shell allocator.
@@ -38,9 +38,6 @@ class CountingMalloc final : public ComObject<IMalloc> {
 public:
     void* Alloc(std::size_t size) override {
         ++allocations;
-        if (QGuiApplication::overrideCursor() &&
-            QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
-            sawBusyCursor = true;
         return platform::TaskAllocator::instance().Alloc(size);
     }
     void Free(void* block) override { platform::TaskAllocator::instance().Free(block); }
@@ -79,10 +76,18 @@ Result measure(CountingMalloc& counter, const std::function<void(Form&)>& prepar
         QApplication::processEvents();
         const long before = counter.allocations;
         sawBusyCursor = false;
+        // Nodes are inserted while the shell's children are read: the cursor must be up then.
+        const QMetaObject::Connection watch =
+            QObject::connect(form.tree->model(), &QAbstractItemModel::rowsInserted, [] {
+                if (QGuiApplication::overrideCursor() &&
+                    QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
+                    sawBusyCursor = true;
+            });
         const auto start = std::chrono::steady_clock::now();
         work(form);
         QApplication::processEvents(); // layout and painting of what changed
         const auto end = std::chrono::steady_clock::now();
+        QObject::disconnect(watch);
         results.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
                            counter.allocations - before, sawBusyCursor});
     }
@@ -114,7 +119,8 @@ int main(int argc, char** argv) {
     std::filesystem::path deep = root / "deep";
     std::vector<std::string> deepPaths;
     for (int i = 1; i <= deepLevels[std::size(deepLevels) - 1]; ++i) {
-        std::snprintf(name, sizeof name, "level %02d", i);
+        // Short names: the whole path must stay within the 259 characters handed to the shell.
+        std::snprintf(name, sizeof name, "%02d", i);
         deep /= name;
         if (std::find(std::begin(deepLevels), std::end(deepLevels), i) != std::end(deepLevels))
             deepPaths.push_back(deep.string());
@@ -149,8 +155,10 @@ int main(int argc, char** argv) {
             *counter, [](Form&) {},
             [&](Form& form) {
                 form.tree->SelectPath(deepPaths[i]);
-                if (form.combo->Data(form.combo->currentIndex())->Level < deepLevels[i])
-                    std::fprintf(stderr, "select: the combo box shows no deep chain\n");
+                const int index = form.combo->currentIndex();
+                const int level = index < 0 ? -1 : form.combo->Data(index)->Level;
+                if (level < deepLevels[i])
+                    std::fprintf(stderr, "select: the combo box shows level %d only\n", level);
             });
         std::printf("SelectPath %d levels below the temporary folder, linked combo box: %8.1f ms, "
                     "%ld lists made, busy cursor %s\n",
