@@ -23,9 +23,12 @@ void FolderNodeDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
 void FolderNodeDelegate::initStyleOption(QStyleOptionViewItem* option,
                                          const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
+    const auto* node = static_cast<const TFolderNode*>(tree_->itemFromIndex(index));
+    // The label keeps the name's bytes for editing; what is drawn is their readable form.
+    if (node)
+        option->text = platform::toDisplayQString(node->Text());
     if (!(option->state & QStyle::State_Selected))
         return;
-    const auto* node = static_cast<const TFolderNode*>(tree_->itemFromIndex(index));
     const platform::SystemImageList* images = tree_->Images();
     if (node && images && node->SelectedIndex >= 0)
         option->icon = QIcon(images->pixmap(node->SelectedIndex));

@@ -275,7 +275,7 @@ void TComboView::DrawItem(int index, QRect rect, TOwnerDrawState state) {
     FCanvas->setBackground(FCanvas->brush());
     const QFontMetrics metrics(FCanvas->font());
     FCanvas->drawText(QPoint(x + FItemHeight + 3, rect.top() + metrics.ascent()),
-                      platform::toQString(name));
+                      platform::toDisplayQString(name));
     FCanvas->setBackgroundMode(Qt::TransparentMode);
     if (!bitmap.isNull())
         FCanvas->drawPixmap(QRect(x, rect.top(), FItemHeight, FItemHeight), bitmap);

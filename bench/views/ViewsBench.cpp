@@ -1,9 +1,12 @@
 // Times the folder tree's two heavy paths on a real temporary tree, and counts the identifier
 // lists the controls make through the shell allocator while doing so (each absolute list is one
 // allocation or more), to show that no per-node absolute list is built:
-//   expand   expanding a folder holding 10,000 subfolders (filled on that first expansion)
-//   select   SelectPath to a folder 20 levels deep, every level unfilled before
-// Each is run on a fresh tree and combo box, linked and shown, five times; the median is reported.
+//   expand   expanding a folder holding 10,000 and 100,000 subfolders (filled on that first
+//            expansion); the cost per child of both shows whether it grows with the count
+//   select   SelectPath to a folder 25 and 50 levels deep, every level unfilled before, with the
+//            linked combo box showing the whole chain
+// Each is run on a fresh tree and combo box, linked and shown, three times; the median is
+// reported, with whether the busy cursor was up while the work ran.
 
 #include "platform/com/TaskAllocator.h"
 #include "platform/shell/ShellApi.h"
@@ -12,6 +15,7 @@
 #include "shell_views/TFolderView.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -22,9 +26,12 @@
 
 namespace {
 
-constexpr int wideCount = 10000;
-constexpr int deepLevels = 20;
-constexpr int runs = 5;
+constexpr int wideCounts[] = {10000, 100000};
+constexpr int deepLevels[] = {25, 50};
+constexpr int runs = 3;
+
+// Whether the wait cursor was up whenever nodes were inserted since it was cleared.
+bool sawBusyCursor = false;
 
 // The task allocator, counting the blocks asked of it through the shell allocator.
 class CountingMalloc final : public ComObject<IMalloc> {
@@ -40,6 +47,7 @@ public:
 struct Result {
     double ms;
     long allocations;
+    bool busyCursor; // the wait cursor was up when the filling asked the shell for its children
 };
 
 // A form as the folder chooser makes it: combo box above the tree, linked, loaded, shown.
@@ -67,12 +75,21 @@ Result measure(CountingMalloc& counter, const std::function<void(Form&)>& prepar
         prepare(form);
         QApplication::processEvents();
         const long before = counter.allocations;
+        sawBusyCursor = false;
+        // Nodes are inserted while the shell's children are read: the cursor must be up then.
+        const QMetaObject::Connection watch =
+            QObject::connect(form.tree->model(), &QAbstractItemModel::rowsInserted, [] {
+                if (QGuiApplication::overrideCursor() &&
+                    QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
+                    sawBusyCursor = true;
+            });
         const auto start = std::chrono::steady_clock::now();
         work(form);
         QApplication::processEvents(); // layout and painting of what changed
         const auto end = std::chrono::steady_clock::now();
+        QObject::disconnect(watch);
         results.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
-                           counter.allocations - before});
+                           counter.allocations - before, sawBusyCursor});
     }
     std::sort(results.begin(), results.end(),
               [](const Result& a, const Result& b) { return a.ms < b.ms; });
@@ -94,14 +111,19 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "data").string()));
 
     char name[32];
-    for (int i = 0; i < wideCount; ++i) {
-        std::snprintf(name, sizeof name, "folder %05d", i);
-        std::filesystem::create_directories(root / "wide" / name);
-    }
+    for (int count : wideCounts)
+        for (int i = 0; i < count; ++i) {
+            std::snprintf(name, sizeof name, "folder %06d", i);
+            std::filesystem::create_directories(root / ("wide" + std::to_string(count)) / name);
+        }
     std::filesystem::path deep = root / "deep";
-    for (int i = 1; i <= deepLevels; ++i) {
-        std::snprintf(name, sizeof name, "level %02d", i);
+    std::vector<std::string> deepPaths;
+    for (int i = 1; i <= deepLevels[std::size(deepLevels) - 1]; ++i) {
+        // Short names: the whole path must stay within the 259 characters handed to the shell.
+        std::snprintf(name, sizeof name, "%02d", i);
         deep /= name;
+        if (std::find(std::begin(deepLevels), std::end(deepLevels), i) != std::end(deepLevels))
+            deepPaths.push_back(deep.string());
     }
     std::filesystem::create_directories(deep);
 
@@ -112,23 +134,37 @@ int main(int argc, char** argv) {
     counter->Release();
     const long liveBefore = platform::TaskAllocator::instance().liveBlocks();
 
-    const std::string widePath = (root / "wide").string();
-    const Result expand = measure(
-        *counter, [&](Form& form) { form.tree->SelectPath(widePath); },
-        [&](Form& form) {
-            TFolderNode* node = form.tree->Selected();
-            form.tree->Expand(node);
-            if (node->Count() != wideCount)
-                std::fprintf(stderr, "expand: %d children, not %d\n", node->Count(), wideCount);
-        });
-    const Result select = measure(
-        *counter, [](Form&) {}, [&](Form& form) { form.tree->SelectPath(deep.string()); });
-
-    std::printf("expand a folder of %d subfolders: %8.1f ms, %ld lists made (%.4f per child)\n",
-                wideCount, expand.ms, expand.allocations,
-                static_cast<double>(expand.allocations) / wideCount);
-    std::printf("SelectPath %d levels below the temporary folder: %8.1f ms, %ld lists made\n",
-                deepLevels, select.ms, select.allocations);
+    for (int count : wideCounts) {
+        const std::string widePath = (root / ("wide" + std::to_string(count))).string();
+        const Result expand = measure(
+            *counter, [&](Form& form) { form.tree->SelectPath(widePath); },
+            [&](Form& form) {
+                TFolderNode* node = form.tree->Selected();
+                form.tree->Expand(node);
+                if (node->Count() != count)
+                    std::fprintf(stderr, "expand: %d children, not %d\n", node->Count(), count);
+            });
+        std::printf("expand a folder of %6d subfolders: %9.1f ms (%.2f us per child), %ld lists "
+                    "made (%.4f per child), busy cursor %s\n",
+                    count, expand.ms, expand.ms * 1000 / count, expand.allocations,
+                    static_cast<double>(expand.allocations) / count,
+                    expand.busyCursor ? "up" : "NOT up");
+    }
+    for (std::size_t i = 0; i < deepPaths.size(); ++i) {
+        const Result select = measure(
+            *counter, [](Form&) {},
+            [&](Form& form) {
+                form.tree->SelectPath(deepPaths[i]);
+                const int index = form.combo->currentIndex();
+                const int level = index < 0 ? -1 : form.combo->Data(index)->Level;
+                if (level < deepLevels[i])
+                    std::fprintf(stderr, "select: the combo box shows level %d only\n", level);
+            });
+        std::printf("SelectPath %d levels below the temporary folder, linked combo box: %8.1f ms, "
+                    "%ld lists made, busy cursor %s\n",
+                    deepLevels[i], select.ms, select.allocations,
+                    select.busyCursor ? "up" : "NOT up");
+    }
     const long leaked = platform::TaskAllocator::instance().liveBlocks() - liveBefore;
     if (leaked != 0)
         std::printf("lists left unfreed: %ld\n", leaked);

@@ -3,7 +3,7 @@
 #include "platform/commands/ClipboardFiles.h"
 #include "platform/commands/CommandOffsets.h"
 #include "platform/commands/FileTransfer.h"
-#include "platform/commands/FileUrl.h"
+#include "platform/text/FileUrl.h"
 #include "platform/commands/ItemProperties.h"
 #include "platform/commands/Launcher.h"
 #include "platform/commands/PropertiesViewer.h"

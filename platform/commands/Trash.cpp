@@ -1,6 +1,6 @@
 #include "platform/commands/Trash.h"
 
-#include "platform/commands/FileUrl.h"
+#include "platform/text/FileUrl.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <cerrno>

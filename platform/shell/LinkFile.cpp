@@ -1,9 +1,8 @@
 #include "platform/shell/LinkFile.h"
 
 #include "platform/fs/UniqueFd.h"
+#include "platform/text/FileUrl.h"
 
-#include <QByteArray>
-#include <QUrl>
 #include <fcntl.h>
 #include <sstream>
 #include <unistd.h>
@@ -20,6 +19,68 @@ std::string trimmed(const std::string& s) {
         return {};
     const auto last = s.find_last_not_of(" \t\r");
     return s.substr(first, last - first + 1);
+}
+
+// A string value of a desktop entry with its escapes (\s \n \t \r \\) turned back into
+// characters; an unknown escape is kept as it is.
+std::string unescaped(const std::string& value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c != '\\' || i + 1 == value.size()) {
+            out += c;
+            continue;
+        }
+        switch (value[++i]) {
+        case 's':
+            out += ' ';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            out += '\\';
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+// `value` written so that it stays one line and keeps its spaces: the inverse of unescaped().
+std::string escaped(const std::string& value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        switch (c) {
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case ' ':
+            out += (i == 0 || i + 1 == value.size()) ? "\\s" : " ";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -67,19 +128,15 @@ bool readLinkFileAt(int dirFd, const std::string& name, LinkFile& link) {
         if (key == "Type")
             isLink = value == "Link";
         else if (key == "Name")
-            link.name = value;
+            link.name = unescaped(value);
         else if (key == "URL")
             link.url = value;
     }
     if (!isLink)
         return false;
-    const QUrl url(QString::fromUtf8(link.url.c_str()));
-    if (url.isLocalFile() || link.url.compare(0, 7, "file://") == 0) {
-        // Decoded from the percent-encoding as raw bytes, so non-UTF-8 paths survive.
-        const std::string encoded = link.url.substr(7);
-        const auto path = QByteArray::fromPercentEncoding(QByteArray::fromStdString(encoded));
-        link.targetPath = path.toStdString();
-    }
+    // Only a local file URL names a target; any other URL (or a malformed one) leaves it empty.
+    if (!pathFromFileUrl(link.url, link.targetPath))
+        link.targetPath.clear();
     return true;
 }
 
@@ -88,9 +145,8 @@ bool writeLinkFile(const std::string& path, const std::string& name,
     UniqueFd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (!fd)
         return false;
-    const QByteArray url = "file://" + QByteArray::fromStdString(targetPath).toPercentEncoding("/");
-    const std::string text = "[Desktop Entry]\nType=Link\nName=" + name +
-                             "\nURL=" + url.toStdString() + "\nIcon=folder\n";
+    const std::string text = "[Desktop Entry]\nType=Link\nName=" + escaped(name) +
+                             "\nURL=" + fileUrlFromPath(targetPath) + "\nIcon=folder\n";
     return write(fd.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 

@@ -117,6 +117,23 @@ QString toQString(std::string_view narrow) {
     return text;
 }
 
+QString toDisplayQString(std::string_view narrow) {
+    static const char hex[] = "0123456789ABCDEF";
+    QString text;
+    text.reserve(static_cast<qsizetype>(narrow.size()));
+    decode(narrow, [&](char16_t c) {
+        if (c >= escapeBase + 0x80 && c <= escapeBase + 0xFF) {
+            const unsigned b = c - escapeBase;
+            text += QLatin1String("\\x");
+            text += QLatin1Char(hex[b >> 4]);
+            text += QLatin1Char(hex[b & 0xF]);
+        } else {
+            text.append(QChar(c));
+        }
+    });
+    return text;
+}
+
 std::string fromQString(const QString& text) {
     return toNarrow(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                         static_cast<std::size_t>(text.size())));

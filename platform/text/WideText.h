@@ -25,5 +25,9 @@ std::string toNarrow(std::u16string_view wide);
 // The same conversions to and from QString at the widget boundary.
 QString toQString(std::string_view narrow);
 std::string fromQString(const QString& text);
+// A name as shown to the user: like toQString, but each byte that is not part of valid UTF-8
+// appears as the readable text "\xHH" instead of an escape unit, which no font can draw. For
+// display only: the bytes cannot be had back from it.
+QString toDisplayQString(std::string_view narrow);
 
 } // namespace platform

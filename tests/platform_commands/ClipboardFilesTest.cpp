@@ -1,6 +1,6 @@
 #include "platform/commands/ClipboardFiles.h"
 
-#include "platform/commands/FileUrl.h"
+#include "platform/text/FileUrl.h"
 
 #include <QMimeData>
 #include <QUrl>

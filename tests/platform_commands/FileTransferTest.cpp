@@ -1,5 +1,6 @@
 #include "platform/commands/FileTransfer.h"
 
+#include "../platform_fs/SmallTmpfs.h"
 #include "ShellSandbox.h"
 #include "platform/commands/CopyName.h"
 
@@ -158,6 +159,34 @@ TEST_F(FileTransferTest, CancellingRemovesThePartialFile) {
     EXPECT_TRUE(result.cancelled);
     EXPECT_FALSE(ShellSandbox::exists(dst + "/big"));
     EXPECT_TRUE(ShellSandbox::exists(src + "/big"));
+}
+
+// A tmpfs is another device: a cut moves by copy-then-delete, and a source that was not copied
+// completely (the tmpfs fills up) is not deleted, not even its part that was copied.
+TEST_F(FileTransferTest, ACutToAnotherDeviceDeletesOnlyWhatWasCopiedCompletely) {
+    SmallTmpfs other("64k");
+    if (!other.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    mkdir((src + "/fits").c_str(), 0755);
+    ShellSandbox::writeFile(src + "/fits/a", "a");
+    ASSERT_EQ(symlink("a", (src + "/fits/link").c_str()), 0);
+    mkdir((src + "/big").c_str(), 0755);
+    ShellSandbox::writeFile(src + "/big/small", "s");
+    ShellSandbox::writeFile(src + "/big/huge", std::string(256 * 1024, 'h'));
+
+    const FileTransfer::Result result =
+        FileTransfer().paste({src + "/fits", src + "/big"}, other.path(), true);
+
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("big/huge"), std::string::npos) << result.error;
+    EXPECT_EQ(ShellSandbox::readFile(other.path("fits/a")), "a");
+    char target[8] = {};
+    EXPECT_EQ(readlink(other.path("fits/link").c_str(), target, sizeof target - 1), 1);
+    EXPECT_STREQ(target, "a");
+    EXPECT_FALSE(ShellSandbox::exists(src + "/fits")) << "copied completely, so moved";
+    EXPECT_EQ(ShellSandbox::readFile(src + "/big/small"), "s");
+    EXPECT_EQ(ShellSandbox::readFile(src + "/big/huge").size(), 256u * 1024);
+    EXPECT_FALSE(ShellSandbox::exists(other.path("big/huge"))) << "no partial file is left";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/commands/FileUrl.h"
+#include "platform/text/FileUrl.h"
 
 #include <cstring>
 

@@ -1,0 +1,65 @@
+#include "platform/shell/LinkFile.h"
+
+#include "../common/TempDir.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ReadCase {
+    const char* name;
+    const char* text;
+    bool isLink;
+    const char* linkName;
+    const char* targetPath; // empty: no local target
+};
+
+// Found by fuzzing: "file:/etc" gave the relative target "tc", a remote host was read as part
+// of a relative path, and "%00" put a NUL byte into the path.
+TEST(LinkFileTest, ReadsOnlyLocalAbsoluteTargets) {
+    const ReadCase cases[] = {
+        {"TripleSlash", "[Desktop Entry]\nType=Link\nName=A\nURL=file:///tmp/a%20b\n", true, "A",
+         "/tmp/a b"},
+        {"NoAuthority", "[Desktop Entry]\nType=Link\nURL=file:/etc\n", true, "", "/etc"},
+        {"Localhost", "[Desktop Entry]\nType=Link\nURL=file://localhost/srv\n", true, "", "/srv"},
+        {"RemoteHost", "[Desktop Entry]\nType=Link\nURL=file://host/share\n", true, "", ""},
+        {"Relative", "[Desktop Entry]\nType=Link\nURL=file:tmp\n", true, "", ""},
+        {"NulEscape", "[Desktop Entry]\nType=Link\nURL=file:///a%00b\n", true, "", ""},
+        {"Web", "[Desktop Entry]\nType=Link\nName=W\nURL=https://example.org/\n", true, "W", ""},
+        {"RawBytes", "[Desktop Entry]\nType=Link\nURL=file:///caf%E9\n", true, "", "/caf\xe9"},
+        {"Escapes", "[Desktop Entry]\nType=Link\nName=\\sa\\nb\\\\c\\q\n", true, " a\nb\\c\\q", ""},
+        {"OtherGroupIgnored", "[Desktop Entry]\nType=Link\n[X]\nURL=file:///x\n", true, "", ""},
+        {"Application", "[Desktop Entry]\nType=Application\nURL=file:///x\n", false, "", ""},
+    };
+    TempDir dir;
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.path(std::string(c.name) + ".desktop");
+        std::ofstream(path, std::ios::binary) << c.text;
+        platform::LinkFile link;
+        ASSERT_EQ(platform::readLinkFileAt(AT_FDCWD, path, link), c.isLink);
+        if (!c.isLink)
+            continue;
+        EXPECT_EQ(link.name, c.linkName);
+        EXPECT_EQ(link.targetPath, c.targetPath);
+    }
+}
+
+// A written name stays one line (no key can be slipped in) and reads back unchanged, as does a
+// target whose bytes are not UTF-8.
+TEST(LinkFileTest, WrittenLinkReadsBackUnchanged) {
+    TempDir dir;
+    const std::string name = " two\nType=Application\tend\\ ";
+    const std::string target = "/tmp/x\xff y%";
+    const std::string path = dir.path("l.desktop");
+    ASSERT_TRUE(platform::writeLinkFile(path, name, target));
+    platform::LinkFile link;
+    ASSERT_TRUE(platform::readLinkFileAt(AT_FDCWD, path, link));
+    EXPECT_EQ(link.name, name);
+    EXPECT_EQ(link.targetPath, target);
+    EXPECT_FALSE(platform::writeLinkFile(path, "other", "/"));
+}
+
+} // namespace
