@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <numeric>
 
 TFileListModel::TFileListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -44,10 +45,34 @@ void TFileListModel::Clear() {
 }
 
 void TFileListModel::CustomSort(const Compare& compare) {
-    auto order = [&compare](const std::unique_ptr<TListItem>& a,
-                            const std::unique_ptr<TListItem>& b) { return compare(*a, *b) < 0; };
+    Arrange([&compare](Entries& items) {
+        std::stable_sort(
+            items.begin(), items.end(),
+            [&compare](const std::unique_ptr<TListItem>& a, const std::unique_ptr<TListItem>& b) {
+                return compare(*a, *b) < 0;
+            });
+    });
+}
+
+void TFileListModel::SortRows(
+    const std::function<std::int32_t(std::size_t, std::size_t)>& compare) {
+    Arrange([&compare](Entries& items) {
+        // The rows are sorted, then the entries moved once into their order.
+        std::vector<std::size_t> order(items.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&compare](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
+        Entries sorted;
+        sorted.reserve(items.size());
+        for (std::size_t row : order)
+            sorted.push_back(std::move(items[row]));
+        items.swap(sorted);
+    });
+}
+
+void TFileListModel::Arrange(const std::function<void(Entries&)>& sort) {
     if (Updating()) {
-        std::stable_sort(items_.begin(), items_.end(), order);
+        sort(items_);
         return;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -56,7 +81,7 @@ void TFileListModel::CustomSort(const Compare& compare) {
     held.reserve(static_cast<std::size_t>(before.size()));
     for (const QModelIndex& index : before)
         held.push_back(Item(index.row()));
-    std::stable_sort(items_.begin(), items_.end(), order);
+    sort(items_);
     // Rows move; persistent indexes (the selection, the current entry) follow their entries.
     QHash<const TListItem*, int> rows;
     rows.reserve(Count());

@@ -44,6 +44,10 @@ public:
     void Clear();
     // Orders the entries by `compare` (negative: first before second); stable.
     void CustomSort(const Compare& compare);
+    // Orders the entries by `compare` on their present rows (negative: the entry at the first
+    // row goes before the one at the second); stable. For comparators that read what they need
+    // from tables made once per entry, indexed by row.
+    void SortRows(const std::function<std::int32_t(std::size_t, std::size_t)>& compare);
     // Tells the views that the texts or icon of `row` changed.
     void ItemChanged(int row);
 
@@ -70,9 +74,13 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    using Entries = std::vector<std::unique_ptr<TListItem>>;
+    // Runs `sort` on the entries; outside an update, tells the views of the new order and keeps
+    // the persistent indexes (the selection, the current entry) on their entries.
+    void Arrange(const std::function<void(Entries&)>& sort);
     QIcon IconOf(const TListItem& item) const;
 
-    std::vector<std::unique_ptr<TListItem>> items_;
+    Entries items_;
     std::vector<Column> columns_;
     const platform::SystemImageList* large_ = nullptr;
     const platform::SystemImageList* small_ = nullptr;

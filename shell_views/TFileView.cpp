@@ -241,9 +241,7 @@ bool TFileView::FillEntries() {
         entry->Data = std::move(item);
         FItems->Add(std::move(entry));
     }
-    IShellFolder* order = folder.get();
-    CustomSort(
-        [order](const TListItem& a, const TListItem& b) { return CompareByName(a, b, order); });
+    SortByName(folder.get());
     EndFill();
     return true;
 }
@@ -279,15 +277,36 @@ void TFileView::ColClick(int column) {
     SortDirection[static_cast<std::size_t>(column)] =
         -SortDirection[static_cast<std::size_t>(column)];
     if (column == 0) {
-        IShellFolder* folder = FShellFolder.get();
-        CustomSort([folder](const TListItem& a, const TListItem& b) {
-            return CompareByName(a, b, folder);
-        });
+        SortByName(FShellFolder.get());
     } else {
-        CustomSort([column](const TListItem& a, const TListItem& b) {
-            return CompareBySubItem(a, b, column);
+        // The order CompareBySubItem gives, with each text's collation key made once instead of
+        // at every comparison; the text itself after its key breaks the ties as lstrcmpA does.
+        const auto text = static_cast<std::size_t>(column - 1);
+        std::vector<std::string> keys;
+        keys.reserve(static_cast<std::size_t>(FItems->Count()));
+        for (int row = 0; row < FItems->Count(); ++row) {
+            const std::string& shown = FItems->Item(row)->SubItems[text];
+            keys.push_back(platform::textSortKey(shown.c_str()) + '\0' + shown);
+        }
+        const std::int32_t direction = SortDirection[static_cast<std::size_t>(column)];
+        FItems->SortRows([&keys, direction](std::size_t a, std::size_t b) {
+            const int order = keys[a].compare(keys[b]);
+            return ((order > 0) - (order < 0)) * direction;
         });
     }
+}
+
+void TFileView::SortByName(IShellFolder* folder) {
+    // The order CompareByName gives, with the entries' lists gathered once: the comparisons then
+    // read the lists without going through the entries.
+    std::vector<LPCITEMIDLIST> lists;
+    lists.reserve(static_cast<std::size_t>(FItems->Count()));
+    for (int row = 0; row < FItems->Count(); ++row)
+        lists.push_back(FItems->Item(row)->Data.get());
+    const std::int32_t direction = SortDirection[0];
+    FItems->SortRows([&lists, folder, direction](std::size_t a, std::size_t b) {
+        return CompareShellItems(folder, lists[a], lists[b]) * direction;
+    });
 }
 
 std::int32_t TFileView::CompareByName(const TListItem& item1, const TListItem& item2,

@@ -80,6 +80,8 @@ public:
 
     // Sorts the entries by `compare` (the framework's CustomSort with its callback and value).
     void CustomSort(const TFileListModel::Compare& compare);
+    // Sorts the entries in the order of CompareByName with `folder`.
+    void SortByName(IShellFolder* folder);
     // A column header click: for columns 0 to 3, reverses that column's direction, then sorts by
     // it (column 0 in the folder's order, the others by their texts); other columns do nothing.
     virtual void ColClick(int column);

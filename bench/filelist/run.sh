@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Fills the file list with a folder of 100,000 files (filelist_bench) and lists it with `ls -l`,
 # interleaved, and prints the median whole-process wall and CPU times of each; then the sort
-# times of one run. Usage: run.sh [runs] [folder]  (run from the build dir or give
-# FILELIST_BENCH=path/to/filelist_bench).
+# times of one run. Usage: run.sh [runs] [folder] [files]  (run from the build dir or give
+# FILELIST_BENCH=path/to/filelist_bench; files defaults to 100000).
 set -euo pipefail
 runs=${1:-7}
-folder=${2:-${TMPDIR:-/tmp}/extora-listing-100k}
+count=${3:-100000}
+folder=${2:-${TMPDIR:-/tmp}/extora-listing-$count}
 bench=${FILELIST_BENCH:-$(dirname "$0")/filelist_bench}
-count=100000
 
 if [ ! -d "$folder" ] || [ "$(find "$folder" -maxdepth 1 -type f | wc -l)" -ne $count ]; then
     rm -rf "$folder"

@@ -231,6 +231,16 @@ HRESULT FileContextMenu::InvokeCommand(CMINVOKECOMMANDINFO* info) {
 HRESULT FileContextMenu::open(HWND owner) {
     HRESULT result = S_OK;
     for (const Item& item : items_) {
+        // The item may have gone since it was listed; the opener would then fail somewhere the
+        // user cannot see.
+        struct stat st {};
+        if (!item.path.empty() && stat(item.path.c_str(), &st) != 0) {
+            const int error = errno;
+            report(owner, "Open",
+                   "Cannot open \"" + item.path + "\": " + std::strerror(error) + ".");
+            result = hresultFromErrno(error);
+            continue;
+        }
         if (!launcher().open(owner, item.openUrl)) {
             report(owner, "Open", "Cannot open \"" + item.path + "\": no application opens it");
             result = E_FAIL;

@@ -3,10 +3,15 @@
 #include "platform/com/ComPtr.h"
 #include "platform/commands/FileUrl.h"
 #include "platform/shell/DisplayName.h"
+#include "platform/shell/ShellMessages.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace platform {
 
-HRESULT FileDataObject::create(HWND, IShellFolder* folder, UINT count, LPCITEMIDLIST* items,
+HRESULT FileDataObject::create(HWND owner, IShellFolder* folder, UINT count, LPCITEMIDLIST* items,
                                void** object) {
     if (!object)
         return E_POINTER;
@@ -24,6 +29,15 @@ HRESULT FileDataObject::create(HWND, IShellFolder* folder, UINT count, LPCITEMID
         if (!readDisplayName(folder, item, SHGDN_FORPARSING, path) || path.empty() ||
             path[0] != '/')
             return E_INVALIDARG;
+        // An item gone since it was listed would hand the drop target a URL of nothing.
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0) {
+            const int error = errno;
+            if (owner)
+                shellMessages().showError(
+                    owner, "Drag", "Cannot drag \"" + path + "\": " + std::strerror(error) + ".");
+            return hresultFromErrno(error);
+        }
         data->urls_.push_back(fileUrlFromPath(path));
     }
     *object = static_cast<IDataObject*>(data.detach());

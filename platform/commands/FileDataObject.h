@@ -15,7 +15,9 @@ namespace platform {
 class FileDataObject final : public ComObject<IDataObject> {
 public:
     // The maker registered for IID_IDataObject (UiObjectFactory): a new object in *object.
-    // E_INVALIDARG for a null or unknown item or one outside the file system (Computer).
+    // E_INVALIDARG for a null or unknown item or one outside the file system (Computer); the
+    // errno's result for an item that no longer exists, after the shell's message when `owner`
+    // is given.
     static HRESULT create(HWND owner, IShellFolder* folder, UINT count, LPCITEMIDLIST* items,
                           void** object);
 

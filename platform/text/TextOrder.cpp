@@ -62,10 +62,9 @@ std::string collationLocale() {
     return locale;
 }
 
-std::string naturalSortKey(std::u16string_view name) {
-    UCollator* collator = naturalCollator();
-    if (!collator)
-        return fromQString(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())));
+namespace {
+
+std::string sortKeyOf(UCollator* collator, std::u16string_view name) {
     std::string key(64, '\0');
     const auto* text = reinterpret_cast<const UChar*>(name.data());
     const auto length = static_cast<int32_t>(name.size());
@@ -79,6 +78,22 @@ std::string naturalSortKey(std::u16string_view name) {
     // The key ends in a zero byte that ICU counts; keep it out so keys compare as strings.
     key.resize(needed > 0 ? static_cast<std::size_t>(needed - 1) : 0);
     return key;
+}
+
+} // namespace
+
+std::string naturalSortKey(std::u16string_view name) {
+    UCollator* collator = naturalCollator();
+    if (!collator)
+        return fromQString(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())));
+    return sortKeyOf(collator, name);
+}
+
+std::string textSortKey(const char* text) {
+    UCollator* collator = textCollator();
+    if (!text || !collator)
+        return {};
+    return sortKeyOf(collator, toWide(text));
 }
 
 } // namespace platform

@@ -18,6 +18,12 @@ namespace platform {
 // do not mean equal names, callers break ties themselves.
 std::string naturalSortKey(std::u16string_view name);
 
+// A sort key for lstrcmpA's order: comparing the keys of two texts as byte strings gives the
+// order lstrcmpA gives them, except that texts lstrcmpA tells apart only by their bytes have
+// equal keys (callers break those ties with the bytes). Keys hold no zero byte. Made once per
+// text, they spare the conversion and the collation of every comparison.
+std::string textSortKey(const char* text);
+
 // The locale name the orders use (for instance "en_US").
 std::string collationLocale();
 

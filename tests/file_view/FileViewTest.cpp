@@ -171,6 +171,65 @@ TEST_F(FileViewTest, HeaderClicksSortDescendingFirstWithDirectionsSharedByAllLis
         << "descending again after the other list's fill";
 }
 
+TEST_F(FileViewTest, HeaderSortsOrderEntriesAsTheTextComparatorDoes) {
+    // Texts the locale orders apart from their bytes, texts equal but for case or accents, the
+    // same text twice (its two entries keep their order), empty texts, bytes that are not UTF-8,
+    // and texts the locale holds equal that only their bytes tell apart (an accent precomposed
+    // or combining, an ignorable control character), byte-wise last first.
+    const std::vector<std::string> texts = {"b",
+                                            "B",
+                                            "a",
+                                            "\xC3\xA1",
+                                            "A",
+                                            "caf\xE9",
+                                            "caf\xC3\xA9",
+                                            "",
+                                            "10",
+                                            "9",
+                                            " 1KB",
+                                            "a\xFF",
+                                            "a\xFE",
+                                            "b",
+                                            "",
+                                            "a b",
+                                            "ab",
+                                            "a-b",
+                                            "\xE6\x97\xA5",
+                                            "Zz",
+                                            "       1KB",
+                                            "      12KB",
+                                            "\xC3\xA9",
+                                            "e\xCC\x81",
+                                            "a\x01"
+                                            "b"};
+    for (int column = 1; column <= 3; ++column) {
+        for (int clicks = 1; clicks <= 2; ++clicks) {
+            list->Items()->Clear();
+            TFileView::SortDirection.fill(1);
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                auto entry = std::make_unique<TListItem>();
+                entry->Caption = std::to_string(i);
+                entry->SubItems[static_cast<std::size_t>(column - 1)] = texts[i];
+                list->Items()->Add(std::move(entry));
+            }
+            std::vector<const TListItem*> expected;
+            for (int i = 0; i < list->Items()->Count(); ++i)
+                expected.push_back(list->Items()->Item(i));
+            for (int click = 0; click < clicks; ++click)
+                list->ColClick(column);
+            std::stable_sort(expected.begin(), expected.end(),
+                             [column](const TListItem* a, const TListItem* b) {
+                                 return TFileView::CompareBySubItem(*a, *b, column) < 0;
+                             });
+            std::vector<std::string> want, got;
+            for (const TListItem* entry : expected)
+                want.push_back(entry->Caption);
+            got = captions();
+            EXPECT_EQ(got, want) << "column " << column << ", clicks " << clicks;
+        }
+    }
+}
+
 TEST_F(FileViewTest, RenamesThroughTheShell) {
     makeDir("home/r");
     makeFile("home/r/a.txt");
