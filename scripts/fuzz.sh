@@ -25,6 +25,7 @@ each=$(( total / ${#targets[@]} ))
 
 mkdir -p "$dir/fuzz-logs" "$dir/fuzz-artifacts"
 failed=0
+failures=0
 printf '%-24s %8s %12s  %s\n' target seconds executions result
 for line in "${targets[@]}"; do
     name=${line%% *}
@@ -43,10 +44,12 @@ for line in "${targets[@]}"; do
     else
         result="FAILED (see $log)"
         failed=1
+        failures=$((failures + 1))
     fi
     seconds=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { print b - a }')
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
     printf '%-24s %8.1f %12s  %s\n' "$name" "$seconds" "${execs:-?}" "$result"
     [ "$result" = ok ] || tail -n 30 "$log" >&2
 done
+echo "fuzz: $((${#targets[@]} - failures)) passed, $failures failed"
 exit $failed
