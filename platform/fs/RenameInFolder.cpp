@@ -99,25 +99,24 @@ RenameResult renameWithoutKernelSupport(int dirfd, const std::string& oldName,
     return moveOntoPlaceholder(dirfd, oldName, newName, false);
 }
 
-bool validNames(const std::string& dir, const std::string& oldName, const std::string& newName) {
-    return isSingleComponent(oldName) && isSingleComponent(newName) &&
-           dir.find('\0') == std::string::npos;
-}
-
-UniqueFd openFolder(const std::string& dir) {
-    return UniqueFd(open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+// Checks the names, opens `dir` and hands its descriptor to `rename`.
+template <class Rename>
+RenameResult inOpenedFolder(const std::string& dir, const std::string& oldName,
+                            const std::string& newName, Rename rename) {
+    if (!isSingleComponent(oldName) || !isSingleComponent(newName) ||
+        dir.find('\0') != std::string::npos)
+        return {RenameStatus::InvalidName, EINVAL};
+    UniqueFd dirfd(open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirfd)
+        return failed(errno);
+    return rename(dirfd.get(), oldName, newName);
 }
 
 } // namespace
 
 RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::string& oldName,
                                             const std::string& newName) {
-    if (!validNames(dir, oldName, newName))
-        return {RenameStatus::InvalidName, EINVAL};
-    UniqueFd dirfd = openFolder(dir);
-    if (!dirfd)
-        return failed(errno);
-    return renameWithoutKernelSupport(dirfd.get(), oldName, newName);
+    return inOpenedFolder(dir, oldName, newName, renameWithoutKernelSupport);
 }
 
 RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName) {
@@ -137,12 +136,7 @@ RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::
 
 RenameResult renameInFolder(const std::string& dir, const std::string& oldName,
                             const std::string& newName) {
-    if (!validNames(dir, oldName, newName))
-        return {RenameStatus::InvalidName, EINVAL};
-    UniqueFd dirfd = openFolder(dir);
-    if (!dirfd)
-        return failed(errno);
-    return renameInFolderAt(dirfd.get(), oldName, newName);
+    return inOpenedFolder(dir, oldName, newName, renameInFolderAt);
 }
 
 } // namespace platform
