@@ -57,6 +57,20 @@ private:
     LPITEMIDLIST list_ = nullptr;
 };
 
+// The shell's context menu object for `count` items of `folder`, and a new popup menu it has
+// filled with its commands (ids firstCommandId..lastCommandId). False, with nothing kept, when
+// any step fails.
+bool shellMenuFor(HWND owner, IShellFolder* folder, UINT count, LPCITEMIDLIST* items,
+                  ComPtr<IContextMenu>& menuObject, MenuPtr& menu) {
+    if (FAILED(folder->GetUIObjectOf(owner, count, items, IID_IContextMenu, nullptr,
+                                     menuObject.putVoid())) ||
+        !menuObject)
+        return false;
+    menu.reset(CreatePopupMenu());
+    return menu && SUCCEEDED(menuObject->QueryContextMenu(menu.get(), 0, firstCommandId,
+                                                          lastCommandId, CMF_EXPLORE));
+}
+
 } // namespace
 
 TContextMenuEx::TContextMenuEx(QObject* owner) : QObject(owner) {}
@@ -118,15 +132,8 @@ bool TContextMenuEx::Popup(HWND owner, IShellFolder* parent, LPCITEMIDLIST items
     if (!table.unpack(items, count))
         return false;
     ComPtr<IContextMenu> menuObject;
-    if (FAILED(parent->GetUIObjectOf(owner, static_cast<UINT>(count), table.data(),
-                                     IID_IContextMenu, nullptr, menuObject.putVoid())) ||
-        !menuObject)
-        return false;
-    const MenuPtr menu(CreatePopupMenu());
-    if (!menu)
-        return false;
-    if (FAILED(menuObject->QueryContextMenu(menu.get(), 0, firstCommandId, lastCommandId,
-                                            CMF_EXPLORE)))
+    MenuPtr menu;
+    if (!shellMenuFor(owner, parent, static_cast<UINT>(count), table.data(), menuObject, menu))
         return false;
     const PopupContext context{owner, desktop.get(), allocator.get()};
     bool sendTo = FillSendTo(menu.get(), context);
@@ -222,15 +229,8 @@ bool TContextMenuEx::InvokeItemCommand(HWND owner, IShellFolder* folder, LPCITEM
     if (index != pasteRow && (attributes & row.required) == 0)
         return false;
     ComPtr<IContextMenu> menuObject;
-    if (FAILED(folder->GetUIObjectOf(owner, 1, items, IID_IContextMenu, nullptr,
-                                     menuObject.putVoid())) ||
-        !menuObject)
-        return false;
-    const MenuPtr menu(CreatePopupMenu());
-    if (!menu)
-        return false;
-    if (FAILED(menuObject->QueryContextMenu(menu.get(), 0, firstCommandId, lastCommandId,
-                                            CMF_EXPLORE)))
+    MenuPtr menu;
+    if (!shellMenuFor(owner, folder, 1, items, menuObject, menu))
         return false;
     if (index == pasteRow && FindMenuItem(menu.get(), "(&P)", 9) == -1)
         return false;
