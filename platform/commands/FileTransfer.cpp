@@ -287,9 +287,9 @@ struct FileTransfer::Run {
         step(Step::FolderMade, dst);
         bool complete = true;
         DirStream dir(fdopendir(in.get()));
-        if (dir)
+        if (dir) {
             in.release();
-        else {
+        } else {
             fail(failure("Cannot read", src, errno));
             complete = false;
         }
@@ -453,6 +453,7 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
         result.refused = true;
         return result;
     }
+    const dev_t targetDev = fstat(targetFd.get(), &st) == 0 ? st.st_dev : 0;
     std::vector<std::string> paths;
     for (const std::string& source : sources) {
         const std::string path = withoutTrailingSlashes(source);
@@ -467,8 +468,12 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
             result.refused = true;
             return result;
         }
+        const bool renamed = move && lstat(path.c_str(), &st) == 0 && st.st_dev == targetDev;
         UniqueFd parent(open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         run.total += parent ? run.measure(parent.get(), baseName(path).c_str(), 0) : 1;
+        // A move within one file system is a rename, which walks nothing.
+        if (renamed)
+            run.tooDeep = false;
         if (run.tooDeep) {
             result.error = "Cannot paste \"" + path + "\": its folders are nested more than " +
                            std::to_string(run.levels) +

@@ -351,6 +351,9 @@ TEST_F(FileTransferTest, ATreeNestedTooDeepIsRefusedBeforeAnythingIsCopied) {
 
     const FileTransfer::Result deep = FileTransfer().paste({src + "/deep"}, dst, false);
     const FileTransfer::Result shallow = FileTransfer().paste({src + "/shallow"}, dst, false);
+    const std::string moved = box.root.path("moved");
+    mkdir(moved.c_str(), 0755);
+    const FileTransfer::Result renamed = FileTransfer().paste({src + "/deep"}, moved, true);
     setrlimit(RLIMIT_NOFILE, &saved);
 
     EXPECT_TRUE(deep.refused);
@@ -359,7 +362,9 @@ TEST_F(FileTransferTest, ATreeNestedTooDeepIsRefusedBeforeAnythingIsCopied) {
     EXPECT_TRUE(shallow.ok()) << shallow.error;
     EXPECT_EQ(ShellSandbox::readFile(dst + "/shallow/d/d/d/d/d"), "bottom");
 
-    const FileTransfer::Result unlimited = FileTransfer().paste({src + "/deep"}, dst, false);
+    EXPECT_TRUE(renamed.ok()) << "a move within one file system walks nothing: " << renamed.error;
+
+    const FileTransfer::Result unlimited = FileTransfer().paste({moved + "/deep"}, dst, false);
     EXPECT_TRUE(unlimited.ok()) << unlimited.error;
 }
 
