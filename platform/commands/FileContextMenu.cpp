@@ -3,7 +3,6 @@
 #include "platform/commands/ClipboardFiles.h"
 #include "platform/commands/CommandOffsets.h"
 #include "platform/commands/FileTransfer.h"
-#include "platform/text/FileUrl.h"
 #include "platform/commands/ItemProperties.h"
 #include "platform/commands/Launcher.h"
 #include "platform/commands/PropertiesViewer.h"
@@ -12,10 +11,12 @@
 #include "platform/shell/DisplayName.h"
 #include "platform/shell/LinkFile.h"
 #include "platform/shell/ShellMessages.h"
+#include "platform/text/FileUrl.h"
 #include "platform/text/WideText.h"
 
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -29,6 +30,8 @@ namespace {
 // A paste that runs longer than this shows its progress.
 constexpr qint64 progressDelayMs = 500;
 constexpr int maxLinkNames = 1000;
+// Longer schemes are not shown in a message, which a link file's author would then fill.
+constexpr std::size_t maxSchemeLength = 32;
 
 std::string listBytes(LPCITEMIDLIST list) {
     const auto* start = reinterpret_cast<const char*>(list);
@@ -50,6 +53,29 @@ std::string directoryOf(const std::string& path) {
 
 std::string baseName(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
+}
+
+// The scheme of `url` in lower case, or empty when it has none.
+std::string schemeOf(const std::string& url) {
+    const std::size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0 || colon > maxSchemeLength)
+        return {};
+    std::string scheme = url.substr(0, colon);
+    for (char& c : scheme) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+            return {};
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return scheme;
+}
+
+// Whether open may hand a link file's `url` to the desktop: a local file or a web page only.
+bool isOpenableLinkUrl(const std::string& url) {
+    const std::string scheme = schemeOf(url);
+    if (scheme == "http" || scheme == "https")
+        return url.compare(scheme.size(), 3, "://") == 0 && url.size() > scheme.size() + 3;
+    std::string path;
+    return scheme == "file" && pathFromFileUrl(url, path);
 }
 
 void report(HWND owner, const char* title, const std::string& text) {
@@ -89,6 +115,11 @@ HRESULT FileContextMenu::create(HWND, IShellFolder* folder, UINT count, LPCITEMI
                        readLinkFileAt(AT_FDCWD, item.path, link)) {
                 if (!link.url.empty())
                     item.openUrl = link.url;
+                if (!link.url.empty() && !isOpenableLinkUrl(link.url)) {
+                    item.refusedScheme = schemeOf(link.url);
+                    if (item.refusedScheme.empty())
+                        item.refusedScheme = "unknown";
+                }
                 if (!link.targetPath.empty() && isDirectory(link.targetPath))
                     item.pasteFolder = link.targetPath;
             }
@@ -239,6 +270,14 @@ HRESULT FileContextMenu::open(HWND owner) {
             report(owner, "Open",
                    "Cannot open \"" + item.path + "\": " + std::strerror(error) + ".");
             result = hresultFromErrno(error);
+            continue;
+        }
+        if (!item.refusedScheme.empty()) {
+            report(owner, "Open",
+                   "Cannot open \"" + item.path + "\": the link points to an address of type \"" +
+                       item.refusedScheme +
+                       "\"; only local files and web pages (http, https) are opened");
+            result = E_ACCESSDENIED;
             continue;
         }
         if (!launcher().open(owner, item.openUrl)) {

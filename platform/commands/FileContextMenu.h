@@ -16,7 +16,9 @@ namespace platform {
 // Commands that do not apply to all items are grayed (paste and Send To for items that are no
 // folders are left out); an owner window given to InvokeCommand receives the confirmations,
 // dialogs and error messages (platform/shell/ShellMessages.h and the seams of this folder); with
-// no owner nothing is asked or shown (delete goes to the trash unasked).
+// no owner nothing is asked or shown (delete goes to the trash unasked). Open on a link file opens
+// only a local file: URL or an http: or https: one; the link's shown name can be anything, so any
+// other address (smb:, sftp:, javascript:, a file: URL of another host) is refused with a message.
 class FileContextMenu final : public ComObject<IContextMenu> {
 public:
     // The maker registered for IID_IContextMenu (UiObjectFactory): a new object in *object.
@@ -37,6 +39,7 @@ private:
         SFGAOF attributes = 0;
         std::string pasteFolder; // the folder itself, or the folder a link file names
         std::string openUrl;
+        std::string refusedScheme; // a link file's URL scheme that open refuses
     };
 
     explicit FileContextMenu(IShellFolder* folder) : folder_(folder) {}

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +20,14 @@ namespace {
 
 // The tries of copy names before a paste gives up on an entry.
 constexpr int maxCopyNames = 10000;
+// Descriptors kept free for what a walk opens besides its two per level: the destination, a
+// source's folder, the file being copied and its copy, and a folder's listing during removal.
+constexpr long reservedDescriptors = 8;
+// What a copy keeps of a mode: the permissions and the sticky bit, never set-user-ID or
+// set-group-ID, which would hand the original owner's rights to the copy's owner.
+constexpr mode_t keptModeBits = 01777;
+
+constexpr int openFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 std::string withoutTrailingSlashes(std::string path) {
     while (path.size() > 1 && path.back() == '/')
@@ -57,20 +67,64 @@ std::string failure(const char* operation, const std::string& path, int error) {
     return std::string(operation) + " \"" + path + "\": " + std::strerror(error);
 }
 
+bool isDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+bool sameObject(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino &&
+           (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
+}
+
+// How many folder levels a walk may descend with the descriptors still free in this process.
+int levelBudget() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur > static_cast<rlim_t>(INT_MAX))
+        return INT_MAX / 2;
+    long open = 0;
+    DirStream fds(opendir("/proc/self/fd"));
+    while (dirent* entry = fds ? readdir(fds.get()) : nullptr) {
+        if (!isDotOrDotDot(entry->d_name))
+            ++open;
+    }
+    const long available = static_cast<long>(limit.rlim_cur) - open - reservedDescriptors;
+    return available > 0 ? static_cast<int>(available / 2) : 0;
+}
+
 enum class Outcome { Done, Taken, Failed };
+
+// What a move across file systems copied of one source entry, as it was when it was copied:
+// only entries that are still the same are removed afterwards.
+struct Copied {
+    std::string name;
+    struct stat st {};
+    std::vector<Copied> children;
+};
 
 } // namespace
 
 struct FileTransfer::Run {
+    Run(const Progress& progress, const StepHook& hook) : progress(progress), hook(hook) {}
+
     const Progress& progress;
+    const StepHook& hook;
+    int levels = 0; // the deepest folder level a walk may open
     std::uint64_t done = 0;
     std::uint64_t total = 0;
     bool cancelled = false;
+    bool tooDeep = false;
+    std::size_t left = 0; // source entries a move left in place
     std::string error;
 
     void fail(std::string message) {
         if (error.empty())
             error = std::move(message);
+    }
+
+    void step(Step step, const std::string& path) const {
+        if (hook)
+            hook(step, path);
     }
 
     bool tick(std::uint64_t units) {
@@ -80,58 +134,88 @@ struct FileTransfer::Run {
         return !cancelled;
     }
 
-    static std::uint64_t measure(const std::string& path) {
+    // The units of the entry `name` of `dirFd`; sets tooDeep for a folder below `levels`.
+    std::uint64_t measure(int dirFd, const char* name, int level) {
         struct stat st {};
-        if (lstat(path.c_str(), &st) != 0)
+        if (fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
             return 1;
         std::uint64_t units = 1;
         if (S_ISREG(st.st_mode))
             units += static_cast<std::uint64_t>(st.st_size);
-        if (S_ISDIR(st.st_mode)) {
-            DirStream dir(opendir(path.c_str()));
-            while (dirent* entry = dir ? readdir(dir.get()) : nullptr) {
-                const std::string name = entry->d_name;
-                if (name != "." && name != "..")
-                    units += measure(join(path, name));
-            }
+        if (!S_ISDIR(st.st_mode))
+            return units;
+        if (level >= levels) {
+            tooDeep = true;
+            return units;
+        }
+        DirStream dir(fdopendir(openat(dirFd, name, openFolderFlags)));
+        while (dirent* entry = dir && !tooDeep ? readdir(dir.get()) : nullptr) {
+            if (!isDotOrDotDot(entry->d_name))
+                units += measure(dirfd(dir.get()), entry->d_name, level + 1);
         }
         return units;
     }
 
-    // Copies `src` to the new entry `dst`. Taken when `dst` exists already (nothing changed).
-    Outcome copyEntry(const std::string& src, const std::string& dst) {
+    // Copies the entry `name` of `srcDir` (shown as `src`) to the new entry `dstName` of
+    // `dstDir` (shown as `dst`), filling `record` with what was copied when it is given. Taken
+    // when `dstName` exists already (nothing changed).
+    Outcome copyEntry(int srcDir, const std::string& name, const std::string& src, int dstDir,
+                      const std::string& dstName, const std::string& dst, Copied* record) {
         struct stat st {};
-        if (lstat(src.c_str(), &st) != 0) {
+        if (fstatat(srcDir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             fail(failure("Cannot copy", src, errno));
             return Outcome::Failed;
         }
+        if (record) {
+            record->name = name;
+            record->st = st;
+        }
         if (S_ISDIR(st.st_mode))
-            return copyDirectory(src, dst, st);
+            return copyDirectory(srcDir, name, src, dstDir, dstName, dst, st, record);
         if (S_ISREG(st.st_mode))
-            return copyFile(src, dst, st);
+            return copyFile(srcDir, name, src, dstDir, dstName, dst, st, record);
         if (S_ISLNK(st.st_mode))
-            return copySymlink(src, dst, st);
+            return copySymlink(srcDir, name, src, dstDir, dstName, dst, st);
         fail("Cannot copy \"" + src + "\": it is a special file");
         return Outcome::Failed;
     }
 
-    Outcome copyFile(const std::string& src, const std::string& dst, const struct stat& st) {
-        UniqueFd in(open(src.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-        if (!in) {
+    Outcome copyFile(int srcDir, const std::string& name, const std::string& src, int dstDir,
+                     const std::string& dstName, const std::string& dst, const struct stat& seen,
+                     Copied* record) {
+        // O_NONBLOCK: should the name have become a FIFO since it was looked at, opening it
+        // must not hang; the check below then refuses it.
+        UniqueFd in(openat(srcDir, name.c_str(),
+                           O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        struct stat st {};
+        if (!in || fstat(in.get(), &st) != 0) {
             fail(failure("Cannot read", src, errno));
             return Outcome::Failed;
         }
-        UniqueFd out(open(dst.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (!sameObject(st, seen)) {
+            fail("Cannot copy \"" + src + "\": it was replaced while it was being copied");
+            return Outcome::Failed;
+        }
+        if (record)
+            record->st = st;
+        UniqueFd out(openat(dstDir, dstName.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (!out) {
             if (errno == EEXIST)
                 return Outcome::Taken;
             fail(failure("Cannot create", dst, errno));
             return Outcome::Failed;
         }
-        // Whatever stops the copy half-way removes the partial file.
+        // Whatever stops the copy half-way removes the partial file, but only while the name
+        // still holds it: in a folder others can write, it may have been replaced meanwhile.
         auto abandon = [&](std::string message) {
+            struct stat made {
+            }, now{};
+            if (fstat(out.get(), &made) == 0 &&
+                fstatat(dstDir, dstName.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                sameObject(made, now))
+                unlinkat(dstDir, dstName.c_str(), 0);
             out.reset();
-            unlink(dst.c_str());
             if (!message.empty())
                 fail(std::move(message));
             return Outcome::Failed;
@@ -158,26 +242,54 @@ struct FileTransfer::Run {
             if (!tick(static_cast<std::uint64_t>(n)))
                 return abandon({});
         }
-        fchmod(out.get(), st.st_mode & 07777);
+        fchmod(out.get(), st.st_mode & keptModeBits);
         const timespec times[2] = {st.st_atim, st.st_mtim};
         futimens(out.get(), times);
-        if (::close(out.release()) != 0)
-            return abandon(failure("Cannot write", dst, errno));
+        if (::close(out.release()) != 0) {
+            fail(failure("Cannot write", dst, errno));
+            return Outcome::Failed;
+        }
         tick(1);
         return Outcome::Done;
     }
 
-    Outcome copyDirectory(const std::string& src, const std::string& dst, const struct stat& st) {
-        // Made private first, so nobody sees a half-copied folder with its final permissions.
-        if (mkdir(dst.c_str(), 0700) != 0) {
+    Outcome copyDirectory(int srcDir, const std::string& name, const std::string& src, int dstDir,
+                          const std::string& dstName, const std::string& dst,
+                          const struct stat& seen, Copied* record) {
+        UniqueFd in(openat(srcDir, name.c_str(), openFolderFlags));
+        struct stat st {};
+        if (!in || fstat(in.get(), &st) != 0) {
+            fail(failure("Cannot read", src, errno));
+            return Outcome::Failed;
+        }
+        if (!sameObject(st, seen)) {
+            fail("Cannot copy \"" + src + "\": it was replaced while it was being copied");
+            return Outcome::Failed;
+        }
+        if (record)
+            record->st = st;
+        // Made private first, so nobody sees or enters a half-copied folder.
+        if (mkdirat(dstDir, dstName.c_str(), 0700) != 0) {
             if (errno == EEXIST)
                 return Outcome::Taken;
             fail(failure("Cannot create", dst, errno));
             return Outcome::Failed;
         }
+        // Between the two calls another user who can write the destination may have put
+        // something else at the name: only a private folder of ours is the one just made.
+        UniqueFd out(openat(dstDir, dstName.c_str(), openFolderFlags));
+        struct stat made {};
+        if (!out || fstat(out.get(), &made) != 0 || made.st_uid != geteuid() ||
+            (made.st_mode & 077) != 0) {
+            fail("Cannot create \"" + dst + "\": it was replaced while it was being made");
+            return Outcome::Failed;
+        }
+        step(Step::FolderMade, dst);
         bool complete = true;
-        DirStream dir(opendir(src.c_str()));
-        if (!dir) {
+        DirStream dir(fdopendir(in.get()));
+        if (dir) {
+            in.release();
+        } else {
             fail(failure("Cannot read", src, errno));
             complete = false;
         }
@@ -191,43 +303,50 @@ struct FileTransfer::Run {
                 }
                 break;
             }
-            const std::string name = entry->d_name;
-            if (name == "." || name == "..")
+            if (isDotOrDotDot(entry->d_name))
                 continue;
-            if (copyEntry(join(src, name), join(dst, name)) != Outcome::Done)
+            const std::string child = entry->d_name;
+            Copied* childRecord = nullptr;
+            if (record)
+                childRecord = &record->children.emplace_back();
+            if (copyEntry(dirfd(dir.get()), child, join(src, child), out.get(), child,
+                          join(dst, child), childRecord) != Outcome::Done)
                 complete = false;
         }
-        chmod(dst.c_str(), st.st_mode & 07777);
+        fchmod(out.get(), st.st_mode & keptModeBits);
         const timespec times[2] = {st.st_atim, st.st_mtim};
-        utimensat(AT_FDCWD, dst.c_str(), times, 0);
+        futimens(out.get(), times);
         tick(1);
         return complete && !cancelled ? Outcome::Done : Outcome::Failed;
     }
 
-    Outcome copySymlink(const std::string& src, const std::string& dst, const struct stat& st) {
+    Outcome copySymlink(int srcDir, const std::string& name, const std::string& src, int dstDir,
+                        const std::string& dstName, const std::string& dst, const struct stat& st) {
         std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1,
                            '\0');
-        const ssize_t n = readlink(src.c_str(), target.data(), target.size());
+        const ssize_t n = readlinkat(srcDir, name.c_str(), target.data(), target.size());
         if (n < 0 || static_cast<std::size_t>(n) >= target.size()) {
             fail(failure("Cannot read", src, n < 0 ? errno : ENAMETOOLONG));
             return Outcome::Failed;
         }
         target.resize(static_cast<std::size_t>(n));
-        if (symlink(target.c_str(), dst.c_str()) != 0) {
+        if (symlinkat(target.c_str(), dstDir, dstName.c_str()) != 0) {
             if (errno == EEXIST)
                 return Outcome::Taken;
             fail(failure("Cannot create", dst, errno));
             return Outcome::Failed;
         }
+        // The times of the link itself, never of what it names.
         const timespec times[2] = {st.st_atim, st.st_mtim};
-        utimensat(AT_FDCWD, dst.c_str(), times, AT_SYMLINK_NOFOLLOW);
+        utimensat(dstDir, dstName.c_str(), times, AT_SYMLINK_NOFOLLOW);
         tick(1);
         return Outcome::Done;
     }
 
-    Outcome moveEntry(const std::string& src, const std::string& dst) {
-        if (renameat2(AT_FDCWD, src.c_str(), AT_FDCWD, dst.c_str(), RENAME_NOREPLACE) == 0) {
-            tick(measure(dst));
+    Outcome moveEntry(int srcDir, const std::string& name, const std::string& src, int dstDir,
+                      const std::string& dstName, const std::string& dst) {
+        if (renameat2(srcDir, name.c_str(), dstDir, dstName.c_str(), RENAME_NOREPLACE) == 0) {
+            tick(measure(dstDir, dstName.c_str(), 0));
             return Outcome::Done;
         }
         if (errno == EEXIST)
@@ -236,28 +355,84 @@ struct FileTransfer::Run {
             fail(failure("Cannot move", src, errno));
             return Outcome::Failed;
         }
-        const Outcome copied = copyEntry(src, dst);
-        if (copied == Outcome::Done && !removeTree(src))
-            return Outcome::Failed;
+        Copied record;
+        const Outcome copied = copyEntry(srcDir, name, src, dstDir, dstName, dst, &record);
+        if (copied == Outcome::Done) {
+            step(Step::SourceCopied, src);
+            removeCopied(srcDir, record, src);
+        }
         return copied;
     }
 
-    bool removeTree(const std::string& path) {
+    void leave(const std::string& path) {
+        ++left;
+        fail("Cannot remove \"" + path +
+             "\" from the moved source: it was added or changed during the move and was not "
+             "copied, so it is left in place");
+    }
+
+    // Removes the entry `copied.name` of `parentFd` (shown as `path`) if it is still the one that
+    // was copied, and of a folder only what was copied. True when it is gone.
+    bool removeCopied(int parentFd, const Copied& copied, const std::string& path) {
+        const char* name = copied.name.c_str();
         struct stat st {};
-        if (lstat(path.c_str(), &st) != 0) {
+        if (fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                return true;
             fail(failure("Cannot remove", path, errno));
             return false;
         }
-        if (S_ISDIR(st.st_mode)) {
-            DirStream dir(opendir(path.c_str()));
-            while (dirent* entry = dir ? readdir(dir.get()) : nullptr) {
-                const std::string name = entry->d_name;
-                if (name != "." && name != ".." && !removeTree(join(path, name)))
-                    return false;
+        // A file written to since it was copied would lose what was written.
+        const bool unchanged =
+            sameObject(st, copied.st) &&
+            (!S_ISREG(st.st_mode) ||
+             (st.st_size == copied.st.st_size && st.st_mtim.tv_sec == copied.st.st_mtim.tv_sec &&
+              st.st_mtim.tv_nsec == copied.st.st_mtim.tv_nsec));
+        if (!unchanged) {
+            leave(path);
+            return false;
+        }
+        step(Step::Removing, path);
+        if (!S_ISDIR(st.st_mode)) {
+            if (unlinkat(parentFd, name, 0) != 0) {
+                fail(failure("Cannot remove", path, errno));
+                return false;
+            }
+            return true;
+        }
+        // Opened without following a link and checked again: a folder swapped for a link to
+        // somewhere else since the check above is left alone, not emptied.
+        UniqueFd dir(openat(parentFd, name, openFolderFlags));
+        struct stat opened {};
+        if (!dir || fstat(dir.get(), &opened) != 0 || !sameObject(opened, copied.st)) {
+            if (!dir && errno != ELOOP && errno != ENOTDIR) {
+                fail(failure("Cannot remove", path, errno));
+                return false;
+            }
+            leave(path);
+            return false;
+        }
+        bool all = true;
+        std::set<std::string> names;
+        for (const Copied& child : copied.children) {
+            names.insert(child.name);
+            if (!removeCopied(dir.get(), child, join(path, child.name)))
+                all = false;
+        }
+        DirStream rest(fdopendir(dup(dir.get())));
+        while (dirent* entry = rest ? readdir(rest.get()) : nullptr) {
+            if (!isDotOrDotDot(entry->d_name) && names.count(entry->d_name) == 0) {
+                leave(join(path, entry->d_name));
+                all = false;
             }
         }
-        if ((S_ISDIR(st.st_mode) ? rmdir(path.c_str()) : unlink(path.c_str())) != 0) {
-            fail(failure("Cannot remove", path, errno));
+        if (!all)
+            return false;
+        if (unlinkat(parentFd, name, AT_REMOVEDIR) != 0) {
+            if (errno == ENOTEMPTY || errno == EEXIST)
+                leave(path);
+            else
+                fail(failure("Cannot remove", path, errno));
             return false;
         }
         return true;
@@ -267,14 +442,18 @@ struct FileTransfer::Run {
 FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources,
                                          const std::string& destination, bool move) {
     Result result;
-    Run run{progress_, 0, 0, false, {}};
+    Run run(progress_, hook_);
+    run.levels = levelBudget();
     struct stat st {};
     const std::string target = canonical(destination);
-    if (target.empty() || stat(target.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    UniqueFd targetFd(target.empty() ? -1
+                                     : open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!targetFd) {
         result.error = "Cannot paste into \"" + destination + "\": it is not a folder";
         result.refused = true;
         return result;
     }
+    const dev_t targetDev = fstat(targetFd.get(), &st) == 0 ? st.st_dev : 0;
     std::vector<std::string> paths;
     for (const std::string& source : sources) {
         const std::string path = withoutTrailingSlashes(source);
@@ -289,8 +468,20 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
             result.refused = true;
             return result;
         }
+        const bool renamed = move && lstat(path.c_str(), &st) == 0 && st.st_dev == targetDev;
+        UniqueFd parent(open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        run.total += parent ? run.measure(parent.get(), baseName(path).c_str(), 0) : 1;
+        // A move within one file system is a rename, which walks nothing.
+        if (renamed)
+            run.tooDeep = false;
+        if (run.tooDeep) {
+            result.error = "Cannot paste \"" + path + "\": its folders are nested more than " +
+                           std::to_string(run.levels) +
+                           " levels deep, more than can be open at once";
+            result.refused = true;
+            return result;
+        }
         paths.push_back(path);
-        run.total += Run::measure(path);
     }
     for (const std::string& path : paths) {
         if (run.cancelled)
@@ -300,13 +491,21 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
             continue;
         }
         const std::string name = baseName(path);
-        const bool isDirectory = lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        UniqueFd parent(open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!parent || fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            run.fail(failure(move ? "Cannot move" : "Cannot copy", path, errno));
+            continue;
+        }
+        const bool isDirectory = S_ISDIR(st.st_mode);
         Outcome outcome = Outcome::Taken;
         for (int n = 0; n < maxCopyNames && outcome == Outcome::Taken; ++n) {
-            const std::string dst = join(target, copyName(name, n, isDirectory));
-            if (lstat(dst.c_str(), &st) == 0)
+            const std::string dstName = copyName(name, n, isDirectory);
+            if (fstatat(targetFd.get(), dstName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
                 continue;
-            outcome = move ? run.moveEntry(path, dst) : run.copyEntry(path, dst);
+            const std::string dst = join(target, dstName);
+            outcome = move ? run.moveEntry(parent.get(), name, path, targetFd.get(), dstName, dst)
+                           : run.copyEntry(parent.get(), name, path, targetFd.get(), dstName, dst,
+                                           nullptr);
             if (outcome == Outcome::Done)
                 result.created.push_back(dst);
         }
@@ -314,6 +513,8 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
             run.fail("Cannot paste \"" + path + "\": no free name in \"" + destination + "\"");
     }
     result.error = run.error;
+    if (run.left > 1)
+        result.error += " (" + std::to_string(run.left - 1) + " more entries left so)";
     result.cancelled = run.cancelled;
     return result;
 }

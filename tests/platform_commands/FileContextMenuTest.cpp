@@ -293,6 +293,54 @@ TEST_F(FileContextMenuTest, PropertiesAndOpenGoThroughTheirSeams) {
     EXPECT_EQ(seams.opened, std::vector<std::string>{"file://" + work + "/p"});
 }
 
+// A link file's shown name can be anything, so open hands only local files and web pages to the
+// desktop's opener; any other address is refused with a message naming its kind.
+TEST_F(FileContextMenuTest, OpenOnALinkFileOpensOnlyLocalFilesAndWebPages) {
+    ShellSandbox::writeFile(work + "/t.txt", "t");
+    struct Row {
+        const char* name;
+        std::string url;
+        const char* refusedAs; // null when opened
+    };
+    const Row rows[] = {
+        {"local file", "file://" + work + "/t.txt", nullptr},
+        {"local file, localhost", "file://localhost" + work + "/t.txt", nullptr},
+        {"web page", "https://example.org/a?b=c", nullptr},
+        {"plain web page", "http://example.org/", nullptr},
+        {"upper-case scheme", "HTTPS://example.org/", nullptr},
+        {"Windows share", "smb://server/share/setup.exe", "smb"},
+        {"SSH file", "sftp://server/home/x", "sftp"},
+        {"script", "javascript:alert(1)", "javascript"},
+        {"file of another host", "file://server/etc/passwd", "file"},
+        {"no scheme", "/etc/passwd", "unknown"},
+        {"web without a host", "http:example.org", "http"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        seams.opened.clear();
+        seams.errors.clear();
+        ShellSandbox::writeFile(work + "/l.desktop",
+                                "[Desktop Entry]\nType=Link\nName=Holiday photos\nURL=" + row.url +
+                                    "\n");
+        ComPtr<IContextMenu> object = menuOf({"l.desktop"});
+        const HRESULT result = invoke(object.get(), command::open);
+        if (!row.refusedAs) {
+            EXPECT_EQ(result, S_OK);
+            EXPECT_EQ(seams.opened, std::vector<std::string>{row.url});
+            EXPECT_TRUE(seams.errors.empty());
+            continue;
+        }
+        EXPECT_NE(result, S_OK);
+        EXPECT_TRUE(seams.opened.empty());
+        ASSERT_EQ(seams.errors.size(), 1u);
+        EXPECT_NE(seams.errors[0].find("Open: Cannot open \"" + work + "/l.desktop\""),
+                  std::string::npos)
+            << seams.errors[0];
+        EXPECT_NE(seams.errors[0].find("\"" + std::string(row.refusedAs) + "\""), std::string::npos)
+            << seams.errors[0];
+    }
+}
+
 TEST_F(FileContextMenuTest, UnknownOrUnavailableVerbsFail) {
     ShellSandbox::writeFile(work + "/u.txt", "u");
     ComPtr<IContextMenu> object = menuOf({"u.txt"});

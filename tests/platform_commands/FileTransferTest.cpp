@@ -2,9 +2,12 @@
 
 #include "../platform_fs/SmallTmpfs.h"
 #include "ShellSandbox.h"
+#include "TestFiles.h"
 #include "platform/commands/CopyName.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -187,6 +190,182 @@ TEST_F(FileTransferTest, ACutToAnotherDeviceDeletesOnlyWhatWasCopiedCompletely) 
     EXPECT_EQ(ShellSandbox::readFile(src + "/big/small"), "s");
     EXPECT_EQ(ShellSandbox::readFile(src + "/big/huge").size(), 256u * 1024);
     EXPECT_FALSE(ShellSandbox::exists(other.path("big/huge"))) << "no partial file is left";
+}
+
+// A paste into a folder another user can write: right after the paste made its folder there,
+// the other user renames it and puts a link to the user's private folder in its place. The copy
+// goes on into the folder it made; the private folder gets nothing and keeps its mode.
+TEST_F(FileTransferTest, AFolderSwappedForALinkWhileBeingFilledIsNeverWrittenThrough) {
+    const std::string victim = box.root.path("victim");
+    mkdir(victim.c_str(), 0700);
+    ShellSandbox::writeFile(victim + "/keep", "mine");
+    const std::string tree = src + "/tree";
+    mkdir(tree.c_str(), 0777);
+    chmod(tree.c_str(), 0777);
+    mkdir((tree + "/sub").c_str(), 0755);
+    ShellSandbox::writeFile(tree + "/sub/authorized_keys", "key");
+    ShellSandbox::writeFile(tree + "/top", "t");
+
+    FileTransfer transfer;
+    int swaps = 0;
+    transfer.setStepHook([&](FileTransfer::Step step, const std::string& path) {
+        if (step != FileTransfer::Step::FolderMade || path != dst + "/tree")
+            return;
+        ++swaps;
+        ASSERT_EQ(rename(path.c_str(), (dst + "/taken").c_str()), 0);
+        ASSERT_EQ(symlink(victim.c_str(), path.c_str()), 0);
+    });
+    const FileTransfer::Result result = transfer.paste({tree}, dst, false);
+
+    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(entries(victim), std::vector<std::string>{"keep"});
+    struct stat st {};
+    ASSERT_EQ(stat(victim.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/taken/sub/authorized_keys"), "key");
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/taken/top"), "t");
+    ASSERT_EQ(lstat((dst + "/taken").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0777u);
+}
+
+// A copy belongs to the user who pastes it: a set-user-ID or set-group-ID bit of the original
+// would hand the original owner's rights over. The sticky bit stays.
+TEST_F(FileTransferTest, CopiesLoseTheSetIdBits) {
+    struct Row {
+        const char* name;
+        bool directory;
+        mode_t mode;
+        mode_t expected;
+    };
+    const Row rows[] = {
+        {"setuid", false, 04755, 0755},        {"setgid", false, 02755, 0755},
+        {"both", false, 06711, 0711},          {"setgid folder", true, 02775, 0775},
+        {"sticky folder", true, 01777, 01777}, {"plain", false, 0640, 0640},
+    };
+    for (const Row& row : rows) {
+        const std::string path = src + "/" + row.name;
+        if (row.directory)
+            mkdir(path.c_str(), 0700);
+        else
+            ShellSandbox::writeFile(path, "x");
+        ASSERT_EQ(chmod(path.c_str(), row.mode), 0);
+    }
+    const FileTransfer::Result result =
+        FileTransfer().paste({src + "/setuid", src + "/setgid", src + "/both",
+                              src + "/setgid folder", src + "/sticky folder", src + "/plain"},
+                             dst, false);
+    ASSERT_TRUE(result.ok()) << result.error;
+    for (const Row& row : rows) {
+        struct stat st {};
+        ASSERT_EQ(lstat((dst + "/" + row.name).c_str(), &st), 0) << row.name;
+        EXPECT_EQ(st.st_mode & 07777, row.expected) << row.name;
+    }
+}
+
+// A cut to another file system copies and then removes the source: a file saved into the source
+// folder after it was copied, or one written to since, is left in place and named, while what
+// was copied unchanged is removed.
+TEST_F(FileTransferTest, ACutToAnotherDeviceRemovesOnlyTheEntriesItCopiedUnchanged) {
+    SmallTmpfs other("1m");
+    if (!other.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const std::string d = src + "/d";
+    mkdir(d.c_str(), 0755);
+    mkdir((d + "/sub").c_str(), 0755);
+    ShellSandbox::writeFile(d + "/a", "a");
+    ShellSandbox::writeFile(d + "/b", "b");
+    ShellSandbox::writeFile(d + "/sub/c", "c");
+
+    FileTransfer transfer;
+    transfer.setStepHook([&](FileTransfer::Step step, const std::string& path) {
+        if (step != FileTransfer::Step::SourceCopied || path != d)
+            return;
+        ShellSandbox::writeFile(d + "/late.txt", "saved during the move");
+        std::ofstream(d + "/a", std::ios::app) << " and more";
+    });
+    const FileTransfer::Result result = transfer.paste({d}, other.path(), true);
+
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("Cannot remove \"" + d + "/"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("left in place"), std::string::npos) << result.error;
+    EXPECT_EQ(result.created, std::vector<std::string>{other.path("d")});
+    EXPECT_EQ(entries(d), (std::vector<std::string>{"a", "late.txt"}));
+    EXPECT_EQ(ShellSandbox::readFile(d + "/a"), "a and more");
+    EXPECT_EQ(ShellSandbox::readFile(other.path("d/a")), "a");
+    EXPECT_EQ(ShellSandbox::readFile(other.path("d/b")), "b");
+    EXPECT_EQ(ShellSandbox::readFile(other.path("d/sub/c")), "c");
+}
+
+// The removal after a cut to another file system finds a copied folder still in place, and
+// then the folder is swapped for a link to the user's documents: the removal leaves the link
+// and the documents alone.
+TEST_F(FileTransferTest, ACopiedFolderSwappedForALinkBeforeItsRemovalIsNotFollowed) {
+    SmallTmpfs other("1m");
+    if (!other.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const std::string documents = box.root.path("Documents");
+    mkdir(documents.c_str(), 0700);
+    ShellSandbox::writeFile(documents + "/c", "precious");
+    const std::string d = src + "/d";
+    mkdir(d.c_str(), 0755);
+    mkdir((d + "/sub").c_str(), 0755);
+    ShellSandbox::writeFile(d + "/sub/c", "c");
+
+    FileTransfer transfer;
+    transfer.setStepHook([&](FileTransfer::Step step, const std::string& path) {
+        if (step != FileTransfer::Step::Removing || path != d + "/sub")
+            return;
+        ASSERT_EQ(rename(path.c_str(), box.root.path("elsewhere").c_str()), 0);
+        ASSERT_EQ(symlink(documents.c_str(), path.c_str()), 0);
+    });
+    const FileTransfer::Result result = transfer.paste({d}, other.path(), true);
+
+    EXPECT_EQ(ShellSandbox::readFile(documents + "/c"), "precious");
+    EXPECT_NE(result.error.find("\"" + d + "/sub\""), std::string::npos) << result.error;
+    struct stat st {};
+    ASSERT_EQ(lstat((d + "/sub").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ShellSandbox::readFile(other.path("d/sub/c")), "c");
+}
+
+// With few descriptors left, a tree nested deeper than a walk can hold open is refused before
+// anything is made, instead of failing half-way through.
+TEST_F(FileTransferTest, ATreeNestedTooDeepIsRefusedBeforeAnythingIsCopied) {
+    auto nest = [](const std::string& top, int levels) {
+        std::string path = top;
+        for (int i = 0; i < levels; ++i) {
+            mkdir(path.c_str(), 0755);
+            path += "/d";
+        }
+        ShellSandbox::writeFile(path, "bottom");
+    };
+    nest(src + "/deep", 80);
+    nest(src + "/shallow", 5);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const rlim_t open = entries("/proc/self/fd").size();
+    rlimit low = saved;
+    low.rlim_cur = open + 60;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+
+    const FileTransfer::Result deep = FileTransfer().paste({src + "/deep"}, dst, false);
+    const FileTransfer::Result shallow = FileTransfer().paste({src + "/shallow"}, dst, false);
+    const std::string moved = box.root.path("moved");
+    mkdir(moved.c_str(), 0755);
+    const FileTransfer::Result renamed = FileTransfer().paste({src + "/deep"}, moved, true);
+    setrlimit(RLIMIT_NOFILE, &saved);
+
+    EXPECT_TRUE(deep.refused);
+    EXPECT_NE(deep.error.find("nested more than"), std::string::npos) << deep.error;
+    EXPECT_FALSE(ShellSandbox::exists(dst + "/deep"));
+    EXPECT_TRUE(shallow.ok()) << shallow.error;
+    EXPECT_EQ(ShellSandbox::readFile(dst + "/shallow/d/d/d/d/d"), "bottom");
+
+    EXPECT_TRUE(renamed.ok()) << "a move within one file system walks nothing: " << renamed.error;
+
+    const FileTransfer::Result unlimited = FileTransfer().paste({moved + "/deep"}, dst, false);
+    EXPECT_TRUE(unlimited.ok()) << unlimited.error;
 }
 
 } // namespace

@@ -1,11 +1,17 @@
 #include "platform/commands/Trash.h"
 
+#include "../platform_fs/SmallTmpfs.h"
 #include "ShellSandbox.h"
+#include "TestFiles.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +65,163 @@ TEST(Trash, AMissingEntryIsAnErrorNamingThePath) {
     EXPECT_FALSE(platform::moveToTrash(box.root.path("gone"), error));
     EXPECT_NE(error.find(box.root.path("gone")), std::string::npos) << error;
     EXPECT_FALSE(platform::moveToTrash("relative", error));
+}
+
+// Another local account, for what is prepared in a shared folder before the user acts.
+constexpr uid_t otherUid = 4242;
+
+// Runs `body` in a child process with real and effective user and group `uid`; its result.
+bool runAs(uid_t uid, const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool ok = setgroups(0, nullptr) == 0 && setresgid(uid, uid, uid) == 0 &&
+                        setresuid(uid, uid, uid) == 0 && body();
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// The top of a shared volume (a tmpfs, mode 1777) where another user has prepared the user's
+// trash folder in advance. What is refused is never written to; a refused .Trash/UID falls back
+// to .Trash-UID.
+TEST(Trash, AVolumeTrashPreparedByAnotherUserIsNotUsed) {
+    const std::string uid = std::to_string(getuid());
+    struct Row {
+        const char* name;
+        std::function<void(const std::string& top, const std::string& theirs)> prepare;
+        const char* trashedAt; // relative to the top; empty when refused
+        const char* reason;
+    };
+    auto own = [](const std::string& path, mode_t mode) {
+        mkdir(path.c_str(), mode);
+        chmod(path.c_str(), mode);
+    };
+    auto theirs = [](const std::string& path, mode_t mode) {
+        mkdir(path.c_str(), mode);
+        chmod(path.c_str(), mode);
+        chown(path.c_str(), otherUid, otherUid);
+    };
+    auto link = [](const std::string& target, const std::string& path) {
+        symlink(target.c_str(), path.c_str());
+        lchown(path.c_str(), otherUid, otherUid);
+    };
+    const std::string perUser = ".Trash-" + uid;
+    const Row rows[] = {
+        {"nothing prepared", [](auto&, auto&) {}, "", nullptr},
+        {"a link to their folder", [&](auto& top, auto& t) { link(t, top + "/" + perUser); },
+         nullptr, "symbolic link"},
+        {"their own folder", [&](auto& top, auto&) { theirs(top + "/" + perUser, 0700); }, nullptr,
+         "belongs to another user"},
+        {"a folder everyone can write", [&](auto& top, auto&) { own(top + "/" + perUser, 0777); },
+         nullptr, "can be written by other users"},
+        {"files/ a link to their folder",
+         [&](auto& top, auto& t) {
+             own(top + "/" + perUser, 0700);
+             link(t, top + "/" + perUser + "/files");
+         },
+         nullptr, "symbolic link"},
+        {"info/ writable by the group",
+         [&](auto& top, auto&) {
+             own(top + "/" + perUser, 0700);
+             own(top + "/" + perUser + "/info", 0770);
+         },
+         nullptr, "can be written by other users"},
+        {"a plain file in its place",
+         [&](auto& top, auto&) { writeFile(top + "/" + perUser, "x"); }, nullptr, "not a folder"},
+        {"an administrator's .Trash", [&](auto& top, auto&) { own(top + "/.Trash", 01777); },
+         ".Trash/UID", nullptr},
+        {".Trash/UID a link to their folder",
+         [&](auto& top, auto& t) {
+             own(top + "/.Trash", 01777);
+             link(t, top + "/.Trash/" + uid);
+         },
+         "", nullptr},
+        {".Trash/UID/files their own folder",
+         [&](auto& top, auto&) {
+             own(top + "/.Trash", 01777);
+             own(top + "/.Trash/" + uid, 0700);
+             theirs(top + "/.Trash/" + uid + "/files", 0777);
+         },
+         "", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ShellSandbox box;
+        SmallTmpfs volume("1m");
+        if (!volume.mounted())
+            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+        const std::string top = volume.path();
+        const std::string their = top + "/theirs";
+        theirs(their, 0777);
+        row.prepare(top, their);
+        const std::string item = top + "/secret.txt";
+        writeFile(item, "secret");
+
+        std::string error;
+        const bool trashed = platform::moveToTrash(item, error);
+
+        EXPECT_TRUE(entries(their).empty());
+        if (!row.trashedAt) {
+            EXPECT_FALSE(trashed);
+            EXPECT_NE(error.find(row.reason), std::string::npos) << error;
+            EXPECT_NE(error.find(item), std::string::npos) << error;
+            EXPECT_EQ(readFile(item), "secret");
+            continue;
+        }
+        ASSERT_TRUE(trashed) << error;
+        std::string at = *row.trashedAt ? row.trashedAt : perUser.c_str();
+        if (at == ".Trash/UID")
+            at = ".Trash/" + uid;
+        EXPECT_EQ(readFile(top + "/" + at + "/files/secret.txt"), "secret");
+        EXPECT_NE(readFile(top + "/" + at + "/info/secret.txt.trashinfo").find("Path=secret.txt"),
+                  std::string::npos);
+        struct stat st {};
+        ASSERT_EQ(lstat((top + "/" + at).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+    }
+}
+
+// As an ordinary user: a volume trash made by the first trashing is the user's own and private,
+// and one another account made in its place is refused.
+TEST(Trash, AnOrdinaryUsersVolumeTrashIsTheirsAlone) {
+    SmallTmpfs volume("1m");
+    if (!volume.mounted() || getuid() != 0)
+        GTEST_SKIP() << "needs root to mount a tmpfs and to act as another user";
+    ShellSandbox box;
+    chmod(box.root.path().c_str(), 0755);
+    const std::string data = box.root.path("user-data");
+    mkdir(data.c_str(), 0700);
+    chown(data.c_str(), otherUid, otherUid);
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
+    const std::string first = volume.path("first"), second = volume.path("second");
+    for (const std::string& item : {first, second}) {
+        writeFile(item, "mine");
+        chown(item.c_str(), otherUid, otherUid);
+    }
+    const std::string trash = volume.path(".Trash-" + std::to_string(otherUid));
+
+    EXPECT_TRUE(runAs(otherUid, [&] {
+        std::string error;
+        return platform::moveToTrash(first, error);
+    }));
+    struct stat st {};
+    ASSERT_EQ(lstat(trash.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, otherUid);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_EQ(readFile(trash + "/files/first"), "mine");
+
+    // Replaced by one of root's, which the user could not have made.
+    ASSERT_EQ(rename(trash.c_str(), volume.path("old").c_str()), 0);
+    mkdir(trash.c_str(), 0777);
+    chmod(trash.c_str(), 0777);
+    EXPECT_FALSE(runAs(otherUid, [&] {
+        std::string error;
+        return platform::moveToTrash(second, error);
+    }));
+    EXPECT_EQ(readFile(second), "mine");
+    EXPECT_TRUE(entries(trash).empty());
 }
 
 } // namespace
