@@ -145,9 +145,9 @@ public:
     static inline int calls = 0;
 
 private:
-    static int refuse(int, const char*, int, const char*, unsigned int flags) {
+    static int refuse(int, const char*, int, const char*, unsigned int) {
         ++calls;
-        errno = (flags & RENAME_NOREPLACE) ? EINVAL : ENOSYS;
+        errno = EINVAL;
         return -1;
     }
 };
