@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev tzdata
     fonts-crosextra-carlito fonts-ipafont-gothic adwaita-icon-theme shared-mime-info
     xvfb xauth x11-utils imagemagick
     clang libclang-rt-14-dev

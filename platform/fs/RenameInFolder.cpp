@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+RenameAt2Call renameAt2 = &::renameat2;
+
 bool isSingleComponent(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string("/\0", 2)) == std::string::npos;
@@ -122,7 +124,7 @@ RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::s
 RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName) {
     if (!isSingleComponent(oldName) || !isSingleComponent(newName))
         return {RenameStatus::InvalidName, EINVAL};
-    if (renameat2(dirfd, oldName.c_str(), dirfd, newName.c_str(), RENAME_NOREPLACE) == 0)
+    if (renameAt2(dirfd, oldName.c_str(), dirfd, newName.c_str(), RENAME_NOREPLACE) == 0)
         return {RenameStatus::Ok, 0};
     switch (errno) {
     case EEXIST:
@@ -132,6 +134,10 @@ RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::
     default:
         return failed(errno);
     }
+}
+
+void replaceRenameAt2ForTesting(RenameAt2Call call) {
+    renameAt2 = call ? call : &::renameat2;
 }
 
 RenameResult renameInFolder(const std::string& dir, const std::string& oldName,

@@ -37,4 +37,11 @@ RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::
 RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::string& oldName,
                                             const std::string& newName);
 
+// The kernel call the renames above start with, renameat2(2). Tests replace it to stand for a
+// file system that refuses RENAME_NOREPLACE; nullptr puts the real call back. The replacement
+// holds for the whole process: set it only while no rename runs.
+using RenameAt2Call = int (*)(int oldDirFd, const char* oldName, int newDirFd, const char* newName,
+                              unsigned int flags);
+void replaceRenameAt2ForTesting(RenameAt2Call call);
+
 } // namespace platform

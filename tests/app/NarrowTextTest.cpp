@@ -28,6 +28,34 @@ TEST(NarrowText, EditTextKeepsEveryByte) {
     EXPECT_EQ(NarrowText::toEditText("\xef\xbb\xbf"), QString(QChar(0xFEFF)));
 }
 
+// Overlong three- and four-byte forms (of "/" and of the last code point each form is too long
+// for) are no characters: each byte becomes its own escape unit and comes back unchanged.
+TEST(NarrowText, OverlongFormsStayRawBytes) {
+    const auto escapes = [](std::initializer_list<char16_t> bytes) {
+        QString text;
+        for (const char16_t b : bytes)
+            text += QChar(0xDC00 + b);
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        QString editText;
+    } cases[] = {
+        {"three-byte slash", "\xe0\x80\xaf", escapes({0xe0, 0x80, 0xaf})},
+        {"four-byte slash", "\xf0\x80\x80\xaf", escapes({0xf0, 0x80, 0x80, 0xaf})},
+        {"three-byte limit", "\xe0\x9f\xbf", escapes({0xe0, 0x9f, 0xbf})},
+        {"four-byte limit", "\xf0\x8f\xbf\xbf", escapes({0xf0, 0x8f, 0xbf, 0xbf})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "a" + c.bytes + "b";
+        const QString editText = NarrowText::toEditText(name);
+        EXPECT_EQ(editText, u'a' + c.editText + u'b');
+        EXPECT_EQ(NarrowText::toBytes(editText), name);
+    }
+}
+
 TEST(NarrowText, DisplayTextEscapesUndecodableBytes) {
     EXPECT_EQ(NarrowText::toDisplayText("  1 caf\xe9.001 --> caf\xe9"
                                         "001.hgl"),

@@ -26,6 +26,7 @@ TEST(ParameterFile, Reading) {
         {"LF after LF line end", "/d\r\n\n*\r\n", {"/d", "\n*", "", ""}},
         {"Ctrl-Z ends the text", "/d\r\n*\x1a\r\nhgl\r\nlist\r\n", {"/d", "*", "", ""}},
         {"Ctrl-Z at a line start", "/d\r\n\x1ahgl\r\n", {"/d", "", "", ""}},
+        {"only the first Ctrl-Z counts", "/d\r\n*\x1a\r\nhgl\x1a\r\nlist\r\n", {"/d", "*", "", ""}},
         {"two lines", "/d\r\n*\r\n", {"/d", "*", "", ""}},
         {"empty file", "", {"", "", "", ""}},
         {"empty lines", "\r\n\r\n\r\n\r\n", {"", "", "", ""}},

@@ -1,5 +1,6 @@
 #include "shell_views/FileListTexts.h"
 
+#include "ScopedTimeZone.h"
 #include "platform/text/FileTime.h"
 #include "shell_views/TFileView.h"
 
@@ -69,6 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"Before1980", localTime(1979, 12, 31, 23, 59, 0), "/", ":", ""},
         DateCase{"After2107", localTime(2108, 1, 1, 0, 0, 1), "/", ":", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each date is shown with the offset from UTC in force on that date: Berlin's summer time for a
+// July file, its standard time for a January one, in the same run.
+TEST(FileDateText, EachDateTakesTheOffsetOfItsOwnSeason) {
+    const ScopedTimeZone berlin("Europe/Berlin");
+    const auto utc = [](int month) {
+        std::tm tm{};
+        tm.tm_year = 2021 - 1900;
+        tm.tm_mon = month - 1;
+        tm.tm_mday = 15;
+        tm.tm_hour = 10;
+        return platform::fileTimeFromTimespec({timegm(&tm), 0});
+    };
+    EXPECT_EQ(FileDateText(utc(7), "/", ":"), "2021/07/15 12:00");
+    EXPECT_EQ(FileDateText(utc(1), "/", ":"), "2021/01/15 11:00");
+}
 
 struct MatchCase {
     const char* name;

@@ -101,6 +101,19 @@ TEST_F(FileViewTest, MasksNarrowFilesButNeverFolders) {
     EXPECT_EQ(list->Mask(), before);
 }
 
+// Masks and names meet regardless of letter case, the letters at both ends of the alphabet too.
+TEST_F(FileViewTest, MasksIgnoreLetterCaseAtBothEndsOfTheAlphabet) {
+    makeDir("home/z");
+    for (const char* name : {"a.ZIP", "b.gz", "c.Az", "d.zap", "e.ga"})
+        makeFile(std::string("home/z/") + name);
+    const QStringList masks{".zip", ".GZ", ".aZ"};
+    list->SetMask(&masks);
+    show("home/z");
+    std::vector<std::string> shown = captions();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"a.ZIP", "b.gz", "c.Az"}));
+}
+
 TEST_F(FileViewTest, ShowFolderWithNullChangesNothingAndTheDesktopListsItsItems) {
     makeFile("desktop/on-desktop.txt");
     IdListPtr desktop(ConcatIDLists(nullptr, nullptr));

@@ -1,7 +1,7 @@
 #include "platform/commands/Trash.h"
 
-#include "../platform_fs/SmallTmpfs.h"
 #include "ShellSandbox.h"
+#include "SmallTmpfs.h"
 #include "TestFiles.h"
 
 #include <QDateTime>
@@ -56,6 +56,46 @@ TEST(Trash, MovesEntriesWithValidInfoFilesAndFreeNames) {
         const QDateTime when = QDateTime::fromString(match.captured(2), "yyyy-MM-ddTHH:mm:ss");
         ASSERT_TRUE(when.isValid());
         EXPECT_LT(std::abs(when.secsTo(QDateTime::currentDateTime())), 120);
+    }
+}
+
+// An entry of another volume goes to the trash at that volume's top folder (the administrator's
+// .Trash/UID where a sticky .Trash exists, else .Trash-UID), and its info file names it
+// relative to that top folder.
+TEST(Trash, AnEntryOfAnotherVolumeIsRecordedRelativeToItsTopFolder) {
+    ShellSandbox box;
+    const std::string uid = std::to_string(getuid());
+    struct Case {
+        const char* name;
+        bool administratorTrash;
+        std::string trash;
+    };
+    for (const Case& c : {Case{"own trash", false, "/.Trash-" + uid},
+                          Case{"administrator's trash", true, "/.Trash/" + uid}}) {
+        SCOPED_TRACE(c.name);
+        SmallTmpfs volume("1m");
+        if (!volume.mounted())
+            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+        if (c.administratorTrash) {
+            ASSERT_EQ(mkdir(volume.path(".Trash").c_str(), 0777), 0);
+            ASSERT_EQ(chmod(volume.path(".Trash").c_str(), 01777), 0);
+        }
+        ASSERT_EQ(mkdir(volume.path("sub").c_str(), 0755), 0);
+        const std::string entry = volume.path("sub/a b.txt");
+        ShellSandbox::writeFile(entry, "far");
+
+        std::string error;
+        ASSERT_TRUE(platform::moveToTrash(entry, error)) << error;
+
+        const std::string trash = volume.path() + c.trash;
+        EXPECT_FALSE(ShellSandbox::exists(entry));
+        EXPECT_EQ(ShellSandbox::readFile(trash + "/files/a b.txt"), "far");
+        EXPECT_FALSE(ShellSandbox::exists(box.data + "/Trash/info/a b.txt.trashinfo"));
+        const std::string info = ShellSandbox::readFile(trash + "/info/a b.txt.trashinfo");
+        const QRegularExpression form("^\\[Trash Info\\]\nPath=(.*)\nDeletionDate=(.*)\n$");
+        const QRegularExpressionMatch match = form.match(QString::fromStdString(info));
+        ASSERT_TRUE(match.hasMatch()) << info;
+        EXPECT_EQ(match.captured(1).toStdString(), "sub/a%20b.txt");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -130,9 +131,97 @@ RenameResult renameThroughDescriptor(const std::string& dir, const std::string& 
     return platform::renameInFolderAt(fd.get(), oldName, newName);
 }
 
+// Stands for a file system that refuses RENAME_NOREPLACE, as FUSE and NFS may, for its life.
+class RefusingKernel {
+public:
+    RefusingKernel() {
+        calls = 0;
+        platform::replaceRenameAt2ForTesting(&refuse);
+    }
+    RefusingKernel(const RefusingKernel&) = delete;
+    RefusingKernel& operator=(const RefusingKernel&) = delete;
+    ~RefusingKernel() { platform::replaceRenameAt2ForTesting(nullptr); }
+
+    static inline int calls = 0;
+
+private:
+    static int refuse(int, const char*, int, const char*, unsigned int) {
+        ++calls;
+        errno = EINVAL;
+        return -1;
+    }
+};
+
+RenameResult renameOnRefusingKernel(const std::string& dir, const std::string& oldName,
+                                    const std::string& newName) {
+    RefusingKernel kernel;
+    return platform::renameInFolder(dir, oldName, newName);
+}
+
 std::string pathName(std::size_t index) {
-    static const char* const names[] = {"Kernel", "Fallback", "Descriptor"};
+    static const char* const names[] = {"Kernel", "Fallback", "Descriptor", "KernelRefusesFlag"};
     return names[index];
+}
+
+// A move the kernel refuses (the entry is a mount point: EBUSY) fails as a whole; in particular
+// the fallback takes back the placeholder it reserved under the new name.
+TEST_P(RenameInFolderTest, AMoveThatFailsLeavesNoPlaceholder) {
+    struct Case {
+        const char* name;
+        bool isDir;
+    };
+    for (const Case& c : {Case{"folder", true}, Case{"file", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        const std::string mountPoint = d.path("busy.002");
+        if (c.isDir) {
+            ASSERT_EQ(mkdir(mountPoint.c_str(), 0755), 0);
+        } else {
+            writeFile(mountPoint, "under");
+            writeFile(d.path("over"), "over");
+        }
+        const int mounted =
+            c.isDir ? mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=16k")
+                    : mount(d.path("over").c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr);
+        if (mounted != 0)
+            GTEST_SKIP() << "mounting needs privileges";
+
+        const RenameResult r = GetParam()(d.path(), "busy.002", "busy002.hgl");
+        umount2(mountPoint.c_str(), MNT_DETACH);
+
+        EXPECT_EQ(r.status, RenameStatus::Failed);
+        EXPECT_EQ(r.error, EBUSY);
+        EXPECT_TRUE(exists(mountPoint));
+        const std::vector<std::string> left = c.isDir
+                                                  ? std::vector<std::string>{"busy.002"}
+                                                  : std::vector<std::string>{"busy.002", "over"};
+        EXPECT_EQ(entries(d.path()), left);
+    }
+}
+
+// The real call answering EINVAL must lead into the fallback, which then does the whole job.
+TEST(RenameInFolderOnRefusingKernel, FileAndFolderAreRenamedAndATargetIsKept) {
+    TempDir dir;
+    writeFile(dir.path("abc.001"), "data");
+    ASSERT_EQ(mkdir(dir.path("sub.002").c_str(), 0755), 0);
+    writeFile(dir.path("sub.002/inner"), "x");
+    writeFile(dir.path("mine.003"), "mine");
+    writeFile(dir.path("mine003.hgl"), "theirs");
+
+    RefusingKernel kernel;
+    EXPECT_TRUE(platform::renameInFolder(dir.path(), "abc.001", "abc001.hgl").ok());
+    EXPECT_TRUE(platform::renameInFolder(dir.path(), "sub.002", "sub002.hgl").ok());
+    const RenameResult kept = platform::renameInFolder(dir.path(), "mine.003", "mine003.hgl");
+    EXPECT_EQ(RefusingKernel::calls, 3) << "every rename asks the kernel first";
+
+    EXPECT_EQ(kept.status, RenameStatus::TargetExists);
+    EXPECT_EQ(kept.error, EEXIST);
+    EXPECT_EQ(entries(dir.path()),
+              (std::vector<std::string>{"abc001.hgl", "mine.003", "mine003.hgl", "sub002.hgl"}));
+    EXPECT_EQ(readFile(dir.path("abc001.hgl")), "data");
+    EXPECT_EQ(readFile(dir.path("sub002.hgl/inner")), "x");
+    EXPECT_EQ(readFile(dir.path("mine.003")), "mine");
+    EXPECT_EQ(readFile(dir.path("mine003.hgl")), "theirs");
 }
 
 // Another process creates the new names while the renames run, each with O_EXCL as a fair
@@ -178,7 +267,7 @@ TEST_P(RenameInFolderTest, TargetCreatedConcurrentlyIsNeverReplaced) {
 INSTANTIATE_TEST_SUITE_P(Paths, RenameInFolderTest,
                          testing::Values(&platform::renameInFolder,
                                          &platform::renameInFolderWithoutNoReplace,
-                                         &renameThroughDescriptor),
+                                         &renameThroughDescriptor, &renameOnRefusingKernel),
                          [](const auto& info) { return pathName(info.index); });
 
 } // namespace

@@ -16,6 +16,8 @@ TEST(WildcardPattern, Matches) {
         {"extension", "*.001", "abc.001", true},
         {"extension other case", "*.hgl", "ABC.HGL", true},
         {"pattern upper case", "*.TXT", "notes.txt", true},
+        {"name upper case at the alphabet's end", "*.zip", "a.ZIP", true},
+        {"pattern upper case at the alphabet's ends", "*.GZ", "a.gz", true},
         {"other extension", "*.001", "abc.002", false},
         {"extension is a suffix of the name only", "*.001", "abc001", false},
         {"longer extension", "*.001", "abc.0011", false},
@@ -38,6 +40,24 @@ TEST(WildcardPattern, Matches) {
     for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(platform::WildcardPattern(c.pattern).matches(c.entry), c.matches);
+    }
+}
+
+// Every letter pairs with its other case, in the pattern and in the name alike; the bytes right
+// beside the two runs of letters ('@' '[' '`' '{') are not letters and pair with nothing.
+TEST(WildcardPattern, LetterCaseIsIgnoredForEveryLetterOnly) {
+    for (char lower = 'a'; lower <= 'z'; ++lower) {
+        const std::string upper(1, static_cast<char>(lower - 'a' + 'A'));
+        SCOPED_TRACE(upper);
+        EXPECT_TRUE(platform::WildcardPattern("*." + upper).matches(std::string("x.") + lower));
+        EXPECT_TRUE(platform::WildcardPattern(std::string("*.") + lower).matches("x." + upper));
+    }
+    for (const auto& [a, b] : {std::pair{'@', '`'}, std::pair{'[', '{'}}) {
+        SCOPED_TRACE(std::string(1, a) + b);
+        EXPECT_FALSE(
+            platform::WildcardPattern(std::string("*.") + a).matches(std::string("x.") + b));
+        EXPECT_FALSE(
+            platform::WildcardPattern(std::string("*.") + b).matches(std::string("x.") + a));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "platform/text/FileTime.h"
 
+#include "ScopedTimeZone.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,22 +46,32 @@ TEST(FileTime, DosDateAndTime) {
     }
 }
 
-TEST(FileTime, LocalTimeFollowsTheZone) {
-    const char* saved = std::getenv("TZ");
-    const std::string previous = saved ? saved : "";
-    setenv("TZ", "JST-9", 1);
-    tzset();
-    const FILETIME utc = at(2001, 3, 5, 5, 7, 31);
-    FILETIME local{};
-    ASSERT_TRUE(FileTimeToLocalFileTime(&utc, &local));
-    const FILETIME expected = at(2001, 3, 5, 14, 7, 31);
-    EXPECT_EQ(local.dwLowDateTime, expected.dwLowDateTime);
-    EXPECT_EQ(local.dwHighDateTime, expected.dwHighDateTime);
-    if (saved)
-        setenv("TZ", previous.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
+// The offset is the one in force at the file's own date, not today's: Berlin is UTC+2 in
+// summer and UTC+1 in winter, whatever the season of the test run.
+TEST(FileTime, LocalTimeUsesTheOffsetOfItsOwnDate) {
+    ASSERT_EQ(access("/usr/share/zoneinfo/Europe/Berlin", R_OK), 0) << "tzdata is missing";
+    const struct {
+        const char* name;
+        const char* zone;
+        FILETIME utc;
+        FILETIME local;
+    } cases[] = {
+        {"FixedZone", "JST-9", at(2001, 3, 5, 5, 7, 31), at(2001, 3, 5, 14, 7, 31)},
+        {"BerlinSummer", "Europe/Berlin", at(2021, 7, 1, 10, 0, 0), at(2021, 7, 1, 12, 0, 0)},
+        {"BerlinWinter", "Europe/Berlin", at(2021, 1, 15, 10, 0, 0), at(2021, 1, 15, 11, 0, 0)},
+        {"BerlinLastSummerSecond", "Europe/Berlin", at(2021, 10, 31, 0, 59, 59),
+         at(2021, 10, 31, 2, 59, 59)},
+        {"BerlinFirstWinterSecond", "Europe/Berlin", at(2021, 10, 31, 1, 0, 0),
+         at(2021, 10, 31, 2, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedTimeZone zone(c.zone);
+        FILETIME local{};
+        ASSERT_TRUE(FileTimeToLocalFileTime(&c.utc, &local));
+        EXPECT_EQ(local.dwLowDateTime, c.local.dwLowDateTime);
+        EXPECT_EQ(local.dwHighDateTime, c.local.dwHighDateTime);
+    }
 }
 
 } // namespace

@@ -22,6 +22,13 @@ TEST(WideText, ConversionsAndRoundTrips) {
         {"Latin1Byte", "caf\xe9", u"caf\xdce9"},
         {"TruncatedSequence", "a\xe6\x97", u"a\xdce6\xdc97"},
         {"Overlong", "\xc0\xaf", u"\xdcc0\xdcaf"},
+        // Overlong three- and four-byte forms of "/" and of the last code point each form is
+        // too long for: every byte stays an escape, none is read as a character.
+        {"OverlongThreeByteSlash", "a\xe0\x80\xafz", u"a\xdce0\xdc80\xdcafz"},
+        {"OverlongFourByteSlash", "a\xf0\x80\x80\xafz", u"a\xdcf0\xdc80\xdc80\xdcafz"},
+        {"OverlongThreeByteLimit", "\xe0\x9f\xbf", u"\xdce0\xdc9f\xdcbf"},
+        {"OverlongFourByteLimit", "\xf0\x8f\xbf\xbf", u"\xdcf0\xdc8f\xdcbf\xdcbf"},
+        {"ShortestThreeAndFourByte", "\xe0\xa0\x80\xf0\x90\x80\x80", u"\u0800\U00010000"},
         {"EncodedSurrogate", "\xed\xa0\x80", u"\xdced\xdca0\xdc80"},
         {"ShiftJis", "\x83\x65\x83\x58\x83\x67", u"\xdc83\x65\xdc83\x58\xdc83\x67"},
     };

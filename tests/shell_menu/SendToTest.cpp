@@ -89,6 +89,28 @@ TEST_F(SendToTest, ThreeTargetsAreOfferedAndTheChoiceCopiesIntoTheSecond) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The lowest id of the range is the first entry: the first target the folder enumerates, which
+// the submenu shows first. The folder's order is taken from its enumeration, not assumed.
+TEST_F(SendToTest, TheLowestIdSendsToTheFirstTarget) {
+    makeTargets(3);
+    const std::vector<std::string> order = enumeratedNames();
+    ASSERT_EQ(order.size(), 3u);
+
+    Entries shown;
+    tracker.choose = [&](HMENU menu) {
+        shown = sendToEntries(menu);
+        return TContextMenuEx::sendToFirstId;
+    };
+    EXPECT_TRUE(
+        component.Popup(&owner, folderAt(work), packed(folderAt(work), {"x.txt"}), 1, QPoint()));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.front(), (std::pair<UINT, std::string>{1525, order[0]}));
+    EXPECT_EQ(ShellSandbox::readFile(targets[order[0]] + "/x.txt"), "sent");
+    EXPECT_FALSE(ShellSandbox::exists(targets[order[1]] + "/x.txt"));
+    EXPECT_FALSE(ShellSandbox::exists(targets[order[2]] + "/x.txt"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(SendToTest, AnOrdinaryChoiceRunsAloneWhileSendToIsOn) {
     makeTargets(2);
     tracker.choose = [](HMENU) { return 17u; }; // create link
