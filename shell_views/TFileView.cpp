@@ -80,7 +80,7 @@ TFileView::TFileView(QWidget* owner)
     FReportPane->setItemsExpandable(false);
     FReportPane->setUniformRowHeights(true);
     FReportPane->setAllColumnsShowFocus(false);
-    FReportPane->setSortingEnabled(false); // the framework's sorting is off: sort type none
+    FReportPane->setSortingEnabled(false); // the order is the model's; a header click sorts it
     FReportPane->header()->setSectionsClickable(true);
     FReportPane->header()->setStretchLastSection(false);
     connect(FReportPane->header(), &QHeaderView::sectionClicked, this, &TFileView::ColClick);
