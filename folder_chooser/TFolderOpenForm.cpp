@@ -2,7 +2,6 @@
 
 #include "folder_chooser/UpFolderPicture.h"
 #include "platform/fs/CurrentDirectory.h"
-#include "platform/fs/ProcessPaths.h"
 #include "platform/text/WideText.h"
 #include "shell_menu/TContextMenuEx.h"
 #include "shell_views/TComboView.h"
@@ -35,8 +34,8 @@ QFont dialogFont() {
     return font;
 }
 
-// The declared sizes fit the original font; a label grows where the font in use needs more room,
-// so that no caption is clipped.
+// The declared sizes are the layout at its design font; a label grows where the font in use needs
+// more room, so that no caption is clipped.
 QLabel* makeLabel(QWidget* parent, const char* caption, QRect geometry) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setTextFormat(Qt::PlainText);
@@ -99,7 +98,7 @@ void TFolderOpenForm::buildControls() {
     ComboView1->SetFolderView(FolderView1);
     ComboView1->SetItemHeight(16);
     FolderView1->SetContextMenu(ContextMenuEx1);
-    FolderView1->setRootIsDecorated(false); // ShowRoot false
+    FolderView1->setRootIsDecorated(false); // no expand sign before the root
     FolderView1->SetRightClickSelect(true);
     FolderView1->setIndentation(19);
 
@@ -167,7 +166,7 @@ void TFolderOpenForm::showEvent(QShowEvent* event) {
 }
 
 void TFolderOpenForm::keyPressEvent(QKeyEvent* event) {
-    // Esc is a click on the cancel button, as on the original platform.
+    // Esc clicks the cancel button, so that it ends the dialog the way the button does.
     if (event->matches(QKeySequence::Cancel)) {
         ButtonCancel->click();
         return;

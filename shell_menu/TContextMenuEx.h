@@ -38,8 +38,8 @@ public:
     explicit TContextMenuEx(QObject* owner = nullptr);
     ~TContextMenuEx() override;
 
-    // The stored list of file names (a QStringList in place of a TStringList); the component
-    // itself never reads it. Assigning copies the lines; null does nothing.
+    // The stored list of file names, one per line; the component itself never reads it. Assigning
+    // copies the lines; null does nothing.
     QStringList& CMFileName() { return cmFileName_; }
     void setCMFileName(const QStringList* lines);
 

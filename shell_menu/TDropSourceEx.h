@@ -18,8 +18,8 @@ public:
     explicit TDropSourceEx(QObject* owner = nullptr);
     ~TDropSourceEx() override;
 
-    // The stored list of file names (a QStringList in place of a TStringList); nothing in the
-    // system reads it. Assigning copies the lines; null does nothing.
+    // The stored list of file names, one per line; nothing in the system reads it. Assigning
+    // copies the lines; null does nothing.
     QStringList& DSFileName() { return dsFileName_; }
     void setDSFileName(const QStringList* lines);
 

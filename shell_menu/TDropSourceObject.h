@@ -3,9 +3,9 @@
 #include "platform/com/ComObject.h"
 #include "platform/ole/IDropSource.h"
 
-// The drop source of one drag (the framework's reference-counted object implementing
-// IDropSource): made by TDropSourceEx::DragItems with one reference, it frees itself when the
-// last reference is released. Its answers depend only on their arguments.
+// The drop source of one drag (a reference-counted IDropSource): made by TDropSourceEx::DragItems
+// with one reference, it frees itself when the last reference is released. Its answers depend only
+// on their arguments.
 class TDropSourceObject final : public ComObject<IDropSource> {
 public:
     TDropSourceObject();

@@ -45,9 +45,9 @@ IdListPtr specialFolder(HWND owner, int which) {
 } // namespace
 
 TComboView::TComboView(QWidget* owner) : QComboBox(owner) {
-    setEditable(false); // csOwnerDrawFixed: a drop-down list drawn by the control
+    setEditable(false); // a drop-down list; ComboEntryDelegate draws the entries
     setItemDelegate(new ComboEntryDelegate(this));
-    // DropDownCount 8: a list dropped below the field, as styles with menu-like popups would
+    // At most 8 entries in a list dropped below the field; styles with menu-like popups would
     // otherwise show every entry at once.
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(8);

@@ -12,7 +12,7 @@
 class QPainter;
 class TFolderView;
 
-// The framework's owner-draw state set, as DrawItem receives it.
+// The state of the entry being drawn, as DrawItem receives it: odSelected, it is highlighted.
 using TOwnerDrawState = unsigned;
 inline constexpr TOwnerDrawState odSelected = 0x1;
 
@@ -28,8 +28,8 @@ inline constexpr TOwnerDrawState odSelected = 0x1;
 // that is never loaded stays empty.
 //
 // Entries own their TComboData (each held by exactly one of the fixed and chain lists); their own
-// texts are empty. FCanvas stands for the framework's TCanvas: the QPainter of the draw request in
-// progress, attached only while one runs.
+// texts are empty. FCanvas is the QPainter of the draw request in progress, attached only while
+// one runs.
 class TComboView : public QComboBox {
     Q_OBJECT
 public:
@@ -74,7 +74,7 @@ protected:
     virtual void Change();
     // Draws entry `index` into `rect` on FCanvas; `rect.left()` is 0 in the dropped-down list.
     virtual void DrawItem(int index, QRect rect, TOwnerDrawState state);
-    // One draw request (the framework's owner-draw message): attaches `canvas` as FCanvas with
+    // One draw request (from the delegate or paintEvent): attaches `canvas` as FCanvas with
     // the control's font and colours, draws entry `index` (fills `rect` when there is none),
     // and detaches it.
     void DrawRequest(QPainter* canvas, int index, QRect rect, TOwnerDrawState state);

@@ -13,7 +13,7 @@ namespace platform {
 class SystemImageList;
 }
 
-// The entries of a TFileView (the framework's list items and columns) as one table model that
+// The entries of a TFileView (its rows and columns) as one table model that
 // the list's views share: column 0 shows the caption with the entry's icon (overlay included),
 // columns 1 to 3 its sub-items; further columns are empty. Entries are owned here; an entry's
 // list is freed when the entry goes (removed, cleared, or the model destroyed).

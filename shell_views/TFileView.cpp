@@ -1,6 +1,7 @@
 #include "shell_views/TFileView.h"
 
 #include "platform/commands/ShellExecute.h"
+#include "platform/fs/CurrentDirectory.h"
 #include "platform/shell/IShellIcon.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/shell/SystemImageList.h"
@@ -20,7 +21,6 @@
 #include <QStackedLayout>
 #include <QTreeView>
 #include <algorithm>
-#include <unistd.h>
 
 namespace {
 
@@ -42,14 +42,10 @@ constexpr ColumnSetting columnSettings[4] = {
     {"UpDate", 120, Qt::AlignLeft},
 };
 
-std::string currentDirectory() {
-    char buffer[MAX_PATH];
-    return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
-}
-
 const platform::SystemImageList* systemImageList(UINT flags) {
     SHFILEINFOA info{};
-    DWORD_PTR list = SHGetFileInfoA(currentDirectory().c_str(), 0, &info, sizeof info, flags);
+    DWORD_PTR list =
+        SHGetFileInfoA(platform::currentDirectory().c_str(), 0, &info, sizeof info, flags);
     if (!list) // the current directory may be gone; any existing path names the same list
         list = SHGetFileInfoA("/", 0, &info, sizeof info, flags);
     return platform::imageListFromHandle(list);
@@ -84,13 +80,13 @@ TFileView::TFileView(QWidget* owner)
     FReportPane->setItemsExpandable(false);
     FReportPane->setUniformRowHeights(true);
     FReportPane->setAllColumnsShowFocus(false);
-    FReportPane->setSortingEnabled(false); // the framework's sorting is off: sort type none
+    FReportPane->setSortingEnabled(false); // the order is the model's; a header click sorts it
     FReportPane->header()->setSectionsClickable(true);
     FReportPane->header()->setStretchLastSection(false);
     connect(FReportPane->header(), &QHeaderView::sectionClicked, this, &TFileView::ColClick);
     for (QAbstractItemView* pane : {static_cast<QAbstractItemView*>(FListPane),
                                     static_cast<QAbstractItemView*>(FReportPane)}) {
-        pane->setSelectionMode(QAbstractItemView::ExtendedSelection); // MultiSelect
+        pane->setSelectionMode(QAbstractItemView::ExtendedSelection); // Ctrl and Shift add
         pane->setDragEnabled(false);
         FStack->addWidget(pane);
     }

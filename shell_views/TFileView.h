@@ -45,9 +45,9 @@ template <class View> class FileViewPane;
 class TFileView : public QWidget {
     Q_OBJECT
 public:
-    // The framework's list view styles.
+    // How the entries are shown: large icons, small icons, a list, or columns with a header.
     enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
-    // The framework's drag modes: dmManual keeps the views' own dragging off.
+    // Drag modes: dmManual keeps the views' own dragging off.
     enum TDragMode { dmManual, dmAutomatic };
 
     explicit TFileView(QWidget* owner = nullptr);
@@ -78,7 +78,7 @@ public:
     // The report view, with its header.
     QTreeView* ReportView() const;
 
-    // Sorts the entries by `compare` (the framework's CustomSort with its callback and value).
+    // Sorts the entries by `compare`, a three-way comparison of two entries.
     void CustomSort(const TFileListModel::Compare& compare);
     // Sorts the entries in the order of CompareByName with `folder`.
     void SortByName(IShellFolder* folder);
@@ -110,8 +110,8 @@ public:
     // Opens files (and, without a tree, folders) on a double click; true from the start.
     bool FileExecute() const { return FFileExecute; }
     void SetFileExecute(bool on) { FFileExecute = on; }
-    // One extension mask per line (a QStringList in place of a TStringList). Assigning copies the
-    // lines (null does nothing); the entries are not refilled until the next fill.
+    // One extension mask per line. Assigning copies the lines (null does nothing); the entries
+    // are not refilled until the next fill.
     const QStringList& Mask() const { return FMask; }
     void SetMask(const QStringList* lines);
     TContextMenuEx* ContextMenu() const;
@@ -137,7 +137,7 @@ signals:
 protected:
     // Sets the captions, widths and alignments of columns 0 to 3 (adding columns up to four)
     // and fetches the system image lists. Runs when the list is made and again whenever it is
-    // given a new parent (the framework makes its window again then).
+    // given a new parent.
     virtual void CreateWnd();
     void BeginFill();
     void EndFill();

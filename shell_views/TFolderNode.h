@@ -7,7 +7,7 @@
 
 class TFolderView;
 
-// One node of a TFolderView (the framework's TTreeNode): a QTreeWidgetItem that owns its
+// One node of a TFolderView: a QTreeWidgetItem that owns its
 // item-identifier list `Data` — the desktop's absolute (empty) list for the root, for every other
 // node the one-item list of its folder relative to the parent node's folder.
 //

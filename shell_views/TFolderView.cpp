@@ -1,5 +1,6 @@
 #include "shell_views/TFolderView.h"
 
+#include "platform/fs/CurrentDirectory.h"
 #include "platform/shell/IShellIcon.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/text/WideText.h"
@@ -17,7 +18,6 @@
 #include <array>
 #include <memory>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,18 +49,13 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-std::string currentDirectory() {
-    char buffer[MAX_PATH];
-    return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
-}
-
 } // namespace
 
 TFolderView::TFolderView(QWidget* owner) : QTreeWidget(owner) {
     resize(200, 200);
     setHeaderHidden(true);
     setColumnCount(1);
-    setRootIsDecorated(false); // ShowRoot False
+    setRootIsDecorated(false); // no expand sign before the root
     setUniformRowHeights(true);
     setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -97,7 +92,7 @@ void TFolderView::CreateWnd() {
     // The index space of the small image list is the one every node icon refers to.
     SHFILEINFOA info{};
     DWORD_PTR list =
-        SHGetFileInfoA(currentDirectory().c_str(), 0, &info, sizeof info, smallIconFlags);
+        SHGetFileInfoA(platform::currentDirectory().c_str(), 0, &info, sizeof info, smallIconFlags);
     if (!list) // the current directory may be gone; any existing path names the same list
         list = SHGetFileInfoA("/", 0, &info, sizeof info, smallIconFlags);
     FImages = platform::imageListFromHandle(list);

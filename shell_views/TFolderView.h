@@ -23,10 +23,9 @@ class TFileView;
 // through its FolderView property), then call Loaded() — the owning form's "loading is done" —
 // which builds the root and its first level. A tree that is never loaded stays empty.
 //
-// Nodes are TFolderNode (the framework's TTreeNode). Each owns its list; absolute lists are built
+// Nodes are TFolderNode. Each owns its list; absolute lists are built
 // on demand (AbsoluteIDList) and belong to the caller. Links are plain references that the tree
-// does not own: each clears itself when the linked object is destroyed (QPointer, in place of
-// the framework's removal notice).
+// does not own: each clears itself when the linked object is destroyed (QPointer).
 //
 // Every selection change, by the user or by code, passes through Change(), which shifts
 // CurrentNode into PreviousNode and shows the new folder in the linked file list and combo box
@@ -59,7 +58,7 @@ public:
     // and the shell's name of it as its text (both lists stay the caller's). Not re-sorted.
     void RenameChild(LPCITEMIDLIST oldItem, LPCITEMIDLIST newItem);
 
-    // The selected node, or null (the framework's `Selected`). Setting it runs Change at once.
+    // The selected node, or null. Setting it runs Change at once.
     TFolderNode* Selected() const;
     void SetSelected(TFolderNode* node);
     // The root (the desktop), or null before BuildTree.

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-// One entry of a TFileView (the framework's list item): the shown texts, the icon, and the
+// One entry of a TFileView: the shown texts, the icon, and the
 // entry's item-identifier list, which the entry owns and frees when it goes.
 struct TListItem {
     // The name shown in the "Name" column.

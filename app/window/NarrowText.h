@@ -6,7 +6,8 @@
 
 namespace extora {
 
-// Conversions between narrow byte strings and widget texts.
+// Conversions between narrow byte strings and widget texts: the main window's names for the one
+// converter in platform/text/WideText.h.
 class NarrowText {
 public:
     // For edits: lossless. Valid UTF-8 is decoded; every other byte b becomes U+DC00 + b, which

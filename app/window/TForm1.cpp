@@ -10,7 +10,7 @@
 #include "app/window/QtMessageBoxes.h"
 #include "app/window/QtSaveFileDialog.h"
 #include "app/window/ResultListModel.h"
-#include "platform/fs/ProcessPaths.h"
+#include "platform/fs/CurrentDirectory.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -29,8 +29,8 @@ namespace {
 constexpr int clientWidth = 650;
 constexpr int clientHeight = 706;
 
-// The declared sizes fit the original font; a label grows where the font in use needs more room
-// (a word-wrapped one in height only), so that no caption is clipped.
+// The declared sizes are the layout at its design font; a label grows where the font in use needs
+// more room (a word-wrapped one in height only), so that no caption is clipped.
 QLabel* makeLabel(QWidget* parent, const char* caption, QRect geometry, bool wordWrap = false) {
     auto* label = new QLabel(QString::fromUtf8(caption), parent);
     label->setTextFormat(Qt::PlainText);

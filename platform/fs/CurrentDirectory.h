@@ -6,6 +6,10 @@
 
 namespace platform {
 
+// The process's current directory, however long, or empty when it cannot be determined (it was
+// removed, or a folder on its path cannot be read).
+std::string currentDirectory();
+
 // Makes `path` the process's current directory; false when it is not an accessible directory.
 bool setCurrentDirectory(const std::string& path);
 

@@ -1,6 +1,5 @@
 #include "platform/fs/ProcessPaths.h"
 
-#include <cerrno>
 #include <climits>
 #include <unistd.h>
 #include <vector>
@@ -17,16 +16,6 @@ std::string executablePath() {
             return std::string(buffer.data(), static_cast<std::size_t>(n));
         buffer.resize(buffer.size() * 2);
     }
-}
-
-std::string currentDirectory() {
-    std::vector<char> buffer(PATH_MAX);
-    while (getcwd(buffer.data(), buffer.size()) == nullptr) {
-        if (errno != ERANGE)
-            return {};
-        buffer.resize(buffer.size() * 2);
-    }
-    return std::string(buffer.data());
 }
 
 } // namespace platform

@@ -38,24 +38,33 @@ std::size_t validSequence(std::string_view s, std::size_t i, char32_t& code) {
     return length;
 }
 
-template <class Out> void decode(std::string_view narrow, Out&& put) {
+// Calls `unit` with the UTF-16 units of each valid UTF-8 sequence in `narrow` and `invalid` with
+// each byte that is not part of one. The two are kept apart here, not told apart by unit value
+// later: an astral character's low surrogate can fall in the range of the escape units.
+template <class Unit, class Invalid>
+void decode(std::string_view narrow, Unit&& unit, Invalid&& invalid) {
     for (std::size_t i = 0; i < narrow.size();) {
         char32_t code = 0;
         const std::size_t length = validSequence(narrow, i, code);
         if (length == 0) {
-            put(static_cast<char16_t>(escapeBase + static_cast<std::uint8_t>(narrow[i])));
+            invalid(static_cast<std::uint8_t>(narrow[i]));
             ++i;
             continue;
         }
         if (code >= 0x10000) {
             code -= 0x10000;
-            put(static_cast<char16_t>(0xD800 + (code >> 10)));
-            put(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+            unit(static_cast<char16_t>(0xD800 + (code >> 10)));
+            unit(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
         } else {
-            put(static_cast<char16_t>(code));
+            unit(static_cast<char16_t>(code));
         }
         i += length;
     }
+}
+
+// decode() with every undecodable byte b given to `unit` as the escape unit U+DC00 + b.
+template <class Unit> void decodeLossless(std::string_view narrow, Unit&& unit) {
+    decode(narrow, unit, [&](std::uint8_t b) { unit(static_cast<char16_t>(escapeBase + b)); });
 }
 
 void appendUtf8(std::string& out, char32_t code) {
@@ -81,7 +90,7 @@ void appendUtf8(std::string& out, char32_t code) {
 std::u16string toWide(std::string_view narrow) {
     std::u16string wide;
     wide.reserve(narrow.size());
-    decode(narrow, [&](char16_t c) { wide += c; });
+    decodeLossless(narrow, [&](char16_t c) { wide += c; });
     return wide;
 }
 
@@ -113,7 +122,7 @@ std::string toNarrow(std::u16string_view wide) {
 QString toQString(std::string_view narrow) {
     QString text;
     text.reserve(static_cast<qsizetype>(narrow.size()));
-    decode(narrow, [&](char16_t c) { text.append(QChar(c)); });
+    decodeLossless(narrow, [&](char16_t c) { text.append(QChar(c)); });
     return text;
 }
 
@@ -121,16 +130,13 @@ QString toDisplayQString(std::string_view narrow) {
     static const char hex[] = "0123456789ABCDEF";
     QString text;
     text.reserve(static_cast<qsizetype>(narrow.size()));
-    decode(narrow, [&](char16_t c) {
-        if (c >= escapeBase + 0x80 && c <= escapeBase + 0xFF) {
-            const unsigned b = c - escapeBase;
+    decode(
+        narrow, [&](char16_t c) { text.append(QChar(c)); },
+        [&](std::uint8_t b) {
             text += QLatin1String("\\x");
             text += QLatin1Char(hex[b >> 4]);
             text += QLatin1Char(hex[b & 0xF]);
-        } else {
-            text.append(QChar(c));
-        }
-    });
+        });
     return text;
 }
 

@@ -8,6 +8,8 @@
 // Wide strings are UTF-16. The conversions are lossless: a byte that is not part of valid UTF-8
 // becomes the code unit U+DC00 + byte (a lone low surrogate), and the way back turns every such
 // unit into its byte again, so any name survives narrow -> wide -> narrow unchanged.
+// This is the program's one bytes <-> text converter: the shell layers use it directly, the main
+// window through app/window/NarrowText.
 namespace platform {
 
 // The longest wide text handed to the shell, without its terminating zero.

@@ -4,7 +4,6 @@
 #include "folder_chooser/TFolderOpenForm.h"
 #include "platform/com/TaskAllocator.h"
 #include "platform/fs/CurrentDirectory.h"
-#include "platform/fs/ProcessPaths.h"
 #include "platform/menus/Menus.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/text/WideText.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using platform::fromQString;
+using platform::toDisplayQString;
 using platform::toNarrow;
 using platform::toQString;
 using platform::toShellWide;
@@ -37,6 +38,29 @@ TEST(WideText, ConversionsAndRoundTrips) {
         EXPECT_EQ(toWide(c.narrow), c.wide);
         EXPECT_EQ(toNarrow(c.wide), c.narrow);
         EXPECT_EQ(fromQString(toQString(c.narrow)), c.narrow);
+    }
+}
+
+TEST(WideText, DisplayTextEscapesOnlyUndecodableBytes) {
+    const struct {
+        const char* name;
+        std::string narrow;
+        QString shown;
+    } cases[] = {
+        {"Utf8", "caf\xc3\xa9", QString::fromUtf8("caf\xc3\xa9")},
+        {"Latin1Byte", "caf\xe9.001", QStringLiteral("caf\\xE9.001")},
+        {"Truncated", "\xe6\x97", QStringLiteral("\\xE6\\x97")},
+        // U+1F480 and U+1F4A9: their low surrogates are U+DC80 and U+DCA9, the values of escapes.
+        {"AstralLowSurrogateLikeEscape", "\xf0\x9f\x92\x80\xf0\x9f\x92\xa9",
+         QString::fromUtf8("\xf0\x9f\x92\x80\xf0\x9f\x92\xa9")},
+        {"ByteOrderMark",
+         "\xef\xbb\xbf"
+         "a",
+         QString(QChar(0xFEFF)) + u'a'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(toDisplayQString(c.narrow), c.shown);
     }
 }
 

@@ -418,7 +418,7 @@ TEST_F(FolderTree, WhileFillingTheTreeIgnoresReentryAndTellsNobody) {
     TFolderNode* two = child(tree->Root(), "two");
     const std::size_t shownBefore = files->shown.size();
 
-    // A handler of the model's insertion runs inside the fill, as framework events do.
+    // A handler of the model's insertion runs inside the fill, before the fill returns.
     bool ran = false;
     QObject::connect(tree->model(), &QAbstractItemModel::rowsInserted, tree, [&] {
         if (ran)
