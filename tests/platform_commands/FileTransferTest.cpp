@@ -1,6 +1,6 @@
 #include "platform/commands/FileTransfer.h"
 
-#include "../platform_fs/SmallTmpfs.h"
+#include "SmallTmpfs.h"
 #include "ShellSandbox.h"
 #include "TestFiles.h"
 #include "platform/commands/CopyName.h"
