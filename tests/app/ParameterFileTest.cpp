@@ -2,6 +2,7 @@
 
 #include "SmallTmpfs.h"
 #include "TempDir.h"
+#include "TestFiles.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ TEST(ParameterFile, MissingOrUnwritable) {
     TempDir dir;
     EXPECT_EQ(extora::loadParameterFile(dir.path("Extora.par")), std::nullopt);
     EXPECT_EQ(extora::loadParameterFile(dir.path()), std::nullopt);
-    EXPECT_FALSE(extora::saveParameterFile(dir.path("absent/Extora.par"), {}));
+    writeFile(dir.path("a file"), "x");
+    EXPECT_FALSE(extora::saveParameterFile(dir.path("a file/absent/Extora.par"), {}));
     EXPECT_FALSE(extora::saveParameterFile(dir.path(), {}));
 }
 
