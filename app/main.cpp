@@ -39,8 +39,8 @@ QByteArray platformsToTry() {
         const bool wayland = !variable("WAYLAND_DISPLAY").empty();
         const bool x11 = !variable("DISPLAY").empty();
         // As Qt itself chooses: Wayland first in a Wayland session, except under GNOME.
-        const QByteArray desktop = (qgetenv("XDG_CURRENT_DESKTOP") + qgetenv("XDG_SESSION_DESKTOP"))
-                                       .toLower();
+        const QByteArray desktop =
+            (qgetenv("XDG_CURRENT_DESKTOP") + qgetenv("XDG_SESSION_DESKTOP")).toLower();
         const bool waylandFirst =
             wayland && qgetenv("XDG_SESSION_TYPE") == "wayland" && !desktop.contains("gnome");
         if (waylandFirst)

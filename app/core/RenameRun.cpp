@@ -50,9 +50,9 @@ RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& 
     // result list, created first, can be one of the entries; an open file can be renamed here,
     // so the listing notes the entries that may be it.
     const bool listMayBeInFolder = resultList.isOpen() && resultList.device() == folderStat.st_dev;
-    const platform::FolderListing listing =
-        platform::listFolderAt(folder.get(), platform::WildcardPattern(listingPattern(inputs.oldExt)),
-                               listMayBeInFolder ? resultList.inode() : 0);
+    const platform::FolderListing listing = platform::listFolderAt(
+        folder.get(), platform::WildcardPattern(listingPattern(inputs.oldExt)),
+        listMayBeInFolder ? resultList.inode() : 0);
     if (!listing.ok) {
         host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder));
         return result;

@@ -50,8 +50,8 @@ UniqueFd createBeside(const std::string& target, std::string& tempPath) {
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = target + ".new-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-        UniqueFd fd(open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         0666));
+        UniqueFd fd(
+            open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!fd && errno == EEXIST)
             continue;
         return fd;
@@ -95,7 +95,8 @@ int writeAndRename(UniqueFd temp, const std::string& tempPath, const std::string
 ReplaceResult replaceFileContents(const std::string& path, std::string_view bytes) {
     if (path.empty() || path.find('\0') != std::string::npos)
         return failure(ENOENT);
-    const ResolvedPath resolved = followTrustedLinks(path, LinkTrust::OwnOrRootLinkInUnsharedFolder);
+    const ResolvedPath resolved =
+        followTrustedLinks(path, LinkTrust::OwnOrRootLinkInUnsharedFolder);
     if (!resolved.ok)
         return failure(resolved.error);
     const std::string& target = resolved.path;

@@ -33,7 +33,9 @@ bool TextFileWriter::create(const std::string& path) {
     // Not O_TRUNC: whose file it is is known only once it is open. O_NOFOLLOW: a link planted
     // at the name since the check above makes the open fail instead of being followed.
     UniqueFd fd(open(resolved.path.c_str(),
-                     O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+                     O_WRONLY | O_CREAT | (resolved.openFollowing ? 0 : O_NOFOLLOW) | O_NONBLOCK |
+                         O_NOCTTY | O_CLOEXEC,
+                     0666));
     struct stat st {};
     if (!fd || fstat(fd.get(), &st) != 0) {
         error_ = errno;

@@ -3,8 +3,8 @@
 #include "platform/fs/UniqueFd.h"
 
 #include <string>
-#include <sys/types.h>
 #include <string_view>
+#include <sys/types.h>
 
 namespace platform {
 

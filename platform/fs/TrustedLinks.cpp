@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -64,6 +66,9 @@ ResolvedPath followTrustedLinks(const std::string& path, LinkTrust trust) {
         struct stat folderStat {};
         if (stat(folder.c_str(), &folderStat) != 0 || !isTrusted(linkStat, folderStat, trust))
             return {false, EACCES, {}};
+        struct statfs fileSystem {};
+        if (fstatfs(link.get(), &fileSystem) == 0 && fileSystem.f_type == PROC_SUPER_MAGIC)
+            return {true, 0, current, true};
         std::string target;
         if (!readLinkAt(link.get(), target))
             return {false, errno != 0 ? errno : EINVAL, {}};

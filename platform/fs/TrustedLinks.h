@@ -18,6 +18,10 @@ struct ResolvedPath {
     bool ok = false;
     int error = 0;    // EACCES for a link that is not trusted, ELOOP for too long a chain
     std::string path; // when ok: a path whose last component is no link, or does not exist
+    // True when `path` is a link of the process's own descriptors (/proc/self/fd/N, also
+    // reached as /dev/fd/N, as a shell's process substitution names a pipe): its target is no
+    // path, so the caller opens it following the link.
+    bool openFollowing = false;
 };
 
 // Follows the links that the last component of `path` names, one hop at a time, each hop
@@ -25,7 +29,7 @@ struct ResolvedPath {
 // swapped in meanwhile is never read. A hop whose name does not exist, or cannot be examined,
 // ends the walk there: the caller's own open reports that. The folders on the way are followed
 // as any path is. Callers open the result with O_NOFOLLOW, so that a link planted at the result
-// after this check makes the open fail rather than follow it.
+// after this check makes the open fail rather than follow it (except for `openFollowing`).
 ResolvedPath followTrustedLinks(const std::string& path, LinkTrust trust);
 
 // The folder part of `path` for opening it: "." for a bare name, "/" for a name in the root.

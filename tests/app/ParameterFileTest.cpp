@@ -107,9 +107,8 @@ TEST(ParameterFile, WhatIsNoParameterFileCannotBeOpened) {
     ASSERT_EQ(symlink(dir.path("real.par").c_str(), (shared + "/Extora.par").c_str()), 0);
 
     EXPECT_EQ(extora::loadParameterFile(dir.path("own.par"))->folder, "/data");
-    for (const std::string& path : {dir.path("fifo.par"), dir.path("big.par"),
-                                    dir.path("zero.par"), dir.path("planted.par"),
-                                    shared + "/Extora.par"}) {
+    for (const std::string& path : {dir.path("fifo.par"), dir.path("big.par"), dir.path("zero.par"),
+                                    dir.path("planted.par"), shared + "/Extora.par"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(extora::loadParameterFile(path), std::nullopt);
     }

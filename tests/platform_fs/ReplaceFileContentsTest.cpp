@@ -145,8 +145,8 @@ TEST(ReplaceFileContents, AFileTheUserMayNotWriteIsNotReplaced) {
         ASSERT_EQ(chown(path.c_str(), owner.uid, owner.gid), 0);
         ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
 
-        const bool saved = SecondAccount::run(
-            [&] { return platform::replaceFileContents(path, "new\r\n").ok; });
+        const bool saved =
+            SecondAccount::run([&] { return platform::replaceFileContents(path, "new\r\n").ok; });
         EXPECT_EQ(saved, c.saved);
         EXPECT_EQ(readFile(path), c.saved ? "new\r\n" : "old\r\n");
         EXPECT_EQ(ownerOf(path), owner);

@@ -75,6 +75,18 @@ TEST(TextFileWriter, AFifoIsWrittenOnlyWhileSomebodyReadsIt) {
     EXPECT_EQ(read(reader, buffer, sizeof buffer), 24);
     EXPECT_EQ(std::string(buffer), "  1 a.001 --> a001.hgl\r\n");
     close(reader);
+
+    // A shell's process substitution names a pipe as /dev/fd/N.
+    int pipeFds[2];
+    ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK), 0);
+    ASSERT_TRUE(writer.create("/dev/fd/" + std::to_string(pipeFds[1])));
+    close(pipeFds[1]);
+    writer.writeLine("  2 b.001 --> b001.hgl");
+    EXPECT_TRUE(writer.close());
+    char piped[64] = {};
+    EXPECT_EQ(read(pipeFds[0], piped, sizeof piped), 24);
+    EXPECT_EQ(std::string(piped), "  2 b.001 --> b001.hgl\r\n");
+    close(pipeFds[0]);
 }
 
 TEST(TextFileWriter, ADeviceThatTakesNoBytesMakesTheListIncomplete) {
@@ -95,8 +107,7 @@ TEST(TextFileWriter, NeitherFollowsPlantedLinksNorEmptiesOthersFiles) {
     };
     constexpr uid_t noLink = 1;
     const Case cases[] = {
-        {"another account's link in a folder others can write", 0777, SecondAccount::uid, 0,
-         false},
+        {"another account's link in a folder others can write", 0777, SecondAccount::uid, 0, false},
         {"another account's link in a folder of its owner", 0755, SecondAccount::uid, 0, true},
         {"own link in a folder others can write", 0777, 0, 0, true},
         {"another account's file", 0777, noLink, SecondAccount::uid, false},

@@ -38,7 +38,8 @@ TEST(XdgBaseDirectories, FollowTheVariablesOrFallBackBelowHome) {
     };
     const Case cases[] = {
         {"set", "/home/u", "/cfg/", "/data", "/cfg", "/data"},
-        {"unset", "/home/u/", std::nullopt, std::nullopt, "/home/u/.config", "/home/u/.local/share"},
+        {"unset", "/home/u/", std::nullopt, std::nullopt, "/home/u/.config",
+         "/home/u/.local/share"},
         {"empty", "/home/u", "", "", "/home/u/.config", "/home/u/.local/share"},
         {"relative values are ignored", "/home/u", "cfg", "data", "/home/u/.config",
          "/home/u/.local/share"},
