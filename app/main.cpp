@@ -71,6 +71,20 @@ void keepQtErrorsOnly(QtMsgType type, const QMessageLogContext& context, const Q
     }
 }
 
+// Held back while the windowing system is tried (see main); only one capture exists at a time.
+extora::StderrCapture* platformNotesCapture = nullptr;
+
+// While the windowing system is tried: a fatal message is never held back, since the program
+// ends with it; everything else goes to the held-back stderr as Qt would write it.
+void showFatalAtOnce(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit();
+    if (type == QtFatalMsg && platformNotesCapture) {
+        const std::string notes = platformNotesCapture->finish();
+        std::fwrite(notes.data(), 1, notes.size(), stderr);
+    }
+    std::fprintf(stderr, "%s\n", text.constData());
+}
+
 constexpr char usageLine[] =
     "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] -- without a display "
     "at least one switch with its value is needed\n";
@@ -103,10 +117,15 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("extora"), nullptr};
     std::optional<extora::StderrCapture> platformNotes;
-    if (!headless)
+    if (!headless) {
         platformNotes.emplace();
+        platformNotesCapture = &*platformNotes;
+        qInstallMessageHandler(showFatalAtOnce);
+    }
     QApplication app(qtArgc, qtArgv);
     if (!headless) {
+        qInstallMessageHandler(nullptr);
+        platformNotesCapture = nullptr;
         const std::string notes = platformNotes->finish();
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
             // No display after all: the run goes on as without one, its messages on stderr.
