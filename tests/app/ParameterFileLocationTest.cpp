@@ -32,8 +32,9 @@ TEST(ParameterFileLocation, BesideTheExecutableOnlyWhereTheUserMayWriteIt) {
         ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
         const std::string bin = dir.path("bin");
         ASSERT_EQ(mkdir(bin.c_str(), 0755), 0);
-        if (c.folderIsUsers)
+        if (c.folderIsUsers) {
             ASSERT_EQ(chown(bin.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+        }
         if (c.file != 0) {
             writeFile(bin + "/Extora.par", "x\r\n");
             const uid_t owner = c.file == 1 ? SecondAccount::uid : 0;

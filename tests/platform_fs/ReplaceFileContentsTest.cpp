@@ -184,8 +184,9 @@ TEST(ReplaceFileContents, FollowsOnlyLinksNobodyElseCouldHavePlanted) {
 
         const auto result = platform::replaceFileContents(link, "settings\r\n");
         EXPECT_EQ(result.ok, c.followed);
-        if (!c.followed)
+        if (!c.followed) {
             EXPECT_EQ(result.error, EACCES);
+        }
         EXPECT_EQ(readFile(target),
                   c.followed ? "settings\r\n" : (c.targetExists ? "user's own file\n" : ""));
         struct stat st {};

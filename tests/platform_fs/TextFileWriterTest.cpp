@@ -129,8 +129,9 @@ TEST(TextFileWriter, NeitherFollowsPlantedLinksNorEmptiesOthersFiles) {
 
         platform::TextFileWriter writer;
         EXPECT_EQ(writer.create(folder + "/list.txt"), c.created);
-        if (!c.created)
+        if (!c.created) {
             EXPECT_EQ(writer.error(), EACCES);
+        }
         writer.writeLine("line");
         writer.close();
         EXPECT_EQ(readFile(file), c.created ? "line\r\n" : "keep me");
