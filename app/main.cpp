@@ -1,6 +1,7 @@
 #include "app/chooser/FolderOpenFormChooser.h"
 #include "app/core/CommandLineSwitches.h"
 #include "app/core/ExitStatus.h"
+#include "app/core/StderrCapture.h"
 #include "app/core/StderrMessageBoxes.h"
 #include "app/window/TForm1.h"
 #include "folder_chooser/TFolderOpenForm.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -19,10 +21,45 @@
 
 namespace {
 
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 bool hasDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
+    return !variable("DISPLAY").empty() || !variable("WAYLAND_DISPLAY").empty();
+}
+
+// The windowing systems to try, in order, ending with the offscreen one: a display variable that
+// leads nowhere (a stale DISPLAY in an ssh or tmux session, WAYLAND_DISPLAY without a compositor)
+// then gives a run without a display instead of an abort. A platform the user named comes first.
+QByteArray platformsToTry() {
+    QByteArray requested = qgetenv("QT_QPA_PLATFORM");
+    if (requested.isEmpty()) {
+        const bool wayland = !variable("WAYLAND_DISPLAY").empty();
+        const bool x11 = !variable("DISPLAY").empty();
+        // As Qt itself chooses: Wayland first in a Wayland session, except under GNOME.
+        const QByteArray desktop =
+            (qgetenv("XDG_CURRENT_DESKTOP") + qgetenv("XDG_SESSION_DESKTOP")).toLower();
+        const bool waylandFirst =
+            wayland && qgetenv("XDG_SESSION_TYPE") == "wayland" && !desktop.contains("gnome");
+        if (waylandFirst)
+            requested = "wayland;";
+        if (x11)
+            requested += "xcb;";
+        if (wayland && !waylandFirst)
+            requested += "wayland;";
+    } else {
+        requested += ';';
+    }
+    if (!requested.split(';').contains("offscreen"))
+        requested += "offscreen";
+    return requested;
+}
+
+std::string displayName() {
+    const std::string x11 = variable("DISPLAY");
+    return x11.empty() ? variable("WAYLAND_DISPLAY") : x11;
 }
 
 // Without a display stderr carries Extora's own messages; Qt's notes about the environment
@@ -34,6 +71,20 @@ void keepQtErrorsOnly(QtMsgType type, const QMessageLogContext& context, const Q
     }
 }
 
+// Held back while the windowing system is tried (see main); only one capture exists at a time.
+extora::StderrCapture* platformNotesCapture = nullptr;
+
+// While the windowing system is tried: a fatal message is never held back, since the program
+// ends with it; everything else goes to the held-back stderr as Qt would write it.
+void showFatalAtOnce(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit();
+    if (type == QtFatalMsg && platformNotesCapture) {
+        const std::string notes = platformNotesCapture->finish();
+        std::fwrite(notes.data(), 1, notes.size(), stderr);
+    }
+    std::fprintf(stderr, "%s\n", text.constData());
+}
+
 constexpr char usageLine[] =
     "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] -- without a display "
     "at least one switch with its value is needed\n";
@@ -41,22 +92,58 @@ constexpr char usageLine[] =
 } // namespace
 
 int main(int argc, char** argv) {
+    // A closed stderr (a pipe whose reader has gone) must not end the program before it has done
+    // its run and saved its settings: writes to it fail quietly instead.
+    std::signal(SIGPIPE, SIG_IGN);
+
     // The arguments as the caller's shell split them, byte for byte; Qt sees none of them, so that
     // no argument is taken away as a Qt option before the switches are read.
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const bool headless = !hasDisplay();
+    const bool autoRun = extora::walkSwitches(arguments).AutoRun;
+    bool headless = !hasDisplay();
+    bool offscreenRequested = false;
     if (headless) {
-        if (!extora::walkSwitches(arguments).AutoRun) {
+        if (!autoRun) {
             std::fputs(usageLine, stderr);
             return static_cast<int>(extora::ExitStatus::Stopped);
         }
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(keepQtErrorsOnly);
+    } else {
+        offscreenRequested = qgetenv("QT_QPA_PLATFORM").split(';').value(0) == "offscreen";
+        qputenv("QT_QPA_PLATFORM", platformsToTry());
     }
 
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("extora"), nullptr};
+    std::optional<extora::StderrCapture> platformNotes;
+    if (!headless) {
+        platformNotes.emplace();
+        platformNotesCapture = &*platformNotes;
+        qInstallMessageHandler(showFatalAtOnce);
+    }
     QApplication app(qtArgc, qtArgv);
+    if (!headless) {
+        qInstallMessageHandler(nullptr);
+        platformNotesCapture = nullptr;
+        const std::string notes = platformNotes->finish();
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            // No display after all: the run goes on as without one, its messages on stderr.
+            headless = true;
+            qInstallMessageHandler(keepQtErrorsOnly);
+            if (!offscreenRequested)
+                std::fprintf(stderr,
+                             "extora: the display \"%s\" could not be opened; running without "
+                             "a display\n",
+                             displayName().c_str());
+            if (!autoRun) {
+                std::fputs(usageLine, stderr);
+                return static_cast<int>(extora::ExitStatus::Stopped);
+            }
+        } else {
+            std::fwrite(notes.data(), 1, notes.size(), stderr);
+        }
+    }
 
     // Start of the program's own units, in this order, each an object held to the end of main():
     //   1. OLE (the shell menu unit), 2. the shell state (the shell views unit).
@@ -95,6 +182,8 @@ int main(int argc, char** argv) {
                 Form1.close();
         });
     }
-    const int loopResult = app.exec();
-    return headless ? static_cast<int>(Form1.exitStatus()) : loopResult;
+    app.exec();
+    // The same statuses with a display: a script started from a desktop terminal learns how the
+    // run ended too.
+    return static_cast<int>(Form1.exitStatus());
 }

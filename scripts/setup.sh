@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev tzdata
     fonts-crosextra-carlito fonts-ipafont-gothic adwaita-icon-theme shared-mime-info
+    qt6-wayland
     xvfb xauth x11-utils imagemagick
     clang libclang-rt-14-dev
 )

@@ -9,6 +9,9 @@ namespace extora {
 inline std::string folderMissingText(const std::string& folder) {
     return folder + "Folder does not exist!";
 }
+inline std::string folderUnreadableText(const std::string& folder) {
+    return folder + "Folder cannot be read!";
+}
 inline std::string listFileFailedText(const std::string& fileName) {
     return fileName + "File cannot be made!";
 }

@@ -2,6 +2,9 @@
 
 #include "platform/fs/FileBytes.h"
 #include "platform/fs/ReplaceFileContents.h"
+#include "platform/fs/TrustedLinks.h"
+
+#include <sys/stat.h>
 
 namespace extora {
 
@@ -36,13 +39,26 @@ std::string formatParameterText(const ParameterValues& values) {
 }
 
 std::optional<ParameterValues> loadParameterFile(const std::string& path) {
-    const std::optional<std::string> bytes = platform::readFileBytes(path);
+    const platform::ResolvedPath resolved =
+        platform::followTrustedLinks(path, platform::LinkTrust::OwnOrRootLinkInUnsharedFolder);
+    if (!resolved.ok)
+        return std::nullopt;
+    const std::optional<std::string> bytes =
+        platform::readFileBytes(resolved.path, maxParameterFileBytes);
     if (!bytes)
         return std::nullopt;
     return parseParameterText(*bytes);
 }
 
 bool saveParameterFile(const std::string& path, const ParameterValues& values) {
+    // The settings folder of an installed program may not exist yet; its parents are the
+    // user's, so only the missing levels are made, for the user alone.
+    const std::string folder = platform::folderOfPath(path);
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        mkdir(folder.substr(0, slash).c_str(), 0700);
+        if (slash == std::string::npos)
+            break;
+    }
     return platform::replaceFileContents(path, formatParameterText(values)).ok;
 }
 

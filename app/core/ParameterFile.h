@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,11 +25,17 @@ ParameterValues parseParameterText(std::string_view bytes);
 // The four values, each followed by CR LF.
 std::string formatParameterText(const ParameterValues& values);
 
-// Nothing when the file cannot be opened.
+// No four settings come near this; a larger file is not a parameter file.
+inline constexpr std::size_t maxParameterFileBytes = 1024 * 1024;
+
+// Nothing when the file cannot be opened, is no regular file (a FIFO, a device, a folder), is
+// larger than maxParameterFileBytes, or is reached through a symbolic link that is not the
+// user's or root's or lies in a folder others can write.
 std::optional<ParameterValues> loadParameterFile(const std::string& path);
 
-// Writes the four lines to `path`, creating it when missing, through a new file renamed over the
-// old one: when it cannot be written, false, and the previous settings stay in the file whole.
+// Writes the four lines to `path`, creating it (and its missing folders) when missing, through a
+// new file renamed over the old one, following links as loadParameterFile does: when it cannot be
+// written, false, and the previous settings stay in the file whole.
 bool saveParameterFile(const std::string& path, const ParameterValues& values);
 
 } // namespace extora

@@ -16,7 +16,8 @@ struct RunInputs {
 };
 
 enum class RunOutcome {
-    StoppedAtCheck, // folder missing or result list not creatable: nothing renamed, window open
+    StoppedAtCheck, // folder missing or unreadable, or result list not creatable: nothing
+                    // renamed, window open
     Completed,      // every collected entry was tried and the window was closed
 };
 
@@ -24,6 +25,7 @@ struct RunResult {
     RunOutcome outcome = RunOutcome::StoppedAtCheck;
     std::size_t entries = 0;
     std::size_t errors = 0;
+    bool resultListComplete = true; // false when a named result list missed some of its bytes
 };
 
 // The extension-moving rename run started by "Execute" or by the unattended start. Reads
@@ -31,7 +33,10 @@ struct RunResult {
 // `settings.OutDir` and `settings.NewExt`. Every matching entry of the folder is collected first,
 // then renamed in the listing's order, and gets one numbered result line in the list box and in
 // the result-list file when one is named. Renames never replace an existing entry and never leave
-// the folder. Ends by closing the main window unless a check stopped it.
+// the folder. A folder that exists but cannot be opened or read to its end stops the run like a
+// missing one, with its own warning. The result-list file itself, when it is one of the entries,
+// is not renamed: it stays at its name and gets a failure line, as an entry in use does. Ends by
+// closing the main window unless a check stopped it.
 RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& host);
 
 } // namespace extora

@@ -4,6 +4,7 @@
 #include "app/core/DirectoryPart.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/ParameterFile.h"
+#include "app/core/ParameterFileLocation.h"
 #include "app/core/RenameRun.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
@@ -186,12 +187,14 @@ void TForm1::ButtonOKClick() {
     const RunResult result = runRename(settings_, inputs, *this);
     if (result.outcome == RunOutcome::StoppedAtCheck)
         exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
-    else if (result.errors > 0)
+    if (result.errors > 0)
         exitStatus_ = worse(exitStatus_, ExitStatus::RenamesFailed);
+    if (!result.resultListComplete)
+        exitStatus_ = worse(exitStatus_, ExitStatus::ResultListIncomplete);
 }
 
 void TForm1::FormShow() {
-    settings_.ParFileName = directoryPart(services_.executablePath) + "/Extora.par";
+    settings_.ParFileName = parameterFilePath(services_.executablePath);
     const std::optional<ParameterValues> loaded = loadParameterFile(settings_.ParFileName);
     if (!loaded) {
         exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);

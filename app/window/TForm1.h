@@ -29,7 +29,8 @@ struct Form1Services {
     MessageBoxes* messages = nullptr;
     SaveFileDialog* saveDialog = nullptr;
     FolderChooser* folderChooser = nullptr;
-    std::string executablePath;         // the parameter file lies in its directory
+    std::string executablePath; // the parameter file lies in its directory when the user may
+                                // write it there (see parameterFilePath)
     std::vector<std::string> arguments; // command-line arguments without the program name
 };
 
@@ -71,7 +72,7 @@ public:
 
     const Settings& settings() const { return settings_; }
     const ResultListModel& resultList() const { return *resultModel_; }
-    // The worst event of this program run so far, for the exit status without a display.
+    // The worst event of this program run so far: the program's exit status.
     ExitStatus exitStatus() const { return exitStatus_; }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "platform/fs/UniqueFd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,25 +10,31 @@
 
 namespace platform {
 
-std::optional<std::string> readFileBytes(const std::string& path) {
+std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes) {
     if (path.empty() || path.find('\0') != std::string::npos)
         return std::nullopt;
-    UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a FIFO nobody writes to would otherwise wait for a writer.
+    UniqueFd fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd)
         return std::nullopt;
     struct stat st {};
-    if (fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<unsigned long long>(st.st_size) > maxBytes)
         return std::nullopt;
+    // The size can grow after the check: the reading itself is bounded too.
     std::string bytes;
     char chunk[16 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+    while (bytes.size() <= maxBytes) {
+        const std::size_t want = std::min(sizeof chunk, maxBytes + 1 - bytes.size());
+        const ssize_t n = ::read(fd.get(), chunk, want);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
         bytes.append(chunk, static_cast<std::size_t>(n));
     }
+    if (bytes.size() > maxBytes)
+        return std::nullopt;
     return bytes;
 }
 

@@ -9,7 +9,8 @@
 namespace platform {
 namespace {
 
-void readMatching(DirStream& stream, const WildcardPattern& pattern, FolderListing& listing) {
+void readMatching(DirStream& stream, const WildcardPattern& pattern, FolderListing& listing,
+                  ino_t watchedInode = 0) {
     // readdir signals both the end and an error by nullptr; only errno tells them apart.
     for (;;) {
         errno = 0;
@@ -17,8 +18,11 @@ void readMatching(DirStream& stream, const WildcardPattern& pattern, FolderListi
         if (!entry)
             break;
         const std::string_view name(entry->d_name);
-        if (pattern.matches(name))
-            listing.names.emplace_back(name);
+        if (!pattern.matches(name))
+            continue;
+        if (watchedInode != 0 && entry->d_ino == watchedInode)
+            listing.watched.push_back(listing.names.size());
+        listing.names.emplace_back(name);
     }
     listing.error = errno;
     listing.ok = listing.error == 0;
@@ -37,7 +41,7 @@ FolderListing listFolder(const std::string& dir, const WildcardPattern& pattern)
     return listing;
 }
 
-FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern) {
+FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern, ino_t watchedInode) {
     FolderListing listing;
     // The stream takes its own descriptor; it shares the caller's read position, so it rewinds.
     const int own = fcntl(dirfd, F_DUPFD_CLOEXEC, 0);
@@ -49,7 +53,7 @@ FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern) {
         return listing;
     }
     rewinddir(stream.get());
-    readMatching(stream, pattern, listing);
+    readMatching(stream, pattern, listing, watchedInode);
     return listing;
 }
 

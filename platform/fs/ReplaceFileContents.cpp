@@ -1,11 +1,10 @@
 #include "platform/fs/ReplaceFileContents.h"
 
+#include "platform/fs/TrustedLinks.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,26 +31,10 @@ bool writeAll(int fd, std::string_view bytes, int& error) {
     return true;
 }
 
-// The file a write to `path` reaches: a symbolic link is followed, so that replacing the file
-// does not replace the link. A link that leads nowhere is returned as it stands.
-std::string fileBehind(const std::string& path) {
+// Makes `bytes` the content of the file open as `fd`, as a plain write would: in place.
+ReplaceResult rewriteInPlace(UniqueFd fd, std::string_view bytes) {
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-ReplaceResult rewriteInPlace(const std::string& path, std::string_view bytes) {
-    UniqueFd fd(open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-    if (!fd)
+    if (fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd.get(), 0) != 0)
         return failure(errno);
     int error = 0;
     if (!writeAll(fd.get(), bytes, error))
@@ -61,22 +44,33 @@ ReplaceResult rewriteInPlace(const std::string& path, std::string_view bytes) {
     return {true, 0};
 }
 
-// Creates a new file beside `target` under a name nobody else uses, with the permission bits of
-// `target` when it exists (else 0666 less the umask); `tempPath` receives its name.
+// Creates a new, empty file beside `target` under a name nobody else uses (0666 less the umask);
+// `tempPath` receives its name.
 UniqueFd createBeside(const std::string& target, std::string& tempPath) {
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = target + ".new-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-        UniqueFd fd(open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        UniqueFd fd(
+            open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!fd && errno == EEXIST)
             continue;
-        struct stat st {};
-        if (fd && stat(target.c_str(), &st) == 0)
-            fchmod(fd.get(), st.st_mode & 07777);
         return fd;
     }
     errno = EEXIST;
     return UniqueFd();
+}
+
+// Gives the new file the owner, group and permission bits of the file it replaces; false when
+// the owner or group cannot be kept (a file of another account, a group the user is not in).
+bool takeOverIdentity(int temp, const struct stat& old) {
+    struct stat now {};
+    if (fstat(temp, &now) != 0)
+        return false;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        fchown(temp, old.st_uid, old.st_gid) != 0)
+        return false;
+    // After the owner: a change of owner clears the set-id bits.
+    return fchmod(temp, old.st_mode & 07777) == 0;
 }
 
 // Fills `temp`, flushes it to the disk and renames it over `target`; 0 or the errno of the step
@@ -101,15 +95,41 @@ int writeAndRename(UniqueFd temp, const std::string& tempPath, const std::string
 ReplaceResult replaceFileContents(const std::string& path, std::string_view bytes) {
     if (path.empty() || path.find('\0') != std::string::npos)
         return failure(ENOENT);
-    const std::string target = fileBehind(path);
+    const ResolvedPath resolved =
+        followTrustedLinks(path, LinkTrust::OwnOrRootLinkInUnsharedFolder);
+    if (!resolved.ok)
+        return failure(resolved.error);
+    const std::string& target = resolved.path;
+
+    // An existing file is replaced only when the user may write it, as a plain write needs.
+    UniqueFd existing(
+        open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat old {};
+    if (!existing) {
+        if (errno != ENOENT)
+            return failure(errno);
+    } else if (fstat(existing.get(), &old) != 0) {
+        return failure(errno);
+    } else if (!S_ISREG(old.st_mode) || old.st_nlink > 1) {
+        // A device, or a file with further names that a new file would part from: in place.
+        return rewriteInPlace(std::move(existing), bytes);
+    }
 
     std::string tempPath;
     UniqueFd temp = createBeside(target, tempPath);
     if (!temp) {
         const int error = errno;
-        if ((error == EACCES || error == EPERM) && access(target.c_str(), F_OK) == 0)
-            return rewriteInPlace(target, bytes);
+        if ((error == EACCES || error == EPERM) && existing)
+            return rewriteInPlace(std::move(existing), bytes);
         return failure(error);
+    }
+    if (existing) {
+        if (!takeOverIdentity(temp.get(), old)) {
+            temp.reset();
+            unlink(tempPath.c_str());
+            return rewriteInPlace(std::move(existing), bytes);
+        }
+        existing.reset();
     }
 
     if (const int error = writeAndRename(std::move(temp), tempPath, target, bytes); error != 0) {
@@ -117,7 +137,7 @@ ReplaceResult replaceFileContents(const std::string& path, std::string_view byte
         return failure(error);
     }
     // The rename itself reaches the disk with the folder; a failure here changes nothing above.
-    const UniqueFd folder(open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd folder(open(folderOfPath(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder)
         fsync(folder.get());
     return {true, 0};

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace platform {
 
@@ -17,9 +18,18 @@ public:
     ~TextFileWriter();
 
     // Creates `path`, emptying it when it exists; relative paths are taken from the current
-    // directory. Returns false, with errno in error(), when it cannot be created.
+    // directory. Returns false, with errno in error(), when it cannot be created. Safe where
+    // others can write the folder:
+    // - a symbolic link at `path` that is not the user's is not followed in a folder that others
+    //   can write (EACCES);
+    // - an existing regular file of another account is not emptied (EACCES);
+    // - a FIFO is opened without waiting: with nobody reading it, it cannot be made (ENXIO);
+    //   with a reader the lines go to that reader.
     bool create(const std::string& path);
     bool isOpen() const { return fd_.valid(); }
+    // Device and inode of the open file, for recognising it under another name.
+    dev_t device() const { return device_; }
+    ino_t inode() const { return inode_; }
 
     // Appends `line` and CR LF. A failed write is remembered and later writes are dropped.
     void writeLine(std::string_view line);
@@ -34,6 +44,8 @@ private:
     void flush();
 
     UniqueFd fd_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
     std::string buffer_;
     int error_ = 0;
 };

@@ -1,14 +1,20 @@
+#include "SecondAccount.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
+#include <csignal>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 // The real executable, run without a display. Each test copies it into its own folder, since the
 // parameter file lives beside the executable.
@@ -27,13 +33,19 @@ protected:
         ASSERT_TRUE(QFile::copy(EXTORA_EXECUTABLE, QString::fromStdString(home.path("extora"))));
         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     }
-    Outcome run(const QStringList& args) {
+    Outcome run(const QStringList& args,
+                const std::vector<std::pair<QString, QString>>& variables = {},
+                std::function<void()> inChild = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         env.remove("QT_QPA_PLATFORM");
+        for (const auto& [name, value] : variables)
+            env.insert(name, value);
         QProcess process;
         process.setProcessEnvironment(env);
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         process.setWorkingDirectory(QString::fromStdString(home.path()));
         process.start(QString::fromStdString(home.path("extora")), args);
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -157,6 +169,141 @@ TEST_F(EndToEndTest, UnwritableParameterFileExitsWithTwo) {
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.err, warning + warning); // at start and at close
     EXPECT_EQ(entries(folder), Names{"a.001"});
+}
+
+TEST_F(EndToEndTest, ADisplayThatLeadsNowhereFallsBackToTheBatchMode) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QString, QString>> variables;
+        std::string display;
+    };
+    const Case cases[] = {
+        {"X display without a server", {{"DISPLAY", ":59999"}}, ":59999"},
+        {"Wayland display without a compositor",
+         {{"WAYLAND_DISPLAY", "wayland-nowhere"},
+          {"XDG_RUNTIME_DIR", QString::fromStdString(home.path())}},
+         "wayland-nowhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder + "/a.001", "a");
+        writeFile(folder + "/a001.hgl", "keep");
+        writeFile(folder + "/b.001", "b");
+        writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+        const std::string line = "extora: the display \"" + c.display +
+                                 "\" could not be opened; running without a display\n";
+
+        Outcome outcome = run({"/d", "001"}, c.variables);
+        EXPECT_EQ(outcome.exitCode, 1);
+        EXPECT_EQ(outcome.err, line);
+        EXPECT_EQ(entries(folder), (Names{"a.001", "a001.hgl", "b001.hgl"}));
+        EXPECT_EQ(parameterFile(), folder + "\r\n001\r\nhgl\r\n\r\n");
+
+        outcome = run({}, c.variables);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.err.rfind(line + "usage: extora ", 0), 0u) << outcome.err;
+        std::remove((folder + "/a.001").c_str());
+        std::remove((folder + "/a001.hgl").c_str());
+        std::remove((folder + "/b001.hgl").c_str());
+    }
+}
+
+TEST_F(EndToEndTest, ABrokenStderrPipeNeverEndsTheRun) {
+    writeFile(home.path("Extora.par"), "/absent\r\n*\r\nhgl\r\n\r\n");
+    int pipeFds[2];
+    ASSERT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
+    close(pipeFds[0]); // nobody reads: the first message meets a broken pipe
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addchdir_np(&actions, home.path().c_str());
+    const std::string program = home.path("extora");
+    char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("/b"),
+                          const_cast<char*>("new"), nullptr};
+    std::vector<std::string> environment{"PATH=/usr/bin:/bin", "HOME=" + home.path()};
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    // The test runner may ignore SIGPIPE itself; the child must meet the default.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, &attributes, argv, envp.data()), 0);
+    close(pipeFds[1]);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2); // the folder check stopped the run
+    EXPECT_EQ(parameterFile(), "/absent\r\n*\r\nnew\r\n\r\n");
+}
+
+TEST_F(EndToEndTest, AFolderThatCannotBeReadExitsWithTwo) {
+    writeFile(folder + "/a.001", "a");
+    ASSERT_EQ(chmod(folder.c_str(), 0300), 0);
+    writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+    // The user's home and settings, a folder of root's the user may not list.
+    ASSERT_EQ(chmod(home.path().c_str(), 0755), 0);
+    for (const std::string& path : {home.path(), home.path("Extora.par"), home.path("extora")})
+        ASSERT_EQ(chown(path.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+    const Outcome outcome =
+        run({"/d", "001", "/c", "list.txt"}, {{"HOME", QString::fromStdString(home.path())}}, [] {
+            if (setgroups(0, nullptr) != 0 ||
+                setresgid(SecondAccount::gid, SecondAccount::gid, SecondAccount::gid) != 0 ||
+                setresuid(SecondAccount::uid, SecondAccount::uid, SecondAccount::uid) != 0)
+                _exit(99);
+        });
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.err, folder + "Folder cannot be read!\n");
+    EXPECT_EQ(entries(folder), Names{"a.001"});
+    EXPECT_EQ(entries(home.path()), (Names{"Extora.par", "extora", "work"})); // no list made
+    EXPECT_EQ(parameterFile(), folder + "\r\n001\r\nhgl\r\nlist.txt\r\n");
+}
+
+TEST_F(EndToEndTest, ResultListsThatAreNotPlainFiles) {
+    struct Case {
+        const char* name;
+        std::string list;
+        bool failedRename;
+        bool reader;
+        int exitCode;
+        std::string err;
+    };
+    const std::string fifo = home.path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Case cases[] = {
+        {"device that takes no bytes", "/dev/full", false, false, 3, ""},
+        {"incomplete list wins over failed renames", "/dev/full", true, false, 3, ""},
+        {"FIFO nobody reads", fifo, false, false, 2, fifo + "File cannot be made!\n"},
+        {"FIFO with a reader", fifo, false, true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder + "/a.001", "a");
+        if (c.failedRename)
+            writeFile(folder + "/a001.hgl", "keep");
+        writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+        const int reader = c.reader ? open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+
+        const Outcome outcome = run({"/d", "001", "/c", QString::fromStdString(c.list)});
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_EQ(outcome.err, c.err);
+        if (c.reader) {
+            char buffer[128] = {};
+            EXPECT_GT(read(reader, buffer, sizeof buffer - 1), 0);
+            EXPECT_EQ(std::string(buffer), "  1 a.001 --> a001.hgl\r\n");
+            close(reader);
+        }
+        for (const std::string& name : entries(folder))
+            std::remove((folder + "/" + name).c_str());
+    }
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "app/core/ParameterFile.h"
 
+#include "SecondAccount.h"
 #include "SmallTmpfs.h"
 #include "TempDir.h"
+#include "TestFiles.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,7 +60,8 @@ TEST(ParameterFile, MissingOrUnwritable) {
     TempDir dir;
     EXPECT_EQ(extora::loadParameterFile(dir.path("Extora.par")), std::nullopt);
     EXPECT_EQ(extora::loadParameterFile(dir.path()), std::nullopt);
-    EXPECT_FALSE(extora::saveParameterFile(dir.path("absent/Extora.par"), {}));
+    writeFile(dir.path("a file"), "x");
+    EXPECT_FALSE(extora::saveParameterFile(dir.path("a file/absent/Extora.par"), {}));
     EXPECT_FALSE(extora::saveParameterFile(dir.path(), {}));
 }
 
@@ -71,6 +76,47 @@ TEST(ParameterFile, FailedSaveKeepsThePreviousSettings) {
 
     EXPECT_FALSE(extora::saveParameterFile(path, {std::string(8000, 'f'), "*", "x", ""}));
     EXPECT_EQ(extora::loadParameterFile(path), previous);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ParameterFile, SavingMakesTheSettingsFolder) {
+    TempDir dir;
+    const std::string path = dir.path("config/extora/Extora.par");
+    const ParameterValues values{"/data", "001", "hgl", ""};
+    ASSERT_TRUE(extora::saveParameterFile(path, values));
+    EXPECT_EQ(extora::loadParameterFile(path), values);
+    struct stat st {};
+    ASSERT_EQ(stat(dir.path("config/extora").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(ParameterFile, WhatIsNoParameterFileCannotBeOpened) {
+    TempDir dir;
+    const std::string shared = dir.path("shared");
+    ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    writeFile(dir.path("real.par"), "/data\r\n");
+    ASSERT_EQ(mkfifo(dir.path("fifo.par").c_str(), 0600), 0);
+    writeFile(dir.path("big.par"), std::string(extora::maxParameterFileBytes + 1, 'x'));
+    ASSERT_EQ(symlink("/dev/zero", dir.path("zero.par").c_str()), 0);
+    ASSERT_EQ(symlink(dir.path("real.par").c_str(), dir.path("own.par").c_str()), 0);
+    ASSERT_EQ(symlink(dir.path("real.par").c_str(), dir.path("planted.par").c_str()), 0);
+    ASSERT_EQ(lchown(dir.path("planted.par").c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+    ASSERT_EQ(symlink(dir.path("real.par").c_str(), (shared + "/Extora.par").c_str()), 0);
+
+    EXPECT_EQ(extora::loadParameterFile(dir.path("own.par"))->folder, "/data");
+    for (const std::string& path : {dir.path("fifo.par"), dir.path("big.par"), dir.path("zero.par"),
+                                    dir.path("planted.par"), shared + "/Extora.par"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(extora::loadParameterFile(path), std::nullopt);
+    }
+    // The planted links are not written through either.
+    EXPECT_FALSE(extora::saveParameterFile(dir.path("planted.par"), {}));
+    EXPECT_FALSE(extora::saveParameterFile(shared + "/Extora.par", {}));
+    EXPECT_EQ(readFile(dir.path("real.par")), "/data\r\n");
 }
 
 } // namespace

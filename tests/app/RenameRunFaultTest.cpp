@@ -4,6 +4,7 @@
 // a count that matches, and nothing lost.
 #include "ImmutableFolder.h"
 #include "RecordingHost.h"
+#include "SecondAccount.h"
 #include "SmallTmpfs.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -11,9 +12,11 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -230,6 +233,7 @@ TEST_F(RenameRunFaultTest, ResultListOnAFullFileSystem) {
         const RunResult result = extora::runRename(settings, {work.path(), "x", "hgl"}, h);
         EXPECT_EQ(result.outcome, RunOutcome::Completed);
         EXPECT_EQ(result.errors, 0u);
+        EXPECT_FALSE(result.resultListComplete);
         const Names renamed = entries(work.path());
         EXPECT_EQ(renamed.size(), std::size_t(count));
         EXPECT_TRUE(std::all_of(renamed.begin(), renamed.end(),
@@ -248,6 +252,51 @@ TEST_F(RenameRunFaultTest, ResultListOnAFullFileSystem) {
             EXPECT_EQ(kept, "");
         }
     }
+}
+
+// Uses up every descriptor the process may hold for the object's life.
+class NoDescriptorsLeft {
+public:
+    NoDescriptorsLeft() {
+        getrlimit(RLIMIT_NOFILE, &old_);
+        struct rlimit low = old_;
+        low.rlim_cur = std::min<rlim_t>(old_.rlim_cur, 256);
+        setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            held_.push_back(fd);
+    }
+    ~NoDescriptorsLeft() {
+        for (int fd : held_)
+            close(fd);
+        setrlimit(RLIMIT_NOFILE, &old_);
+    }
+
+private:
+    struct rlimit old_ {};
+    std::vector<int> held_;
+};
+
+TEST_F(RenameRunFaultTest, FolderThatCannotBeReadStopsTheRun) {
+    populate("ab");
+    const std::string expected = "warning:" + folder + "Folder cannot be read!";
+    {
+        const NoDescriptorsLeft exhausted;
+        const RunResult result = run();
+        EXPECT_EQ(result.outcome, RunOutcome::StoppedAtCheck);
+    }
+    EXPECT_EQ(host.events, Names{expected});
+
+    // A folder the user may not list, seen by a user other than root.
+    ASSERT_EQ(chmod(home.path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0300), 0);
+    EXPECT_TRUE(SecondAccount::run([&] {
+        RecordingHost other;
+        settings.FileListFname.clear();
+        const RunResult result = extora::runRename(settings, {folder, "x", "hgl"}, other);
+        return result.outcome == RunOutcome::StoppedAtCheck && other.events == Names{expected};
+    }));
+    EXPECT_EQ(entries(folder), (Names{"a.x", "b.x"}));
+    EXPECT_FALSE(std::ifstream(listFile).good());
 }
 
 } // namespace

@@ -162,17 +162,31 @@ TEST_F(RenameRunTest, ResultListFileBytes) {
                                               "001.hgl\r\n");
 }
 
-TEST_F(RenameRunTest, ResultListInsideTheFolderIsListedItself) {
+TEST_F(RenameRunTest, ResultListInsideTheFolderIsListedButStaysAtItsName) {
     touch("a.txt");
+    touch("list.txt", "old lines");
+    // A second name of the same file (a hard link) is the list as well.
+    ASSERT_EQ(link(dir.path("list.txt").c_str(), dir.path("c.txt").c_str()), 0);
     settings.FileListFname = dir.path("list.txt");
-    run("txt", "old");
-    EXPECT_EQ(entries(), (Names{"atxt.old", "listtxt.old"}));
-    EXPECT_EQ(linesWithoutNumbers(), (Names{"  a.txt --> atxt.old", "  list.txt --> listtxt.old"}));
-    // The file was renamed while open and holds every line of the run.
+    const RunResult result = run("txt", "old");
+    EXPECT_EQ(result.entries, 3u);
+    EXPECT_EQ(result.errors, 2u);
+    EXPECT_EQ(entries(), (Names{"atxt.old", "c.txt", "list.txt"}));
+    EXPECT_EQ(linesWithoutNumbers(), (Names{"  a.txt --> atxt.old", "* c.txt", "* list.txt"}));
+    EXPECT_EQ(host.events[host.events.size() - 2], "confirm:2 error generation");
+    // The file holds every line of the run, its own failure lines included.
     std::string expected;
     for (const std::string& line : lines())
         expected += line + "\r\n";
-    EXPECT_EQ(readFile(dir.path("listtxt.old")), expected);
+    EXPECT_EQ(readFile(dir.path("list.txt")), expected);
+
+    // Named through a hard link in another folder: recognised by its file, not by its name.
+    TempDir other;
+    ASSERT_EQ(link(dir.path("list.txt").c_str(), other.path("outside.txt").c_str()), 0);
+    host.events.clear();
+    settings.FileListFname = other.path("outside.txt");
+    run("txt", "x");
+    EXPECT_EQ(linesWithoutNumbers(), (Names{"* c.txt", "* list.txt"}));
 }
 
 TEST_F(RenameRunTest, EmptyFolderStillCreatesTheResultList) {

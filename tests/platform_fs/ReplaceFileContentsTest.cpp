@@ -1,6 +1,7 @@
 #include "platform/fs/ReplaceFileContents.h"
 
 #include "ImmutableFolder.h"
+#include "SecondAccount.h"
 #include "SmallTmpfs.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -85,6 +86,114 @@ TEST(ReplaceFileContents, FolderRefusingNewFilesRewritesAnExistingFileInPlace) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, EPERM);
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"Extora.par"});
+}
+
+} // namespace
+
+namespace {
+
+struct Owner {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    bool operator==(const Owner&) const = default;
+};
+
+Owner ownerOf(const std::string& path) {
+    struct stat st {};
+    lstat(path.c_str(), &st);
+    return {st.st_uid, st.st_gid, st.st_mode & 07777};
+}
+
+TEST(ReplaceFileContents, KeepsTheOwnerGroupAndModeOfTheFileItReplaces) {
+    TempDir dir;
+    const std::string path = dir.path("Extora.par");
+    writeFile(path, "old\r\n");
+    ASSERT_EQ(chown(path.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    // Run as root, the save must not hand the user's file to root.
+    ASSERT_TRUE(platform::replaceFileContents(path, "new\r\n").ok);
+    EXPECT_EQ(readFile(path), "new\r\n");
+    EXPECT_EQ(ownerOf(path), (Owner{SecondAccount::uid, SecondAccount::gid, 0640}));
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"Extora.par"});
+}
+
+TEST(ReplaceFileContents, AFileTheUserMayNotWriteIsNotReplaced) {
+    struct Case {
+        const char* name;
+        bool ownedByUser;
+        mode_t mode;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"own file, read-only", true, 0444, false},
+        {"another account's file", false, 0644, false},
+        {"another account's file the user may write", false, 0666, true},
+    };
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    const std::string folder = dir.path("shared");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(chown(folder.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+    const std::string path = folder + "/Extora.par";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::remove(path.c_str());
+        writeFile(path, "old\r\n");
+        const Owner owner{c.ownedByUser ? SecondAccount::uid : 0,
+                          c.ownedByUser ? SecondAccount::gid : 0, c.mode};
+        ASSERT_EQ(chown(path.c_str(), owner.uid, owner.gid), 0);
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+
+        const bool saved =
+            SecondAccount::run([&] { return platform::replaceFileContents(path, "new\r\n").ok; });
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(readFile(path), c.saved ? "new\r\n" : "old\r\n");
+        EXPECT_EQ(ownerOf(path), owner);
+        EXPECT_EQ(entries(folder), std::vector<std::string>{"Extora.par"});
+    }
+}
+
+TEST(ReplaceFileContents, FollowsOnlyLinksNobodyElseCouldHavePlanted) {
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        uid_t linkOwner;
+        bool targetExists;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"own link, folder of its owner", 0755, 0, true, true},
+        {"own link to a file not yet made", 0755, 0, false, true},
+        {"link in a folder others can write", 0777, 0, true, false},
+        {"link in a folder its group can write", 0775, 0, true, false},
+        {"another account's link", 0755, SecondAccount::uid, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string folder = dir.path("settings");
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        ASSERT_EQ(chmod(folder.c_str(), c.folderMode), 0);
+        const std::string target = dir.path("profile");
+        if (c.targetExists)
+            writeFile(target, "user's own file\n");
+        const std::string link = folder + "/Extora.par";
+        ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+        ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+
+        const auto result = platform::replaceFileContents(link, "settings\r\n");
+        EXPECT_EQ(result.ok, c.followed);
+        if (!c.followed) {
+            EXPECT_EQ(result.error, EACCES);
+        }
+        EXPECT_EQ(readFile(target),
+                  c.followed ? "settings\r\n" : (c.targetExists ? "user's own file\n" : ""));
+        struct stat st {};
+        ASSERT_EQ(lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(entries(folder), std::vector<std::string>{"Extora.par"});
+    }
 }
 
 } // namespace
