@@ -2,6 +2,7 @@
 
 #include "platform/commands/CopyName.h"
 #include "platform/fs/DirStream.h"
+#include "platform/fs/PathText.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <cerrno>
@@ -18,6 +19,11 @@
 namespace platform {
 namespace {
 
+using path::join;
+using path::lastComponent;
+using path::parentOf;
+using path::withoutTrailingSlashes;
+
 // The tries of copy names before a paste gives up on an entry.
 constexpr int maxCopyNames = 10000;
 // Descriptors kept free for what a walk opens besides its two per level: the destination, a
@@ -28,25 +34,6 @@ constexpr long reservedDescriptors = 8;
 constexpr mode_t keptModeBits = 01777;
 
 constexpr int openFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-std::string withoutTrailingSlashes(std::string path) {
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-std::string baseName(const std::string& path) {
-    return path.substr(path.rfind('/') + 1);
-}
-
-std::string parentOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string join(const std::string& dir, const std::string& name) {
-    return dir == "/" ? "/" + name : dir + "/" + name;
-}
 
 std::string canonical(const std::string& path) {
     char* resolved = realpath(path.c_str(), nullptr);
@@ -470,7 +457,7 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
         }
         const bool renamed = move && lstat(path.c_str(), &st) == 0 && st.st_dev == targetDev;
         UniqueFd parent(open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        run.total += parent ? run.measure(parent.get(), baseName(path).c_str(), 0) : 1;
+        run.total += parent ? run.measure(parent.get(), lastComponent(path).c_str(), 0) : 1;
         // A move within one file system is a rename, which walks nothing.
         if (renamed)
             run.tooDeep = false;
@@ -490,7 +477,7 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
             result.created.push_back(path);
             continue;
         }
-        const std::string name = baseName(path);
+        const std::string name = lastComponent(path);
         UniqueFd parent(open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!parent || fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             run.fail(failure(move ? "Cannot move" : "Cannot copy", path, errno));

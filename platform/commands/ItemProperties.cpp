@@ -1,6 +1,7 @@
 #include "platform/commands/ItemProperties.h"
 
 #include "platform/fs/DirStream.h"
+#include "platform/fs/PathText.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -27,7 +28,7 @@ void addContents(const std::string& dir, Contents& contents) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        const std::string path = dir + "/" + name;
+        const std::string path = path::join(dir, name);
         struct stat st {};
         if (lstat(path.c_str(), &st) != 0)
             continue;
@@ -74,10 +75,11 @@ bool readItemProperties(const std::string& path, ItemProperties& properties, std
         error = "Cannot read the properties of \"" + path + "\": " + std::strerror(errno);
         return false;
     }
-    const std::size_t slash = path.rfind('/');
-    properties.name = QString::fromUtf8(path.substr(slash + 1)).toStdString();
-    properties.location =
-        QString::fromUtf8(slash == 0 ? std::string("/") : path.substr(0, slash)).toStdString();
+    properties.name = QString::fromUtf8(path::lastComponent(path)).toStdString();
+    // A bare name (outside the contract) has always shown itself as its location; kept so rather
+    // than an empty one.
+    const bool bare = path.find('/') == std::string::npos;
+    properties.location = QString::fromUtf8(bare ? path : path::parentOf(path)).toStdString();
     if (S_ISLNK(st.st_mode)) {
         std::string target(4096, '\0');
         const ssize_t n = readlink(path.c_str(), target.data(), target.size() - 1);

@@ -1,6 +1,8 @@
 #include "platform/commands/Trash.h"
 
+#include "platform/fs/PathText.h"
 #include "platform/fs/UniqueFd.h"
+#include "platform/fs/XdgDirs.h"
 #include "platform/text/FileUrl.h"
 
 #include <cerrno>
@@ -16,11 +18,6 @@ namespace {
 
 constexpr int maxTrashNames = 10000;
 constexpr int openFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-std::string parentOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool makeFolders(const std::string& path) {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
@@ -48,7 +45,7 @@ std::string topDirectoryOf(const std::string& path) {
         return {};
     std::string top = path;
     while (top != "/") {
-        const std::string up = parentOf(top);
+        const std::string up = path::parentOf(top);
         struct stat upSt {};
         if (stat(up.c_str(), &upSt) != 0 || upSt.st_dev != st.st_dev)
             break;
@@ -66,7 +63,7 @@ struct TrashFolders {
 // Moves `path` into the open trash `trash`, writing `infoPath` (the Path= value). errno of the
 // failing step, 0 on success.
 int trashInto(const TrashFolders& trash, const std::string& path, const std::string& infoPath) {
-    const std::string name = path.substr(path.rfind('/') + 1);
+    const std::string name = path::lastComponent(path);
     const std::string content =
         "[Trash Info]\nPath=" + infoPath + "\nDeletionDate=" + deletionDate() + "\n";
     for (int n = 1; n <= maxTrashNames; ++n) {
@@ -193,11 +190,7 @@ int trashOnVolume(const std::string& top, const std::string& path, std::string& 
 } // namespace
 
 std::string homeTrashPath() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/')
-        return std::string(dataHome) + "/Trash";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.local/share/Trash";
+    return path::join(xdg::dataHome(), "Trash");
 }
 
 bool moveToTrash(const std::string& path, std::string& error) {

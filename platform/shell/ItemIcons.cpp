@@ -1,10 +1,11 @@
 #include "platform/shell/ItemIcons.h"
 
+#include "platform/fs/PathText.h"
+#include "platform/fs/XdgDirs.h"
 #include "platform/shell/IconRegistry.h"
 #include "platform/shell/SystemImageList.h"
 #include "platform/text/WideText.h"
 
-#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QMimeDatabase>
@@ -126,15 +127,9 @@ private:
     // which the database itself is built from; reading them is far cheaper than asking every
     // MIME type. False when there is none.
     bool readGlobFiles() {
-        QStringList dirs =
-            qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-        if (dirs.isEmpty())
-            dirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
-        dirs.prepend(qEnvironmentVariable("XDG_DATA_HOME",
-                                          QDir::homePath() + QStringLiteral("/.local/share")));
         bool found = false;
-        for (const QString& dir : dirs) {
-            QFile file(dir + QStringLiteral("/mime/globs2"));
+        for (const std::string& dir : xdg::dataSearchDirs()) {
+            QFile file(QString::fromLocal8Bit(path::join(dir, "mime/globs2").c_str()));
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             found = true;

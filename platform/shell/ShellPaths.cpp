@@ -1,7 +1,8 @@
 #include "platform/shell/ShellPaths.h"
 
 #include "platform/fs/DirStream.h"
-#include "platform/fs/XdgBaseDirectories.h"
+#include "platform/fs/PathText.h"
+#include "platform/fs/XdgDirs.h"
 
 #include <cctype>
 #include <climits>
@@ -9,50 +10,15 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-#include <unistd.h>
 
 namespace platform {
 namespace {
 
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string withoutTrailingSlash(std::string path) {
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
-}
-
-// XDG_DESKTOP_DIR="$HOME/Desktop" from user-dirs.dirs: only "$HOME/..." or absolute values count.
-std::string desktopFromUserDirs(const std::string& configHome, const std::string& home) {
-    std::ifstream in(configHome + "/user-dirs.dirs");
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string key = "XDG_DESKTOP_DIR=";
-        if (line.compare(0, key.size(), key) != 0)
-            continue;
-        std::string value = line.substr(key.size());
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
-        if (value.compare(0, 5, "$HOME") == 0)
-            value = home + value.substr(5);
-        if (!value.empty() && value[0] == '/')
-            return withoutTrailingSlash(value);
-    }
-    return {};
-}
-
 ShellPaths readShellPaths() {
     ShellPaths paths;
-    paths.home = homeFolder();
-    paths.desktop = withoutTrailingSlash(variable("XDG_DESKTOP_DIR"));
-    if (paths.desktop.empty() || paths.desktop[0] != '/')
-        paths.desktop = desktopFromUserDirs(configHome(), paths.home);
-    if (paths.desktop.empty())
-        paths.desktop = paths.home + "/Desktop";
-    paths.sendTo = dataHome() + "/extora/SendTo";
+    paths.home = xdg::homeFolder();
+    paths.desktop = xdg::desktopDir();
+    paths.sendTo = path::join(xdg::dataHome(), "extora/SendTo");
     return paths;
 }
 
@@ -102,7 +68,7 @@ std::string labelOfDevice(const std::string& device) {
         return {};
     while (const dirent* entry = readdir(dir.get())) {
         char target[PATH_MAX];
-        const std::string link = folder + "/" + entry->d_name;
+        const std::string link = path::join(folder, entry->d_name);
         if (entry->d_name[0] == '.' || !realpath(link.c_str(), target) ||
             std::string(target) != wanted)
             continue;

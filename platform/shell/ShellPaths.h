@@ -5,9 +5,9 @@
 
 namespace platform {
 
-// The places the namespace is built on, read from the environment. The values are read again
-// whenever one of the variables below has changed since the last call, so tests point the
-// namespace at temporary folders by setting them:
+// The places the namespace is built on, read from the environment as platform/fs/XdgDirs.h
+// resolves it. The values are read again whenever one of the variables below has changed since
+// the last call, so tests point the namespace at temporary folders by setting them:
 //   HOME              the home folder
 //   XDG_DESKTOP_DIR   the desktop folder; else XDG_DESKTOP_DIR in $XDG_CONFIG_HOME/user-dirs.dirs
 //                     (XDG_CONFIG_HOME defaulting to $HOME/.config); else $HOME/Desktop

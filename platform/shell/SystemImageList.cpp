@@ -1,8 +1,9 @@
 #include "platform/shell/SystemImageList.h"
 
+#include "platform/fs/PathText.h"
+#include "platform/fs/XdgDirs.h"
 #include "platform/shell/IconRegistry.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
@@ -30,16 +31,9 @@ QIcon themeIcon(const QString& name) {
 // XDG ones.
 void ensureIconSearchPaths() {
     QStringList paths = QIcon::themeSearchPaths();
-    QStringList dataDirs =
-        qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (dataDirs.isEmpty())
-        dataDirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
-    const QString dataHome =
-        qEnvironmentVariable("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
-    dataDirs.prepend(dataHome);
     bool changed = false;
-    for (const QString& dir : dataDirs) {
-        const QString icons = dir + QStringLiteral("/icons");
+    for (const std::string& dir : xdg::dataSearchDirs()) {
+        const QString icons = QString::fromLocal8Bit(path::join(dir, "icons").c_str());
         if (!paths.contains(icons) && QFileInfo(icons).isDir()) {
             paths.append(icons);
             changed = true;
