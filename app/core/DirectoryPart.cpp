@@ -1,12 +1,11 @@
 #include "app/core/DirectoryPart.h"
 
+#include "platform/fs/PathText.h"
+
 namespace extora {
 
 std::string directoryPart(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos)
-        return {};
-    return std::string(path.substr(0, slash == 0 ? 1 : slash));
+    return platform::path::parentOf(path);
 }
 
 } // namespace extora

@@ -20,6 +20,10 @@ std::string parentOf(std::string_view path) {
     return std::string(path.substr(0, slash == 0 ? 1 : slash));
 }
 
+std::string folderForOpening(std::string_view path) {
+    return path.find('/') == std::string_view::npos ? std::string(".") : parentOf(path);
+}
+
 std::string join(std::string_view dir, std::string_view name) {
     std::string joined;
     joined.reserve(dir.size() + 1 + name.size());

@@ -23,6 +23,11 @@ std::string lastComponent(std::string_view path);
 //   "//a/"
 std::string parentOf(std::string_view path);
 
+// The folder to open to reach the entry `path` names: its parent, or "." for a bare name, which
+// lies in the current directory.
+//   "a" -> "."   "/a" -> "/"   "/a/b" -> "/a"
+std::string folderForOpening(std::string_view path);
+
 // `name` inside the folder `dir`: one "/" between them unless `dir` already ends with one; an
 // empty `dir` leaves the name bare.
 //   ("", "b") -> "b"   ("/", "b") -> "/b"   ("a", "b") -> "a/b"   ("a/", "b") -> "a/b"

@@ -1,5 +1,6 @@
 #include "platform/fs/TrustedLinks.h"
 
+#include "platform/fs/PathText.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <cerrno>
@@ -46,13 +47,6 @@ bool readLinkAt(int linkFd, std::string& target) {
 
 } // namespace
 
-std::string folderOfPath(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 ResolvedPath followTrustedLinks(const std::string& path, LinkTrust trust) {
     if (path.empty() || path.find('\0') != std::string::npos)
         return {false, ENOENT, {}};
@@ -62,7 +56,7 @@ ResolvedPath followTrustedLinks(const std::string& path, LinkTrust trust) {
         struct stat linkStat {};
         if (!link || fstat(link.get(), &linkStat) != 0 || !S_ISLNK(linkStat.st_mode))
             return {true, 0, current};
-        const std::string folder = folderOfPath(current);
+        const std::string folder = path::folderForOpening(current);
         struct stat folderStat {};
         if (stat(folder.c_str(), &folderStat) != 0 || !isTrusted(linkStat, folderStat, trust))
             return {false, EACCES, {}};

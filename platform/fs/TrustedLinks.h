@@ -32,7 +32,4 @@ struct ResolvedPath {
 // after this check makes the open fail rather than follow it (except for `openFollowing`).
 ResolvedPath followTrustedLinks(const std::string& path, LinkTrust trust);
 
-// The folder part of `path` for opening it: "." for a bare name, "/" for a name in the root.
-std::string folderOfPath(const std::string& path);
-
 } // namespace platform

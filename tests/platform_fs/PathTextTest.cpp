@@ -120,4 +120,11 @@ TEST(PathText, JoinsWithOneSlash) {
     }
 }
 
+TEST(PathText, FolderForOpeningIsTheCurrentDirectoryForABareName) {
+    EXPECT_EQ(path::folderForOpening("a"), ".");
+    EXPECT_EQ(path::folderForOpening("/a"), "/");
+    EXPECT_EQ(path::folderForOpening("/a/b"), "/a");
+    EXPECT_EQ(path::folderForOpening("a/b"), "a");
+}
+
 } // namespace
