@@ -2,19 +2,11 @@
 
 #include "shell_menu/QtMenuMessages.h"
 
-namespace {
+namespace platform {
 
-MenuMessages* installed = nullptr;
-
-} // namespace
-
-MenuMessages& menuMessages() {
+template <> MenuMessages& Service<MenuMessages>::standard() {
     static QtMenuMessages real;
-    return installed ? *installed : real;
+    return real;
 }
 
-MenuMessages* setMenuMessages(MenuMessages* messages) {
-    MenuMessages* previous = installed;
-    installed = messages;
-    return previous;
-}
+} // namespace platform

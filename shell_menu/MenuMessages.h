@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/seam/Service.h"
+
 #include <string>
 
 // The context menu component's own message: the application's modal message box with the
@@ -11,8 +13,17 @@ public:
     virtual void showInformation(const std::string& text, const std::string& caption) = 0;
 };
 
-// The one in use: QtMenuMessages unless another is installed.
-MenuMessages& menuMessages();
-// Installs `messages` (not owned; it must outlive its use; null restores QtMenuMessages) and
-// returns the one installed before (null for QtMenuMessages).
-MenuMessages* setMenuMessages(MenuMessages* messages);
+// The one in use: QtMenuMessages unless another is installed (platform/seam/Service.h); tests
+// replace it for a scope with platform::Service<MenuMessages>::Override.
+namespace platform {
+template <> MenuMessages& Service<MenuMessages>::standard();
+} // namespace platform
+inline MenuMessages& menuMessages() {
+    return platform::Service<MenuMessages>::current();
+}
+
+// The old way, kept only for existing callers until they move to Override: installs `messages`
+// (platform::Service<MenuMessages>::exchange).
+inline MenuMessages* setMenuMessages(MenuMessages* messages) {
+    return platform::Service<MenuMessages>::exchange(messages);
+}

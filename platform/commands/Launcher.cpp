@@ -3,21 +3,10 @@
 #include "platform/commands/DesktopLauncher.h"
 
 namespace platform {
-namespace {
 
-Launcher* installed = nullptr;
-
-} // namespace
-
-Launcher& launcher() {
+template <> Launcher& Service<Launcher>::standard() {
     static DesktopLauncher real;
-    return installed ? *installed : real;
-}
-
-Launcher* setLauncher(Launcher* replacement) {
-    Launcher* previous = installed;
-    installed = replacement;
-    return previous;
+    return real;
 }
 
 } // namespace platform

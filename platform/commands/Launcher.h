@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/WinTypes.h"
+#include "platform/seam/Service.h"
 
 #include <string>
 
@@ -15,10 +16,17 @@ public:
     virtual bool open(HWND owner, const std::string& url) = 0;
 };
 
-// The one in use: DesktopLauncher unless another is installed.
-Launcher& launcher();
-// Installs `replacement` (not owned; it must outlive its use; null restores DesktopLauncher) and
-// returns the one installed before (null for DesktopLauncher).
-Launcher* setLauncher(Launcher* replacement);
+// The one in use: DesktopLauncher unless another is installed (platform/seam/Service.h); tests
+// replace it for a scope with Service<Launcher>::Override.
+template <> Launcher& Service<Launcher>::standard();
+inline Launcher& launcher() {
+    return Service<Launcher>::current();
+}
+
+// The old way, kept only for existing callers until they move to Override: installs `replacement`
+// (Service<Launcher>::exchange).
+inline Launcher* setLauncher(Launcher* replacement) {
+    return Service<Launcher>::exchange(replacement);
+}
 
 } // namespace platform

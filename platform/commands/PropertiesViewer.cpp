@@ -3,21 +3,10 @@
 #include "platform/commands/PropertiesDialog.h"
 
 namespace platform {
-namespace {
 
-PropertiesViewer* installed = nullptr;
-
-} // namespace
-
-PropertiesViewer& propertiesViewer() {
+template <> PropertiesViewer& Service<PropertiesViewer>::standard() {
     static PropertiesDialog real;
-    return installed ? *installed : real;
-}
-
-PropertiesViewer* setPropertiesViewer(PropertiesViewer* replacement) {
-    PropertiesViewer* previous = installed;
-    installed = replacement;
-    return previous;
+    return real;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/com/WinTypes.h"
 #include "platform/commands/ItemProperties.h"
+#include "platform/seam/Service.h"
 
 namespace platform {
 
@@ -13,10 +14,17 @@ public:
     virtual void show(HWND owner, const ItemProperties& properties) = 0;
 };
 
-// The one in use: PropertiesDialog unless another is installed.
-PropertiesViewer& propertiesViewer();
-// Installs `replacement` (not owned; it must outlive its use; null restores PropertiesDialog) and
-// returns the one installed before (null for PropertiesDialog).
-PropertiesViewer* setPropertiesViewer(PropertiesViewer* replacement);
+// The one in use: PropertiesDialog unless another is installed (platform/seam/Service.h); tests
+// replace it for a scope with Service<PropertiesViewer>::Override.
+template <> PropertiesViewer& Service<PropertiesViewer>::standard();
+inline PropertiesViewer& propertiesViewer() {
+    return Service<PropertiesViewer>::current();
+}
+
+// The old way, kept only for existing callers until they move to Override: installs `replacement`
+// (Service<PropertiesViewer>::exchange).
+inline PropertiesViewer* setPropertiesViewer(PropertiesViewer* replacement) {
+    return Service<PropertiesViewer>::exchange(replacement);
+}
 
 } // namespace platform

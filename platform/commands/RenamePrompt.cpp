@@ -3,21 +3,10 @@
 #include "platform/commands/RenameDialog.h"
 
 namespace platform {
-namespace {
 
-RenamePrompt* installed = nullptr;
-
-} // namespace
-
-RenamePrompt& renamePrompt() {
+template <> RenamePrompt& Service<RenamePrompt>::standard() {
     static RenameDialog real;
-    return installed ? *installed : real;
-}
-
-RenamePrompt* setRenamePrompt(RenamePrompt* replacement) {
-    RenamePrompt* previous = installed;
-    installed = replacement;
-    return previous;
+    return real;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/WinTypes.h"
+#include "platform/seam/Service.h"
 
 #include <string>
 
@@ -15,10 +16,17 @@ public:
     virtual bool askNewName(HWND owner, const std::string& currentName, std::string& newName) = 0;
 };
 
-// The one in use: RenameDialog unless another is installed.
-RenamePrompt& renamePrompt();
-// Installs `replacement` (not owned; it must outlive its use; null restores RenameDialog) and
-// returns the one installed before (null for RenameDialog).
-RenamePrompt* setRenamePrompt(RenamePrompt* replacement);
+// The one in use: RenameDialog unless another is installed (platform/seam/Service.h); tests
+// replace it for a scope with Service<RenamePrompt>::Override.
+template <> RenamePrompt& Service<RenamePrompt>::standard();
+inline RenamePrompt& renamePrompt() {
+    return Service<RenamePrompt>::current();
+}
+
+// The old way, kept only for existing callers until they move to Override: installs `replacement`
+// (Service<RenamePrompt>::exchange).
+inline RenamePrompt* setRenamePrompt(RenamePrompt* replacement) {
+    return Service<RenamePrompt>::exchange(replacement);
+}
 
 } // namespace platform

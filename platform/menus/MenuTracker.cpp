@@ -3,21 +3,10 @@
 #include "platform/menus/QMenuTracker.h"
 
 namespace platform {
-namespace {
 
-MenuTracker* installed = nullptr;
-
-} // namespace
-
-MenuTracker& menuTracker() {
+template <> MenuTracker& Service<MenuTracker>::standard() {
     static QMenuTracker real;
-    return installed ? *installed : real;
-}
-
-MenuTracker* setMenuTracker(MenuTracker* tracker) {
-    MenuTracker* previous = installed;
-    installed = tracker;
-    return previous;
+    return real;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/menus/Menus.h"
+#include "platform/seam/Service.h"
 
 #include <QPoint>
 
@@ -15,10 +16,17 @@ public:
     virtual UINT track(HMENU menu, QPoint screenPoint, HWND owner) = 0;
 };
 
-// The tracker in use: QMenuTracker unless another is installed.
-MenuTracker& menuTracker();
-// Installs `tracker` (not owned; it must outlive its use; null restores the default) and returns
-// the one installed before (null for the default).
-MenuTracker* setMenuTracker(MenuTracker* tracker);
+// The one in use: QMenuTracker unless another is installed (platform/seam/Service.h); tests
+// replace it for a scope with Service<MenuTracker>::Override.
+template <> MenuTracker& Service<MenuTracker>::standard();
+inline MenuTracker& menuTracker() {
+    return Service<MenuTracker>::current();
+}
+
+// The old way, kept only for existing callers until they move to Override: installs `tracker`
+// (Service<MenuTracker>::exchange).
+inline MenuTracker* setMenuTracker(MenuTracker* tracker) {
+    return Service<MenuTracker>::exchange(tracker);
+}
 
 } // namespace platform

@@ -3,21 +3,10 @@
 #include "platform/ole/QtDragLoop.h"
 
 namespace platform {
-namespace {
 
-DragLoop* installed = nullptr;
-
-} // namespace
-
-DragLoop& dragLoop() {
+template <> DragLoop& Service<DragLoop>::standard() {
     static QtDragLoop real;
-    return installed ? *installed : real;
-}
-
-DragLoop* setDragLoop(DragLoop* replacement) {
-    DragLoop* previous = installed;
-    installed = replacement;
-    return previous;
+    return real;
 }
 
 } // namespace platform

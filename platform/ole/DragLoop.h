@@ -2,6 +2,7 @@
 
 #include "platform/com/HResult.h"
 #include "platform/com/WinTypes.h"
+#include "platform/seam/Service.h"
 
 struct IDataObject;
 struct IDropSource;
@@ -19,10 +20,17 @@ public:
                         DWORD* effect) = 0;
 };
 
-// The one in use: QtDragLoop unless another is installed.
-DragLoop& dragLoop();
-// Installs `replacement` (not owned; null restores QtDragLoop) and returns the one installed
-// before (null for QtDragLoop).
-DragLoop* setDragLoop(DragLoop* replacement);
+// The one in use: QtDragLoop unless another is installed (platform/seam/Service.h); tests
+// replace it for a scope with Service<DragLoop>::Override.
+template <> DragLoop& Service<DragLoop>::standard();
+inline DragLoop& dragLoop() {
+    return Service<DragLoop>::current();
+}
+
+// The old way, kept only for existing callers until they move to Override: installs `replacement`
+// (Service<DragLoop>::exchange).
+inline DragLoop* setDragLoop(DragLoop* replacement) {
+    return Service<DragLoop>::exchange(replacement);
+}
 
 } // namespace platform

@@ -13,19 +13,11 @@ public:
     bool confirm(HWND, const std::string&, const std::string&) override { return false; }
 };
 
-StderrShellMessages fallback;
-ShellMessages* installed = nullptr;
-
 } // namespace
 
-ShellMessages& shellMessages() {
-    return installed ? *installed : fallback;
-}
-
-ShellMessages* setShellMessages(ShellMessages* messages) {
-    ShellMessages* previous = installed;
-    installed = messages;
-    return previous;
+template <> ShellMessages& Service<ShellMessages>::standard() {
+    static StderrShellMessages fallback;
+    return fallback;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/WinTypes.h"
+#include "platform/seam/Service.h"
 
 #include <string>
 
@@ -17,11 +18,19 @@ public:
     virtual bool confirm(HWND owner, const std::string& title, const std::string& text) = 0;
 };
 
-// The messages in use. The default writes errors to stderr and answers every question no;
-// programs with widgets install WidgetShellMessages (platform/shell/widgets).
-ShellMessages& shellMessages();
-// Installs `messages` (not owned; it must outlive its use; null restores the default) and
-// returns the one installed before.
-ShellMessages* setShellMessages(ShellMessages* messages);
+// The messages in use (platform/seam/Service.h). The standard ones write errors to stderr and
+// answer every question no; programs with widgets install WidgetShellMessages
+// (platform/shell/widgets) for their whole run, and tests replace them for a scope with
+// Service<ShellMessages>::Override.
+template <> ShellMessages& Service<ShellMessages>::standard();
+inline ShellMessages& shellMessages() {
+    return Service<ShellMessages>::current();
+}
+
+// The old way, kept only for existing callers until they move to Override: installs `messages`
+// (Service<ShellMessages>::exchange).
+inline ShellMessages* setShellMessages(ShellMessages* messages) {
+    return Service<ShellMessages>::exchange(messages);
+}
 
 } // namespace platform

@@ -77,7 +77,6 @@ protected:
         ShellSandbox::writeFile(sandbox.home + "/b c.txt", "b");
         unit = std::make_unique<ShellMenuUnit>();
         state = std::make_unique<ShellState>();
-        previous = platform::setDragLoop(&loop);
         liveBefore = platform::TaskAllocator::instance().liveBlocks();
         home = bind(sandbox.home);
         ASSERT_TRUE(home);
@@ -86,7 +85,6 @@ protected:
         home.reset();
         EXPECT_EQ(platform::TaskAllocator::instance().liveBlocks(), liveBefore);
         EXPECT_EQ(TDropSourceObject::LiveCount(), 0);
-        platform::setDragLoop(previous);
         state.reset();
         unit.reset();
     }
@@ -108,9 +106,9 @@ protected:
 
     ShellSandbox sandbox;
     RecordingDragLoop loop;
+    platform::Service<platform::DragLoop>::Override loopInstalled{loop};
     std::unique_ptr<ShellMenuUnit> unit;
     std::unique_ptr<ShellState> state;
-    platform::DragLoop* previous = nullptr;
     long liveBefore = 0;
     ComPtr<IShellFolder> home;
     QWidget owner;
@@ -165,7 +163,7 @@ public:
 
 TEST(DoDragDrop, NeedsArgumentsAndOle) {
     RecordingDragLoop loop;
-    platform::DragLoop* previous = platform::setDragLoop(&loop);
+    platform::Service<platform::DragLoop>::Override loopInstalled{loop};
     auto data = ComPtr<IDataObject>::adopt(new TextData);
     auto source = ComPtr<IDropSource>::adopt(new TDropSourceObject);
     DWORD effect = 99;
@@ -182,7 +180,6 @@ TEST(DoDragDrop, NeedsArgumentsAndOle) {
     OleUninitialize();
     EXPECT_EQ(loop.allowedEffects, DROPEFFECT_COPY) << "unknown effect bits are not passed on";
     EXPECT_EQ(effect, DROPEFFECT_COPY);
-    platform::setDragLoop(previous);
 }
 
 } // namespace

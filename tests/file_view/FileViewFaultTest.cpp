@@ -26,8 +26,6 @@ void write(const std::string& path, std::size_t bytes) {
 // Chooses one command id in every context menu (0: dismissed).
 class ChoosingTracker final : public platform::MenuTracker {
 public:
-    ChoosingTracker() : previous_(platform::setMenuTracker(this)) {}
-    ~ChoosingTracker() override { platform::setMenuTracker(previous_); }
     UINT track(HMENU, QPoint, HWND) override {
         ++shown;
         return choice;
@@ -36,27 +34,23 @@ public:
     int shown = 0;
 
 private:
-    platform::MenuTracker* previous_;
+    platform::Service<platform::MenuTracker>::Override installed_{*this};
 };
 
 class RecordingMenuMessages final : public MenuMessages {
 public:
-    RecordingMenuMessages() : previous_(setMenuMessages(this)) {}
-    ~RecordingMenuMessages() override { setMenuMessages(previous_); }
     void showInformation(const std::string& text, const std::string&) override {
         texts.push_back(text);
     }
     std::vector<std::string> texts;
 
 private:
-    MenuMessages* previous_;
+    platform::Service<MenuMessages>::Override installed_{*this};
 };
 
 // Records the URLs of every drag instead of running one.
 class RecordingDragLoop final : public platform::DragLoop {
 public:
-    RecordingDragLoop() : previous_(platform::setDragLoop(this)) {}
-    ~RecordingDragLoop() override { platform::setDragLoop(previous_); }
     HRESULT run(IDataObject* data, IDropSource*, DWORD, DWORD* effect) override {
         std::string urls;
         data->GetData("text/uri-list", &urls);
@@ -67,7 +61,7 @@ public:
     std::vector<std::string> drags;
 
 private:
-    platform::DragLoop* previous_;
+    platform::Service<platform::DragLoop>::Override installed_{*this};
 };
 
 // The file list with the real context menu and drag source components and the program's OLE and

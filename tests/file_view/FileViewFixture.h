@@ -11,8 +11,6 @@
 // Opens nothing: records the URLs the shell would open.
 class RecordingLauncher final : public platform::Launcher {
 public:
-    RecordingLauncher() : previous_(platform::setLauncher(this)) {}
-    ~RecordingLauncher() override { platform::setLauncher(previous_); }
     bool open(HWND, const std::string& url) override {
         opened.push_back(url);
         return true;
@@ -20,7 +18,7 @@ public:
     std::vector<std::string> opened;
 
 private:
-    platform::Launcher* previous_;
+    platform::Service<platform::Launcher>::Override installed_{*this};
 };
 
 // The shell views fixture with a file list on the form (not linked to the tree unless a test

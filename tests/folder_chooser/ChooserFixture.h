@@ -45,7 +45,6 @@ protected:
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(path("data")));
         qunsetenv("XDG_CONFIG_HOME");
         ASSERT_TRUE(platform::setCurrentDirectory(path("cwd")));
-        previousMessages = platform::setShellMessages(&messages);
         menuUnit = std::make_unique<ShellMenuUnit>();
         state = std::make_unique<ShellState>();
         blocksBefore = platform::TaskAllocator::instance().liveBlocks();
@@ -59,7 +58,6 @@ protected:
         EXPECT_EQ(platform::liveMenuCount(), menusBefore) << "menus left undestroyed";
         state.reset();
         menuUnit.reset();
-        platform::setShellMessages(previousMessages);
         savedDirectory.restore();
         for (const auto& [name, value] : saved)
             value.isNull() ? qunsetenv(name) : qputenv(name, value);
@@ -104,8 +102,8 @@ protected:
 private:
     platform::SavedCurrentDirectory savedDirectory;
     SilentShellMessages messages;
+    platform::Service<platform::ShellMessages>::Override messagesInstalled{messages};
     std::vector<std::pair<const char*, QByteArray>> saved;
-    platform::ShellMessages* previousMessages = nullptr;
     std::unique_ptr<ShellMenuUnit> menuUnit;
     std::unique_ptr<ShellState> state;
     long blocksBefore = 0;

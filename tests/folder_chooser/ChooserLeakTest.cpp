@@ -15,14 +15,12 @@ using ChooserLeaks = ChooserTest;
 // Chooses the shell's copy command in the first menu and dismisses every later one.
 class CopyingTracker final : public platform::MenuTracker {
 public:
-    CopyingTracker() : previous_(platform::setMenuTracker(this)) {}
-    ~CopyingTracker() override { platform::setMenuTracker(previous_); }
     UINT track(HMENU, QPoint, HWND) override { return calls++ == 0 ? copyId : 0; }
     int calls = 0;
 
 private:
     static constexpr UINT copyId = 26; // the copy command's offset 25, from first id 1
-    platform::MenuTracker* previous_;
+    platform::Service<platform::MenuTracker>::Override installed_{*this};
 };
 
 TEST_F(ChooserLeaks, NothingIsLeftAfterBuildingUsingAndDestroyingTheChooser) {

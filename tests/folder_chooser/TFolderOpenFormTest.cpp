@@ -154,8 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
 // Dismisses every menu, counting them and the items of the last one.
 class DismissingTracker final : public platform::MenuTracker {
 public:
-    DismissingTracker() : previous_(platform::setMenuTracker(this)) {}
-    ~DismissingTracker() override { platform::setMenuTracker(previous_); }
     UINT track(HMENU menu, QPoint, HWND) override {
         ++calls;
         items = GetMenuItemCount(menu);
@@ -165,7 +163,7 @@ public:
     int items = 0;
 
 private:
-    platform::MenuTracker* previous_;
+    platform::Service<platform::MenuTracker>::Override installed_{*this};
 };
 
 TEST_F(Dialog, ARightClickOnAFolderShowsTheShellsContextMenuAndKeepsTheSelection) {

@@ -15,18 +15,6 @@ class CommandSeams : public platform::ShellMessages,
                      public platform::RenamePrompt,
                      public platform::PropertiesViewer {
 public:
-    CommandSeams()
-        : previousMessages_(platform::setShellMessages(this)),
-          previousLauncher_(platform::setLauncher(this)),
-          previousPrompt_(platform::setRenamePrompt(this)),
-          previousViewer_(platform::setPropertiesViewer(this)) {}
-    ~CommandSeams() override {
-        platform::setShellMessages(previousMessages_);
-        platform::setLauncher(previousLauncher_);
-        platform::setRenamePrompt(previousPrompt_);
-        platform::setPropertiesViewer(previousViewer_);
-    }
-
     void showError(HWND, const std::string& title, const std::string& text) override {
         errors.push_back(title + ": " + text);
     }
@@ -53,8 +41,8 @@ public:
     std::vector<platform::ItemProperties> shownProperties;
 
 private:
-    platform::ShellMessages* previousMessages_;
-    platform::Launcher* previousLauncher_;
-    platform::RenamePrompt* previousPrompt_;
-    platform::PropertiesViewer* previousViewer_;
+    platform::Service<platform::ShellMessages>::Override messagesInstalled_{*this};
+    platform::Service<platform::Launcher>::Override launcherInstalled_{*this};
+    platform::Service<platform::RenamePrompt>::Override promptInstalled_{*this};
+    platform::Service<platform::PropertiesViewer>::Override viewerInstalled_{*this};
 };

@@ -128,7 +128,7 @@ TEST(MenuHandles, DestroyedOrForeignHandlesFail) {
 
 TEST_F(MenusTest, TrackPopupMenuReturnsTheTrackersChoice) {
     ScriptedTracker tracker;
-    platform::MenuTracker* previous = platform::setMenuTracker(&tracker);
+    platform::Service<platform::MenuTracker>::Override installed(tracker);
     tracker.choose = [&](HMENU shown) { return shown == menu ? 11u : 0u; };
     EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, 30, 40, 0, nullptr, nullptr),
               11);
@@ -136,7 +136,6 @@ TEST_F(MenusTest, TrackPopupMenuReturnsTheTrackersChoice) {
     EXPECT_EQ(TrackPopupMenu(menu, 0, 0, 0, 0, nullptr, nullptr), 1) << "chosen, not returned";
     tracker.choose = [](HMENU) { return 0u; };
     EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 0, 0, 0, nullptr, nullptr), 0);
-    platform::setMenuTracker(previous);
 }
 
 TEST_F(MenusTest, QMenuShowsTheModel) {

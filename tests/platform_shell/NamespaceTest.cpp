@@ -261,7 +261,7 @@ TEST_F(NamespaceTest, SetNameOfRenamesInPlaceAndNeverReplaces) {
     const std::string dir = home + "/ren";
     makeDir(dir);
     RecordingMessages messages;
-    platform::ShellMessages* previous = platform::setShellMessages(&messages);
+    platform::Service<platform::ShellMessages>::Override installed(messages);
     QWidget owner;
     const struct {
         const char* name;
@@ -310,7 +310,6 @@ TEST_F(NamespaceTest, SetNameOfRenamesInPlaceAndNeverReplaces) {
             }
         }
     }
-    platform::setShellMessages(previous);
 }
 
 TEST_F(NamespaceTest, AttributesOfEachKindOfEntry) {
@@ -376,17 +375,18 @@ TEST_F(NamespaceTest, FailuresAreResultsNotCrashes) {
     unlink((dir + "/f").c_str());
     rmdir(dir.c_str());
 
-    RecordingMessages messages;
-    platform::ShellMessages* previous = platform::setShellMessages(&messages);
-    QWidget owner;
-    ComPtr<IEnumIDList> walk;
-    EXPECT_TRUE(FAILED(folder->EnumObjects(&owner, SHCONTF_NONFOLDERS, walk.put())));
-    EXPECT_FALSE(walk);
-    ASSERT_EQ(messages.errors.size(), 1u);
-    EXPECT_NE(messages.errors[0].find(dir), std::string::npos);
-    EXPECT_TRUE(FAILED(folder->EnumObjects(nullptr, SHCONTF_NONFOLDERS, walk.put())));
-    EXPECT_EQ(messages.errors.size(), 1u) << "no owner, no message";
-    platform::setShellMessages(previous);
+    {
+        RecordingMessages messages;
+        platform::Service<platform::ShellMessages>::Override installed(messages);
+        QWidget owner;
+        ComPtr<IEnumIDList> walk;
+        EXPECT_TRUE(FAILED(folder->EnumObjects(&owner, SHCONTF_NONFOLDERS, walk.put())));
+        EXPECT_FALSE(walk);
+        ASSERT_EQ(messages.errors.size(), 1u);
+        EXPECT_NE(messages.errors[0].find(dir), std::string::npos);
+        EXPECT_TRUE(FAILED(folder->EnumObjects(nullptr, SHCONTF_NONFOLDERS, walk.put())));
+        EXPECT_EQ(messages.errors.size(), 1u) << "no owner, no message";
+    }
 
     // The vanished entry still has its listed facts and attributes; it cannot be bound.
     WIN32_FIND_DATAA found{};

@@ -61,8 +61,6 @@ public:
 // Chooses in place of the user: `choose` sees the menu as TrackPopupMenu shows it.
 class ScriptedTracker final : public platform::MenuTracker {
 public:
-    ScriptedTracker() : previous_(platform::setMenuTracker(this)) {}
-    ~ScriptedTracker() override { platform::setMenuTracker(previous_); }
     UINT track(HMENU menu, QPoint, HWND) override {
         ++calls;
         return choose ? choose(menu) : 0;
@@ -71,21 +69,19 @@ public:
     int calls = 0;
 
 private:
-    platform::MenuTracker* previous_;
+    platform::Service<platform::MenuTracker>::Override installed_{*this};
 };
 
 // Records the component's messages.
 class RecordingMenuMessages final : public MenuMessages {
 public:
-    RecordingMenuMessages() : previous_(setMenuMessages(this)) {}
-    ~RecordingMenuMessages() override { setMenuMessages(previous_); }
     void showInformation(const std::string& text, const std::string& caption) override {
         shown.push_back({text, caption});
     }
     std::vector<std::pair<std::string, std::string>> shown;
 
 private:
-    MenuMessages* previous_;
+    platform::Service<MenuMessages>::Override installed_{*this};
 };
 
 // The caption of the item at `position`.

@@ -44,7 +44,6 @@ protected:
         qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString(path("desktop")));
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(path("data")));
         qunsetenv("XDG_CONFIG_HOME");
-        previousMessages = platform::setShellMessages(&messages);
         state = std::make_unique<ShellState>();
         liveBefore = platform::TaskAllocator::instance().liveBlocks();
 
@@ -75,7 +74,6 @@ protected:
         EXPECT_EQ(platform::TaskAllocator::instance().liveBlocks(), liveBefore)
             << "identifier lists left unfreed";
         state.reset();
-        platform::setShellMessages(previousMessages);
         for (const auto& [name, value] : saved)
             value.isNull() ? qunsetenv(name) : qputenv(name, value);
     }
@@ -131,13 +129,13 @@ protected:
 
     TempDir temp;
     RecordingShellMessages messages;
+    platform::Service<platform::ShellMessages>::Override messagesInstalled{messages};
     std::unique_ptr<QWidget> form;
     TComboView* combo = nullptr;
     TFolderView* tree = nullptr;
 
 private:
     std::vector<std::pair<const char*, QByteArray>> saved;
-    platform::ShellMessages* previousMessages = nullptr;
     std::unique_ptr<ShellState> state;
     std::unique_ptr<QAbstractItemModelTester> treeTester;
     std::unique_ptr<QAbstractItemModelTester> comboTester;

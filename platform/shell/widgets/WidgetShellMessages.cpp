@@ -17,7 +17,7 @@ bool WidgetShellMessages::confirm(HWND owner, const std::string& title, const st
 
 void installWidgetShellMessages() {
     static WidgetShellMessages messages;
-    setShellMessages(&messages);
+    Service<ShellMessages>::exchange(&messages);
 }
 
 } // namespace platform
