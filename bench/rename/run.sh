@@ -70,7 +70,7 @@ bench_place() { # NAME DIR
     read -r ecm ecmin ecmax <<<"$(stats "${ec[@]}")"
     read -r rwm rwmin rwmax <<<"$(stats "${rw[@]}")"
     read -r rcm rcmin rcmax <<<"$(stats "${rc[@]}")"
-    echo "$place ($(stat -f -c %T "$work")), $count files ($((count - count / 10)) match), $runs runs each"
+    echo "$place ($(findmnt -n -o FSTYPE -T "$work" | head -n 1)), $count files ($((count - count / 10)) match), $runs runs each"
     printf '  %-9s wall median %8.1f ms (%.1f-%.1f)  cpu median %8.1f ms (%.1f-%.1f)  peak %s KiB\n' \
         extora "$ewm" "$ewmin" "$ewmax" "$ecm" "$ecmin" "$ecmax" "$(stats "${er[@]}" | cut -d' ' -f1)"
     printf '  %-9s wall median %8.1f ms (%.1f-%.1f)  cpu median %8.1f ms (%.1f-%.1f)  peak %s KiB\n' \
