@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     clock_gettime(CLOCK_MONOTONIC, &end);
     const double wall = static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
                         static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
-    std::printf("%.1f %.1f %ld\n", wall, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
-                usage.ru_maxrss);
+    std::printf("%.1f %.1f %ld\n", wall,
+                milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime), usage.ru_maxrss);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

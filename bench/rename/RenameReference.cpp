@@ -15,9 +15,9 @@
 namespace {
 
 bool matches(std::string_view name, const std::string& suffix, bool all) {
-    return all || (name.size() >= suffix.size() &&
-                   strncasecmp(name.data() + name.size() - suffix.size(), suffix.data(),
-                               suffix.size()) == 0);
+    return all ||
+           (name.size() >= suffix.size() && strncasecmp(name.data() + name.size() - suffix.size(),
+                                                        suffix.data(), suffix.size()) == 0);
 }
 
 } // namespace
