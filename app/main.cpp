@@ -11,6 +11,7 @@
 #include "shell_menu/ShellMenuUnit.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
@@ -154,6 +155,12 @@ int main(int argc, char** argv) {
         platform::installWidgetShellMessages();
 
     QApplication::setApplicationDisplayName(QStringLiteral("Extora"));
+    if (!headless) {
+        // Every window shows the built-in icon; on Wayland the compositor takes it from the
+        // installed desktop entry instead, found by this name.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/extora.svg")));
+        QGuiApplication::setDesktopFileName(QStringLiteral("extora"));
+    }
 
     extora::StderrMessageBoxes stderrMessages;
     extora::FolderOpenFormChooser folderChooser; // the main window's way to FolderOpenForm

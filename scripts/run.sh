@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Builds Extora and starts it; arguments are passed to the program.
+# Installs what building and running need (Debian 12), builds only the program (no tests,
+# benchmarks or fuzzers) in build-run/ and starts it; arguments are passed to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh build
-exec build/app/extora "$@"
+scripts/setup.sh run
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} \
+    -DEXTORA_TESTS=OFF -DEXTORA_BENCH=OFF -DEXTORA_FUZZ=OFF >/dev/null
+cmake --build build-run --target extora
+exec build-run/app/extora "$@"

@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
-# Installs, only when missing, every Debian 12 package Extora needs to build, run and test.
-# Safe to run again; does nothing when everything is present.
+# Installs, only when missing, the Debian 12 packages Extora needs. Safe to run again; does
+# nothing when everything is present.
+# Usage: scripts/setup.sh [run|test]
+#   run   what building and running the program needs (scripts/run.sh)
+#   test  that, plus what the tests, benchmarks, fuzzers and screenshots add (the default)
 set -euo pipefail
 
-packages=(
+side=${1:-test}
+run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev tzdata
+    libqt6svg6 qt6-wayland
     fonts-crosextra-carlito fonts-ipafont-gothic adwaita-icon-theme shared-mime-info
-    qt6-wayland
+    xdg-utils
+)
+test_packages=(
+    libgtest-dev libgmock-dev googletest tzdata
     xvfb xauth x11-utils imagemagick
+    desktop-file-utils man-db
     clang libclang-rt-14-dev
 )
+case $side in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: scripts/setup.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

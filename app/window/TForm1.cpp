@@ -6,19 +6,23 @@
 #include "app/core/ParameterFile.h"
 #include "app/core/ParameterFileLocation.h"
 #include "app/core/RenameRun.h"
+#include "app/window/DroppedPaths.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
 #include "app/window/QtMessageBoxes.h"
 #include "app/window/QtSaveFileDialog.h"
 #include "app/window/ResultListModel.h"
 #include "platform/fs/CurrentDirectory.h"
+#include "platform/fs/DirectoryExists.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -93,6 +97,9 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
     setFont(windowFont());
     setFixedSize(clientWidth, clientHeight);
     buildControls();
+    setAcceptDrops(true);
+    OutDirEdit->installEventFilter(this);
+    EditFileListFname->installEventFilter(this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -265,6 +272,66 @@ void TForm1::closeEvent(QCloseEvent* event) {
         FormClose();
     }
     event->accept();
+}
+
+bool TForm1::handleDrag(DropTarget target, QDropEvent* event, bool dropped) {
+    if (!event->mimeData()->hasFormat(QStringLiteral("text/uri-list")))
+        return false;
+    std::optional<std::string> path = DroppedPaths::firstOf(event->mimeData());
+    if (path && target == DropTarget::ListFile && platform::directoryExists(*path))
+        path.reset();
+    // Only a copy or a link leaves the dragged item where it is; a source offering nothing but
+    // a move would take the drop as leave to delete its item.
+    const Qt::DropActions offered = event->possibleActions();
+    const Qt::DropAction action = offered & Qt::CopyAction   ? Qt::CopyAction
+                                  : offered & Qt::LinkAction ? Qt::LinkAction
+                                                             : Qt::IgnoreAction;
+    if (!path || action == Qt::IgnoreAction) {
+        event->ignore();
+        return true;
+    }
+    event->setDropAction(action);
+    event->accept();
+    if (!dropped)
+        return true;
+    if (target == DropTarget::Folder)
+        OutDirEdit->setText(NarrowText::toEditText(DroppedPaths::folderFor(*path)));
+    else
+        EditFileListFname->setText(NarrowText::toEditText(*path));
+    return true;
+}
+
+// A drag that a child refuses is offered to the window next. The result-list field refuses a
+// folder, which must then not land in the folder field instead.
+bool TForm1::isOverListFileField(const QDropEvent* event) const {
+    const QWidget* child = childAt(event->position().toPoint());
+    return child && (child == EditFileListFname || EditFileListFname->isAncestorOf(child));
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (isOverListFileField(event) || !handleDrag(DropTarget::Folder, event, false))
+        event->ignore();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (isOverListFileField(event) || !handleDrag(DropTarget::Folder, event, false))
+        event->ignore();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    if (isOverListFileField(event) || !handleDrag(DropTarget::Folder, event, true))
+        event->ignore();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const bool dropped = event->type() == QEvent::Drop;
+    if (!dropped && event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove)
+        return QWidget::eventFilter(watched, event);
+    if (watched == OutDirEdit)
+        return handleDrag(DropTarget::Folder, static_cast<QDropEvent*>(event), dropped);
+    if (watched == EditFileListFname)
+        return handleDrag(DropTarget::ListFile, static_cast<QDropEvent*>(event), dropped);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::clearListBox() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -36,7 +37,9 @@ struct Form1Services {
 
 // The main window: four settings edits, the result list box, "Execute" and "Cancel". Showing it
 // the first time loads the parameter file and reads the switches, which may start the unattended
-// run; closing it, in whichever way, writes the parameter file.
+// run; closing it, in whichever way, writes the parameter file. A folder dropped onto the window or
+// its folder field becomes the folder (a dropped file gives the folder it lies in); a file dropped
+// onto the result-list field becomes the result-list file.
 class TForm1 : public QWidget, private RenameRunHost {
     Q_OBJECT
 public:
@@ -78,6 +81,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void clearListBox() override;
@@ -87,6 +94,12 @@ private:
 
     void buildControls();
     void applySwitches();
+    enum class DropTarget { Folder, ListFile };
+    // Accepts a drag carrying a local path that suits the target (or refuses it) and, on the
+    // drop, puts the path into the target's edit. False when the drag carries no URI list, so
+    // that an edit keeps its own handling of dropped text.
+    bool handleDrag(DropTarget target, QDropEvent* event, bool dropped);
+    bool isOverListFileField(const QDropEvent* event) const;
 
     Settings settings_;
     Form1Services services_;

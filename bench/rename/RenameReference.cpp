@@ -1,21 +1,37 @@
-// The bare work of an extension-moving run, for comparison with Extora's unattended run:
-// read the folder, rename each entry with renameat2 (no replace), write each result line to a
-// buffered file. Usage: rename_reference FOLDER NEW_EXT LIST_FILE
+// The bare work of an extension-moving run, for comparison with Extora's unattended run: read the
+// folder with opendir/readdir, collect the names that end in "." OLD_EXT (letter case ignored;
+// every name for "*"), then rename each with renameat2 (no replace) and write its result line to
+// a buffered file. Usage: rename_reference FOLDER OLD_EXT NEW_EXT LIST_FILE
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
+#include <strings.h>
 #include <unistd.h>
 #include <vector>
 
+namespace {
+
+bool matches(std::string_view name, const std::string& suffix, bool all) {
+    return all ||
+           (name.size() >= suffix.size() && strncasecmp(name.data() + name.size() - suffix.size(),
+                                                        suffix.data(), suffix.size()) == 0);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fputs("usage: rename_reference FOLDER NEW_EXT LIST_FILE\n", stderr);
+    if (argc != 5) {
+        std::fputs("usage: rename_reference FOLDER OLD_EXT NEW_EXT LIST_FILE\n", stderr);
         return 2;
     }
-    const std::string newExt = std::string(".") + argv[2];
+    const bool all = std::strcmp(argv[2], "*") == 0;
+    const std::string suffix = std::string(".") + argv[2];
+    const std::string newExt = std::string(".") + argv[3];
     DIR* dir = opendir(argv[1]);
-    FILE* list = std::fopen(argv[3], "wb");
+    FILE* list = std::fopen(argv[4], "wb");
     if (!dir || !list) {
         std::perror("open");
         return 2;
@@ -24,9 +40,11 @@ int main(int argc, char** argv) {
     setvbuf(list, buffer, _IOFBF, sizeof buffer);
 
     std::vector<std::string> names;
-    while (const dirent* e = readdir(dir))
-        if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..")
-            names.emplace_back(e->d_name);
+    while (const dirent* e = readdir(dir)) {
+        const std::string_view name(e->d_name);
+        if (name != "." && name != ".." && matches(name, suffix, all))
+            names.emplace_back(name);
+    }
 
     const int fd = dirfd(dir);
     std::size_t n = 0, errors = 0;

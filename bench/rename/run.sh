@@ -1,70 +1,90 @@
 #!/usr/bin/env bash
-# Times Extora's unattended run against the reference program on COUNT empty files in a tmpfs
-# folder, interleaved, RUNS times each; the folder is recreated outside the timing.
-# Usage: bench/rename/run.sh [COUNT=100000] [RUNS=5] [BUILD_DIR=build]
-# Prints medians, min-max and the ratio; with MEASURE_MEMORY=1 also the peak resident memory of
-# one more run of each (needs /usr/bin/time from the Debian package "time").
+# Times Extora's unattended run (/d 001 /b hgl with a result list) against the bare reference
+# program on COUNT empty files of which every tenth does not match, on tmpfs and on the disk.
+# Each place gets RUNS pairs of runs; the order within a pair alternates (Extora first in odd
+# pairs, the reference first in even ones) and the folder is recreated and synced before every
+# run, outside the timing. Whole-process wall and CPU (user + system) times are measured per run;
+# the medians, min-max and the ratios of the medians are printed, with the peak resident memory.
+# Usage: bench/rename/run.sh [COUNT=100000] [RUNS=7] [BUILD_DIR=build]
+# Environment: PLACES (default "tmpfs disk"), TMPFS_DIR (/dev/shm), DISK_DIR (/var/tmp).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 count=${1:-100000}
-runs=${2:-5}
+runs=${2:-7}
 build=${3:-build}
-cmake --build "$build" --target extora rename_reference bench_populate >/dev/null
+cmake --build "$build" --target extora rename_reference bench_populate bench_measure >/dev/null
+bin="$build/bench/rename"
 
-work=$(mktemp -d /dev/shm/extora-bench-XXXXXX)
-trap 'rm -rf "$work"' EXIT
-# The parameter file lives beside the executable: give the benchmark its own copy.
-mkdir "$work/bin"
-cp "$build/app/extora" "$work/bin/extora"
-printf '\r\n*\r\nhgl\r\n\r\n' >"$work/bin/Extora.par"
+work_dirs=()
+trap 'rm -rf "${work_dirs[@]}"' EXIT
 
-prepare() {
-    rm -rf "$work/folder"
-    mkdir "$work/folder"
-    "$build/bench/rename/bench_populate" "$work/folder" "$count"
-    sync
-}
-run_extora() {
-    env -u DISPLAY -u WAYLAND_DISPLAY "$work/bin/extora" /a "$work/folder" /d '*' /b hgl \
-        /c "$work/list-extora.txt"
-}
-run_reference() {
-    "$build/bench/rename/rename_reference" "$work/folder" hgl "$work/list-reference.txt"
-}
-# Wall time of one call in milliseconds.
-time_ms() {
-    local start end
-    start=$(date +%s%N)
-    "$@"
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000000))
-}
-stats() { # prints "median min max" of its arguments
-    printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {
+stats() { # "median min max" of its arguments
+    printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END {
         m = (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2; print m, v[1], v[NR] }'
 }
 
-extora_times=()
-reference_times=()
-for ((i = 1; i <= runs; i++)); do
-    prepare
-    extora_times+=("$(time_ms run_extora)")
-    prepare
-    reference_times+=("$(time_ms run_reference)")
+bench_place() { # NAME DIR
+    local place=$1 work
+    work=$(mktemp -d "$2/extora-bench-XXXXXX")
+    work_dirs+=("$work")
+    # The parameter file lives beside the executable: give the benchmark its own copy.
+    mkdir "$work/bin"
+    cp "$build/app/extora" "$work/bin/extora"
+    printf '\r\n*\r\nhgl\r\n\r\n' >"$work/bin/Extora.par"
+
+    prepare() {
+        rm -rf "$work/folder"
+        mkdir "$work/folder"
+        "$bin/bench_populate" "$work/folder" "$count" 10
+        sync
+    }
+    # The status is 0: the non-matching tenth is left alone and every rename succeeds.
+    measure_extora() {
+        env -u DISPLAY -u WAYLAND_DISPLAY "$bin/bench_measure" "$work/bin/extora" \
+            /a "$work/folder" /d 001 /b hgl /c "$work/list-extora.txt"
+    }
+    measure_reference() {
+        "$bin/bench_measure" "$bin/rename_reference" "$work/folder" 001 hgl \
+            "$work/list-reference.txt"
+    }
+
+    local -a ew ec er rw rc rr
+    local i m
+    for ((i = 1; i <= runs; i++)); do
+        for contender in $( ((i % 2)) && echo "extora reference" || echo "reference extora"); do
+            prepare
+            read -r w c r <<<"$(measure_$contender)"
+            if [ "$contender" = extora ]; then
+                ew+=("$w") ec+=("$c") er+=("$r")
+            else
+                rw+=("$w") rc+=("$c") rr+=("$r")
+            fi
+        done
+    done
+    cmp -s "$work/list-extora.txt" "$work/list-reference.txt" ||
+        echo "warning: the result lists differ" >&2
+    rm -rf "$work/folder"
+
+    local ewm ewmin ewmax ecm ecmin ecmax rwm rwmin rwmax rcm rcmin rcmax
+    read -r ewm ewmin ewmax <<<"$(stats "${ew[@]}")"
+    read -r ecm ecmin ecmax <<<"$(stats "${ec[@]}")"
+    read -r rwm rwmin rwmax <<<"$(stats "${rw[@]}")"
+    read -r rcm rcmin rcmax <<<"$(stats "${rc[@]}")"
+    echo "$place ($(findmnt -n -o FSTYPE -T "$work" | head -n 1)), $count files ($((count - count / 10)) match), $runs runs each"
+    printf '  %-9s wall median %8.1f ms (%.1f-%.1f)  cpu median %8.1f ms (%.1f-%.1f)  peak %s KiB\n' \
+        extora "$ewm" "$ewmin" "$ewmax" "$ecm" "$ecmin" "$ecmax" "$(stats "${er[@]}" | cut -d' ' -f1)"
+    printf '  %-9s wall median %8.1f ms (%.1f-%.1f)  cpu median %8.1f ms (%.1f-%.1f)  peak %s KiB\n' \
+        reference "$rwm" "$rwmin" "$rwmax" "$rcm" "$rcmin" "$rcmax" "$(stats "${rr[@]}" | cut -d' ' -f1)"
+    awk -v ew="$ewm" -v rw="$rwm" -v ec="$ecm" -v rc="$rcm" \
+        'BEGIN { printf "  ratio     wall %.2f  cpu %.2f (goal: cpu <= 1.10)\n", ew / rw, ec / rc }'
+}
+
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+for place in ${PLACES:-tmpfs disk}; do
+    case $place in
+    tmpfs) bench_place tmpfs "${TMPFS_DIR:-/dev/shm}" ;;
+    disk) bench_place disk "${DISK_DIR:-/var/tmp}" ;;
+    *) echo "unknown place: $place" >&2 && exit 2 ;;
+    esac
 done
-cmp -s "$work/list-extora.txt" "$work/list-reference.txt" || echo "note: result lists differ"
-
-read -r em emin emax <<<"$(stats "${extora_times[@]}")"
-read -r rm rmin rmax <<<"$(stats "${reference_times[@]}")"
-echo "files: $count, runs: $runs"
-echo "extora:    median ${em} ms (min ${emin}, max ${emax})"
-echo "reference: median ${rm} ms (min ${rmin}, max ${rmax})"
-awk -v e="$em" -v r="$rm" 'BEGIN { printf "ratio: %.2f\n", e / r }'
-
-if [ "${MEASURE_MEMORY:-0}" = 1 ]; then
-    prepare
-    /usr/bin/time -f 'extora peak RSS: %M KiB, wall %e s' bash -c "$(declare -f run_extora); work=$work; run_extora"
-    prepare
-    /usr/bin/time -f 'reference peak RSS: %M KiB, wall %e s' "$build/bench/rename/rename_reference" \
-        "$work/folder" hgl "$work/list-reference.txt"
-fi
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

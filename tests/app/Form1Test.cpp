@@ -1,15 +1,21 @@
 #include "TempDir.h"
 #include "TestFiles.h"
 #include "app/window/FolderChooser.h"
+#include "app/window/NarrowText.h"
 #include "app/window/ResultListModel.h"
 #include "app/window/SaveFileDialog.h"
 #include "app/window/TForm1.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <cctype>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -211,6 +217,124 @@ TEST_F(Form1Test, FolderCheckLeavesTheWindowOpen) {
     QTest::qWait(20);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->exitStatus(), extora::ExitStatus::Stopped);
+}
+
+// A file URI as file managers write it: every byte but the unreserved ones percent-encoded.
+QByteArray fileUri(const std::string& path) {
+    QByteArray uri("file://");
+    for (const char c : path) {
+        const auto b = static_cast<unsigned char>(c);
+        if (std::isalnum(b) || std::strchr("/-._~", c))
+            uri += c;
+        else
+            uri += '%' + QByteArray::number(b, 16).rightJustified(2, '0').toUpper();
+    }
+    return uri;
+}
+
+struct DropOutcome {
+    bool entered = false;
+    bool dropped = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+
+// Sends a drag entering `target` and, when it is accepted, the drop, as the window system would.
+DropOutcome dropOnto(QWidget* target, const QByteArray& uriList, Qt::DropActions offered) {
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"), uriList);
+    data.setText(QString::fromUtf8(uriList));
+    DropOutcome outcome;
+    QDragEnterEvent enter(QPoint(5, 5), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(target, &enter);
+    outcome.entered = enter.isAccepted();
+    if (!outcome.entered)
+        return outcome;
+    QDropEvent drop(QPointF(5, 5), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    QApplication::sendEvent(target, &drop);
+    outcome.dropped = drop.isAccepted();
+    outcome.action = drop.dropAction();
+    return outcome;
+}
+
+TEST_F(Form1Test, DroppedFolderOrFileGivesItsPath) {
+    const std::string folder = dir.path("in");
+    const std::string oddFolder = dir.path("n\xFF\xFE \xC3\xA4");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(oddFolder.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "x");
+    writeFile(oddFolder + "/b\x80.001", "x");
+    const std::string oddFile = oddFolder + "/b\x80.001";
+    auto form = makeForm();
+    enum Target { FolderField, Window, ListField };
+    struct Case {
+        const char* name;
+        Target target;
+        QByteArray uriList;
+        std::string expected; // the field's bytes afterwards; "old" when refused
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"folder onto the folder field", FolderField, fileUri(folder) + "\r\n", folder, true},
+        {"folder with a trailing slash", FolderField, fileUri(folder) + "/\r\n", folder, true},
+        {"file onto the folder field gives its folder", FolderField, fileUri(folder + "/a.001"),
+         folder, true},
+        {"folder onto the window", Window, fileUri(folder) + "\r\n", folder, true},
+        {"file onto the window gives its folder", Window, fileUri(folder + "/a.001"), folder, true},
+        {"folder whose name is not UTF-8", FolderField, fileUri(oddFolder), oddFolder, true},
+        {"file in it, onto the window", Window, fileUri(oddFile), oddFolder, true},
+        {"first of several", FolderField, fileUri(folder) + "\r\n" + fileUri(oddFolder), folder,
+         true},
+        {"file onto the result-list field", ListField, fileUri(oddFile), oddFile, true},
+        {"folder onto the result-list field is refused", ListField, fileUri(folder), "old", false},
+        {"remote URL is refused", FolderField, "https://example.invalid/x\r\n", "old", false},
+        {"another machine's file is refused", Window, "file://elsewhere.invalid/tmp", "old", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* field = c.target == ListField ? form->EditFileListFname : form->OutDirEdit;
+        QWidget* target = c.target == FolderField ? form->OutDirEdit
+                          : c.target == Window    ? static_cast<QWidget*>(form.get())
+                                                  : form->EditFileListFname;
+        field->setText(QStringLiteral("old"));
+        const DropOutcome outcome =
+            dropOnto(target, c.uriList, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+        EXPECT_EQ(outcome.entered, c.accepted);
+        EXPECT_EQ(outcome.dropped, c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(outcome.action, Qt::CopyAction);
+        }
+        EXPECT_EQ(extora::NarrowText::toBytes(field->text()), c.expected);
+        if (c.target == ListField) {
+            EXPECT_EQ(form->settings().FileListFname, c.expected);
+            EXPECT_EQ(form->OutDirEdit->text(), QStringLiteral("untouched"));
+        }
+        form->OutDirEdit->setText(QStringLiteral("untouched"));
+    }
+}
+
+TEST_F(Form1Test, DropThatCouldOnlyMoveIsRefused) {
+    const std::string folder = dir.path("in");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    auto form = makeForm();
+    EXPECT_FALSE(dropOnto(form->OutDirEdit, fileUri(folder), Qt::MoveAction).entered);
+    const DropOutcome linked =
+        dropOnto(form->OutDirEdit, fileUri(folder), Qt::MoveAction | Qt::LinkAction);
+    EXPECT_TRUE(linked.dropped);
+    EXPECT_EQ(linked.action, Qt::LinkAction);
+    EXPECT_EQ(form->OutDirEdit->text().toStdString(), folder);
+}
+
+TEST_F(Form1Test, DroppedPlainTextIsTyped) {
+    auto form = makeForm();
+    QMimeData data;
+    data.setText(QStringLiteral("/typed"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->OutDirEdit, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form->OutDirEdit, &drop);
+    EXPECT_EQ(form->OutDirEdit->text(), QStringLiteral("/typed"));
 }
 
 } // namespace
