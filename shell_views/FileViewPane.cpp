@@ -18,6 +18,20 @@ template <class View> void FileViewPane<View>::mouseReleaseEvent(QMouseEvent* ev
     owner_->PaneMouse(this, event);
 }
 
+template <class View> void FileViewPane<View>::mouseMoveEvent(QMouseEvent* event) {
+    switch (owner_->PaneMove(event)) {
+    case TFileView::PaneMoveResult::NotMine:
+        View::mouseMoveEvent(event);
+        break;
+    case TFileView::PaneMoveResult::Held:
+        break;
+    case TFileView::PaneMoveResult::Dragged:
+        // The drag's loop took the release; the view must not go on as if the button held.
+        this->setState(QAbstractItemView::NoState);
+        break;
+    }
+}
+
 template <class View> void FileViewPane<View>::mouseDoubleClickEvent(QMouseEvent* event) {
     View::mouseDoubleClickEvent(event);
     owner_->PaneDoubleClick();

@@ -2,6 +2,7 @@
 
 #include "platform/commands/ShellExecute.h"
 #include "platform/shell/IShellIcon.h"
+#include "platform/shell/IShellSortKey.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/shell/SystemImageList.h"
 #include "platform/text/TextOrder.h"
@@ -18,8 +19,10 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QStackedLayout>
+#include <QStyleHints>
 #include <QTreeView>
 #include <algorithm>
+#include <numeric>
 #include <unistd.h>
 
 namespace {
@@ -200,12 +203,13 @@ bool TFileView::FillEntries() {
         raw = nullptr;
         if (!SHGetPathFromIDListA(item.get(), path))
             continue;
-        std::string name;
-        GetShellDisplayName(folder.get(), item.get(), SHGDN_FORPARSING, name);
         SFGAOF attributes = SFGAO_FOLDER | SFGAO_LINK;
         LPCITEMIDLIST id = item.get();
         folder->GetAttributesOf(1, &id, &attributes);
         if (!masks.empty() && !(attributes & SFGAO_FOLDER)) {
+            // The parsing name only serves the mask test.
+            std::string name;
+            GetShellDisplayName(folder.get(), item.get(), SHGDN_FORPARSING, name);
             const std::string ext = upperCase(ExtractFileExt(name));
             bool passes = false;
             for (const std::string& mask : masks) {
@@ -297,13 +301,36 @@ void TFileView::ColClick(int column) {
 }
 
 void TFileView::SortByName(IShellFolder* folder) {
-    // The order CompareByName gives, with the entries' lists gathered once: the comparisons then
-    // read the lists without going through the entries.
+    // The order CompareByName gives. Where the folder lays its order out as keys, each entry's key
+    // is made once and the comparisons only compare bytes; otherwise the folder compares every
+    // pair of lists.
+    const std::int32_t direction = SortDirection[0];
+    std::vector<std::string> keys;
+    if (const auto sortKeys = ComPtr<IShellSortKey>::queryFrom(folder)) {
+        keys.resize(static_cast<std::size_t>(FItems->Count()));
+        for (int row = 0; row < FItems->Count(); ++row) {
+            if (FAILED(sortKeys->GetSortKeyOf(FItems->Item(row)->Data.get(),
+                                              &keys[static_cast<std::size_t>(row)]))) {
+                keys.clear();
+                break;
+            }
+        }
+    }
+    if (!keys.empty() || FItems->Count() == 0) {
+        std::vector<std::size_t> order(keys.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&keys, direction](std::size_t a, std::size_t b) {
+                             const int byKey = keys[a].compare(keys[b]);
+                             return direction > 0 ? byKey < 0 : byKey > 0;
+                         });
+        FItems->Reorder(order);
+        return;
+    }
     std::vector<LPCITEMIDLIST> lists;
     lists.reserve(static_cast<std::size_t>(FItems->Count()));
     for (int row = 0; row < FItems->Count(); ++row)
         lists.push_back(FItems->Item(row)->Data.get());
-    const std::int32_t direction = SortDirection[0];
     FItems->SortRows([&lists, folder, direction](std::size_t a, std::size_t b) {
         return CompareShellItems(folder, lists[a], lists[b]) * direction;
     });
@@ -388,6 +415,8 @@ void TFileView::PaneMouse(QAbstractItemView* pane, QMouseEvent* event) {
         emit OnMouseDown(event->button(), event->modifiers(), pos);
         MouseDown(event->button(), event->modifiers(), pos);
     } else {
+        if (event->button() == Qt::LeftButton)
+            FDragPending = false;
         emit OnMouseUp(event->button(), event->modifiers(), pos);
         MouseUp(event->button(), event->modifiers(), pane->viewport()->mapTo(this, pos));
     }
@@ -410,8 +439,34 @@ void TFileView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint po
         FillList(); // whatever the menu did: deleted, renamed or pasted items show at once
 }
 
-void TFileView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
-    if (!FDropSource || !FShellFolder || !Selected() || button != Qt::LeftButton)
+void TFileView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+    // A drag that starts at the press would take the release from the view: no click would
+    // reach it (click-to-rename) and every click would act on the entries.
+    // Only a press on a selected entry counts (not one on the empty area, nor a Ctrl press that
+    // took an entry out of the selection).
+    const QModelIndex pressed = ActiveView()->indexAt(pos);
+    FDragPending = FDropSource && FShellFolder && button == Qt::LeftButton && pressed.isValid() &&
+                   FSelection->isSelected(pressed);
+    FDragFrom = pos;
+}
+
+TFileView::PaneMoveResult TFileView::PaneMove(QMouseEvent* event) {
+    if (!FDragPending)
+        return PaneMoveResult::NotMine;
+    if (!(event->buttons() & Qt::LeftButton)) {
+        FDragPending = false; // the release went elsewhere
+        return PaneMoveResult::NotMine;
+    }
+    if ((event->position().toPoint() - FDragFrom).manhattanLength() <
+        QGuiApplication::styleHints()->startDragDistance())
+        return PaneMoveResult::Held;
+    FDragPending = false;
+    DragSelected();
+    return PaneMoveResult::Dragged;
+}
+
+void TFileView::DragSelected() {
+    if (!FDropSource || !FShellFolder || !Selected())
         return;
     int count = 0;
     const IdListPtr packed = PackSelected(count);

@@ -76,12 +76,25 @@ bool filesFromMimeData(const QMimeData* data, ClipboardFiles& files) {
     return pathsFromUrls(lines(data->data(uriListFormat)), 0, files.paths);
 }
 
+bool mayHoldFiles(const QMimeData* data) {
+    if (!data)
+        return false;
+    // formats() is the owner's list of targets; hasFormat would fetch the same list per name.
+    const QStringList formats = data->formats();
+    return formats.contains(QLatin1String(gnomeFormat)) ||
+           formats.contains(QLatin1String(uriListFormat));
+}
+
 void putFilesOnClipboard(const ClipboardFiles& files) {
     QGuiApplication::clipboard()->setMimeData(mimeDataForFiles(files).release());
 }
 
 bool filesOnClipboard(ClipboardFiles& files) {
     return filesFromMimeData(QGuiApplication::clipboard()->mimeData(), files);
+}
+
+bool clipboardMayHoldFiles() {
+    return mayHoldFiles(QGuiApplication::clipboard()->mimeData());
 }
 
 void clearClipboard() {

@@ -3,7 +3,6 @@
 #include "platform/commands/ClipboardFiles.h"
 #include "platform/commands/CommandOffsets.h"
 #include "platform/commands/FileTransfer.h"
-#include "platform/text/FileUrl.h"
 #include "platform/commands/ItemProperties.h"
 #include "platform/commands/Launcher.h"
 #include "platform/commands/PropertiesViewer.h"
@@ -12,6 +11,7 @@
 #include "platform/shell/DisplayName.h"
 #include "platform/shell/LinkFile.h"
 #include "platform/shell/ShellMessages.h"
+#include "platform/text/FileUrl.h"
 #include "platform/text/WideText.h"
 
 #include <QElapsedTimer>
@@ -127,10 +127,9 @@ bool FileContextMenu::available(UINT offset) const {
         return allHave(SFGAO_CANMOVE);
     case command::copy:
         return allHave(SFGAO_CANCOPY);
-    case command::paste: {
-        ClipboardFiles files;
-        return single && !items_[0].pasteFolder.empty() && filesOnClipboard(files);
-    }
+    case command::paste:
+        // The formats on offer decide; the data is read only when the paste runs.
+        return single && !items_[0].pasteFolder.empty() && clipboardMayHoldFiles();
     case command::createLink:
         return allHave(SFGAO_CANLINK);
     case command::remove:
@@ -256,8 +255,12 @@ HRESULT FileContextMenu::toClipboard(bool cut) {
 
 HRESULT FileContextMenu::paste(HWND owner) {
     ClipboardFiles files;
-    if (!filesOnClipboard(files))
+    if (!filesOnClipboard(files)) {
+        // A URL list of no local file, or an owner that gave the clipboard up meanwhile.
+        report(owner, "Paste",
+               "Cannot paste into \"" + items_[0].pasteFolder + "\": the clipboard holds no files");
         return E_FAIL;
+    }
     std::unique_ptr<QProgressDialog> progress;
     QElapsedTimer clock;
     clock.start();

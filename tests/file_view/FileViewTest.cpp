@@ -1,9 +1,11 @@
 #include "FileViewFixture.h"
+#include "MouseGestures.h"
 #include "Recorders.h"
 #include "platform/commands/FileUrl.h"
 
 #include <QHeaderView>
 #include <QListView>
+#include <QLineEdit>
 #include <QTest>
 #include <filesystem>
 #include <sys/stat.h>
@@ -342,21 +344,40 @@ TEST_F(FileViewTest, LeftPressDragsTheSelectionLaterEntryFirst) {
     show("home/g");
     form->show();
 
+    QWidget* viewport = list->ActiveView()->viewport();
     select({"A", "C"});
-    QTest::mousePress(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("A"));
+    leftDrag(viewport, pointOf("A"), dragDistance() - 1);
+    EXPECT_TRUE(drag.calls.empty()) << "a move short of the drag distance leaves a click";
+
+    select({"A", "C"});
+    leftDrag(viewport, pointOf("A"), dragDistance());
     ASSERT_EQ(drag.calls.size(), 1u);
     EXPECT_EQ(drag.calls[0], (std::vector<std::string>{"C", "A"}))
         << "a press on a selected entry keeps the selection for the drag";
-    QTest::mouseRelease(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("A"));
 
-    QTest::mousePress(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("B"));
+    leftDrag(viewport, pointOf("B"), dragDistance() + 5);
     ASSERT_EQ(drag.calls.size(), 2u);
     EXPECT_EQ(drag.calls[1], (std::vector<std::string>{"B"})) << "a press elsewhere selects one";
-    QTest::mouseRelease(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("B"));
 
     list->ActiveView()->selectionModel()->clearSelection();
-    QTest::mousePress(list->ActiveView()->viewport(), Qt::LeftButton, {}, QPoint(300, 470));
+    leftDrag(viewport, QPoint(300, 470), dragDistance() + 5);
     EXPECT_EQ(drag.calls.size(), 2u) << "nothing selected, no drag";
+}
+
+// With a drag source linked, a click on a selected entry is still a click: the view opens its
+// editor after the double-click interval (click-to-rename).
+TEST_F(FileViewTest, AClickOnTheSelectedEntryRenamesWithADragSourceLinked) {
+    makeDir("home/click");
+    makeFile("home/click/old.txt");
+    PackedDrag drag;
+    list->SetDropSource(&drag);
+    show("home/click");
+    form->show();
+    QAbstractItemView* view = list->ActiveView();
+    view->setCurrentIndex(list->Items()->index(row("old.txt"), 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, pointOf("old.txt"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->findChild<QLineEdit*>() != nullptr; }, 3000));
+    EXPECT_TRUE(drag.calls.empty());
 }
 
 TEST_F(FileViewTest, PackedListsKeepReverseOrderForManyEntries) {
@@ -369,7 +390,7 @@ TEST_F(FileViewTest, PackedListsKeepReverseOrderForManyEntries) {
     select({"f0", "f1", "f2", "f3", "f4"});
     list->SetViewStyle(TFileView::vsReport);
     form->show();
-    QTest::mousePress(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("f2"));
+    leftDrag(list->ActiveView()->viewport(), pointOf("f2"), dragDistance());
     ASSERT_EQ(drag.calls.size(), 1u);
     EXPECT_EQ(drag.calls[0], (std::vector<std::string>{"f4", "f3", "f2", "f1", "f0"}));
 }
