@@ -8,6 +8,12 @@
 template <class View>
 FileViewPane<View>::FileViewPane(TFileView* owner) : View(owner), owner_(owner) {}
 
+template <class View> QStyleOptionViewItem FileViewPane<View>::ItemOption() const {
+    QStyleOptionViewItem option;
+    this->initViewItemOption(&option);
+    return option;
+}
+
 template <class View> void FileViewPane<View>::mousePressEvent(QMouseEvent* event) {
     View::mousePressEvent(event);
     owner_->PaneMouse(this, event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMouseEvent>
+#include <QStyleOptionViewItem>
 
 class TFileView;
 
@@ -12,6 +13,9 @@ class TFileView;
 template <class View> class FileViewPane final : public View {
 public:
     explicit FileViewPane(TFileView* owner);
+
+    // The style option the view draws its entries with.
+    QStyleOptionViewItem ItemOption() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -11,6 +11,7 @@
 #include "shell_ids/ShellState.h"
 #include "shell_menu/TContextMenuEx.h"
 #include "shell_menu/TDropSourceEx.h"
+#include "shell_views/FileCellDelegate.h"
 #include "shell_views/FileListTexts.h"
 #include "shell_views/FileViewPane.h"
 #include "shell_views/TFolderView.h"
@@ -73,11 +74,13 @@ std::array<std::int32_t, 4> TFileView::SortDirection = {1, 1, 1, 1};
 TFileView::TFileView(QWidget* owner)
     : QWidget(owner), FItems(new TFileListModel(this)),
       FSelection(new QItemSelectionModel(FItems, this)), FStack(new QStackedLayout(this)),
-      FListPane(new FileViewPane<QListView>(this)), FReportPane(new FileViewPane<QTreeView>(this)) {
+      FListPane(new FileViewPane<QListView>(this)), FCells(new FileCellDelegate(this)),
+      FReportPane(new FileViewPane<QTreeView>(this)) {
     resize(200, 200);
     FStack->setContentsMargins(0, 0, 0, 0);
     FListPane->setModel(FItems);
     FListPane->setSelectionModel(FSelection);
+    FListPane->setItemDelegate(FCells);
     FListPane->setUniformItemSizes(true);
     FListPane->setMovement(QListView::Static);
     FListPane->setResizeMode(QListView::Adjust);
@@ -587,10 +590,46 @@ void TFileView::ApplyViewStyle() {
     FListPane->setMovement(QListView::Static);
     FListPane->setFlow(FViewStyle == vsList ? QListView::TopToBottom : QListView::LeftToRight);
     FListPane->setWrapping(true);
-    const QSize size = icons ? QSize(32, 32) : QSize(16, 16);
-    FListPane->setIconSize(size);
-    FListPane->setGridSize(icons ? QSize(96, 64) : QSize());
+    FListPane->setWordWrap(icons);
+    FListPane->setIconSize(icons ? QSize(32, 32) : QSize(16, 16));
+    const QSize cell = ListCellSize();
+    FCells->SetCellSize(cell);
+    FListPane->setGridSize(icons && cell.isValid() ? cell + QSize(8, 4) : QSize());
+    // The view keeps the size of its first entry as every entry's size; a new style or new names
+    // need it measured again.
+    FListPane->setUniformItemSizes(false);
+    FListPane->setUniformItemSizes(true);
     FStack->setCurrentWidget(FListPane);
+}
+
+QSize TFileView::ListCellSize() const {
+    const int count = FItems->Count();
+    if (count == 0)
+        return {};
+    const QStyleOptionViewItem option = FListPane->ItemOption();
+    const QFontMetrics metrics(option.font);
+    if (FViewStyle == vsIcon) {
+        // About fourteen characters a line, three lines.
+        const QSize natural = FCells->NaturalSize(option, FItems->index(0, 0));
+        const int width = std::max(metrics.averageCharWidth() * 14, option.decorationSize.width());
+        return QSize(width, natural.height() + 2 * metrics.lineSpacing());
+    }
+    // The widest name is nearly always among the longest: only those are measured, so that a
+    // folder of many entries is not measured entry by entry.
+    constexpr int measured = 64;
+    std::vector<std::pair<std::size_t, int>> lengths;
+    lengths.reserve(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row)
+        lengths.emplace_back(FItems->Item(row)->Caption.size(), row);
+    const auto last = lengths.begin() + std::min<std::ptrdiff_t>(measured, count);
+    std::partial_sort(lengths.begin(), last, lengths.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    QSize widest;
+    for (auto it = lengths.begin(); it != last; ++it)
+        widest = widest.expandedTo(FCells->NaturalSize(option, FItems->index(it->second, 0)));
+    // A name longer than this is cut at its end.
+    const int cap = metrics.averageCharWidth() * 64;
+    return QSize(std::min(widest.width() + metrics.averageCharWidth(), cap), widest.height());
 }
 
 bool TFileView::ReadOnly() const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class FileCellDelegate;
 class QAbstractItemView;
 class QItemSelectionModel;
 class QListView;
@@ -173,6 +174,10 @@ private:
     void DragSelected();
     void PaneDoubleClick();
     void ApplyViewStyle();
+    // The size of every entry's cell in the icon, small-icon and list styles: names shown whole
+    // where there is room (list styles: as wide as the widest name, up to a cap; icon style: a few
+    // lines of wrapped text). Invalid when there is no entry.
+    QSize ListCellSize() const;
 
     ComPtr<IShellFolder> FShellFolder;
     IdListPtr FFolderIDList;
@@ -196,5 +201,6 @@ private:
     QItemSelectionModel* FSelection;
     QStackedLayout* FStack;
     FileViewPane<QListView>* FListPane;
+    FileCellDelegate* FCells;
     FileViewPane<QTreeView>* FReportPane;
 };

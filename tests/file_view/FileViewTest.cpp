@@ -4,8 +4,8 @@
 #include "platform/commands/FileUrl.h"
 
 #include <QHeaderView>
-#include <QListView>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 #include <filesystem>
 #include <sys/stat.h>
@@ -378,6 +378,38 @@ TEST_F(FileViewTest, AClickOnTheSelectedEntryRenamesWithADragSourceLinked) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, pointOf("old.txt"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->findChild<QLineEdit*>() != nullptr; }, 3000));
     EXPECT_TRUE(drag.calls.empty());
+}
+
+// In the icon, small-icon and list styles every entry's cell holds its whole name where there is
+// room (not the width of the first entry's name); the icon style wraps a long name over lines.
+TEST_F(FileViewTest, ListStylesShowNamesWhole) {
+    makeDir("home/names");
+    const std::vector<std::string> names = {"a", "meeting-minutes-2026-12-15.txt",
+                                            "Quarterly results 2026 (final).ods"};
+    for (const std::string& name : names)
+        makeFile("home/names/" + name);
+    show("home/names");
+    form->show();
+    for (TFileView::TViewStyle style : {TFileView::vsList, TFileView::vsSmallIcon}) {
+        SCOPED_TRACE(style);
+        list->SetViewStyle(style);
+        QAbstractItemView* view = list->ActiveView();
+        view->doItemsLayout();
+        const QFontMetrics metrics(view->font());
+        for (const std::string& name : names) {
+            const QRect cell = view->visualRect(list->Items()->index(row(name), 0));
+            EXPECT_GE(cell.width(), metrics.horizontalAdvance(QString::fromStdString(name)) +
+                                        view->iconSize().width())
+                << name;
+        }
+    }
+    list->SetViewStyle(TFileView::vsIcon);
+    auto* icons = qobject_cast<QListView*>(list->ActiveView());
+    ASSERT_TRUE(icons);
+    icons->doItemsLayout();
+    EXPECT_TRUE(icons->wordWrap());
+    const QRect cell = icons->visualRect(list->Items()->index(0, 0));
+    EXPECT_GE(cell.height(), 32 + 3 * QFontMetrics(icons->font()).lineSpacing());
 }
 
 TEST_F(FileViewTest, PackedListsKeepReverseOrderForManyEntries) {
