@@ -13,8 +13,11 @@ constexpr const char* gnomeFormat = "x-special/gnome-copied-files";
 constexpr const char* uriListFormat = "text/uri-list";
 constexpr const char* kdeCutFormat = "application/x-kde-cutselection";
 
-// Lines of `text` without their CR, empty lines dropped.
-std::vector<std::string> lines(const QByteArray& text) {
+// Lines of `text` without their CR, empty lines dropped. Some owners end the data with a NUL, as
+// a C string (pcmanfm does); it is no part of the last line.
+std::vector<std::string> lines(QByteArray text) {
+    while (text.endsWith('\0'))
+        text.chop(1);
     std::vector<std::string> result;
     for (QByteArray line : text.split('\n')) {
         if (line.endsWith('\r'))
