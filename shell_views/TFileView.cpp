@@ -24,6 +24,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -305,35 +306,44 @@ void TFileView::ColClick(int column) {
 
 void TFileView::SortByName(IShellFolder* folder) {
     // The order CompareByName gives. Where the folder lays its order out as keys, each entry's key
-    // is made once and the comparisons only compare bytes; otherwise the folder compares every
-    // pair of lists.
+    // is made once, all of them side by side in one buffer, and the comparisons only compare
+    // bytes; otherwise the folder compares every pair of lists.
     const std::int32_t direction = SortDirection[0];
-    std::vector<std::string> keys;
+    const auto count = static_cast<std::size_t>(FItems->Count());
+    std::string keys;
+    std::vector<std::size_t> ends; // keys[i] ends at ends[i] and begins where keys[i - 1] ends
     if (const auto sortKeys = ComPtr<IShellSortKey>::queryFrom(folder)) {
-        keys.resize(static_cast<std::size_t>(FItems->Count()));
-        for (int row = 0; row < FItems->Count(); ++row) {
-            if (FAILED(sortKeys->GetSortKeyOf(FItems->Item(row)->Data.get(),
-                                              &keys[static_cast<std::size_t>(row)]))) {
-                keys.clear();
+        ends.reserve(count);
+        std::string key;
+        for (std::size_t row = 0; row < count; ++row) {
+            if (FAILED(sortKeys->GetSortKeyOf(FItems->Item(static_cast<int>(row))->Data.get(),
+                                              &key))) {
+                ends.clear();
                 break;
             }
+            keys += key;
+            ends.push_back(keys.size());
         }
     }
-    if (!keys.empty() || FItems->Count() == 0) {
-        std::vector<std::size_t> order(keys.size());
+    if (ends.size() == count) {
+        const auto keyOf = [&keys, &ends](std::size_t row) {
+            const std::size_t begin = row == 0 ? 0 : ends[row - 1];
+            return std::string_view(keys).substr(begin, ends[row] - begin);
+        };
+        std::vector<std::size_t> order(count);
         std::iota(order.begin(), order.end(), std::size_t{0});
         std::stable_sort(order.begin(), order.end(),
-                         [&keys, direction](std::size_t a, std::size_t b) {
-                             const int byKey = keys[a].compare(keys[b]);
+                         [&keyOf, direction](std::size_t a, std::size_t b) {
+                             const int byKey = keyOf(a).compare(keyOf(b));
                              return direction > 0 ? byKey < 0 : byKey > 0;
                          });
         FItems->Reorder(order);
         return;
     }
     std::vector<LPCITEMIDLIST> lists;
-    lists.reserve(static_cast<std::size_t>(FItems->Count()));
-    for (int row = 0; row < FItems->Count(); ++row)
-        lists.push_back(FItems->Item(row)->Data.get());
+    lists.reserve(count);
+    for (std::size_t row = 0; row < count; ++row)
+        lists.push_back(FItems->Item(static_cast<int>(row))->Data.get());
     FItems->SortRows([&lists, folder, direction](std::size_t a, std::size_t b) {
         return CompareShellItems(folder, lists[a], lists[b]) * direction;
     });
