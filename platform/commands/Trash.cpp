@@ -1,7 +1,7 @@
 #include "platform/commands/Trash.h"
 
-#include "platform/fs/UniqueFd.h"
 #include "platform/text/FileUrl.h"
+#include "platform/fs/UniqueFd.h"
 
 #include <cerrno>
 #include <cstdlib>
