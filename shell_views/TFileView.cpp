@@ -453,10 +453,10 @@ void TFileView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint po
 }
 
 void TFileView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
-    // A drag that starts at the press would take the release from the view: no click would
-    // reach it (click-to-rename) and every click would act on the entries.
-    // Only a press on a selected entry counts (not one on the empty area, nor a Ctrl press that
-    // took an entry out of the selection).
+    // A drag that started at the press would take the release from the view: no click would
+    // reach it (click-to-rename) and every click would act on the entries. Only a press on a
+    // selected entry counts (not one on the empty area, nor a Ctrl press that took an entry out
+    // of the selection).
     const QModelIndex pressed = ActiveView()->indexAt(pos);
     FDragPending = FDropSource && FShellFolder && button == Qt::LeftButton && pressed.isValid() &&
                    FSelection->isSelected(pressed);

@@ -504,9 +504,9 @@ void TFolderView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint 
 }
 
 void TFolderView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
-    // A drag that starts at the press would take the release from the tree: a click would never
-    // be a click (click-to-rename).
-    // Only a press on the selected node itself (not on an expand button beside another) counts.
+    // A drag that started at the press would take the release from the tree: a click would never
+    // be a click (click-to-rename). Only a press on the selected node itself (not on an expand
+    // button beside another) counts.
     const QTreeWidgetItem* pressed = itemAt(pos);
     FDragPending = FDropSource && button == Qt::LeftButton && pressed &&
                    pressed == static_cast<const QTreeWidgetItem*>(Selected());

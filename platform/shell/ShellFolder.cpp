@@ -449,8 +449,11 @@ HRESULT ShellFolder::SetNameOf(HWND owner, LPCITEMIDLIST item, const char16_t* n
     const std::string oldName(resolved.item.name);
     // A link file is shown by its Name= and keeps the suffix that makes it one: the typed text
     // names the file "<text>.desktop" and becomes its Name=.
+    // A typed name that no entry may have ("", ".", "..") goes to the rename as it is, which
+    // refuses it as for any item.
     const bool linkFile = resolved.item.is(itemflag::linkFile);
-    const std::string fileName = linkFile && !newName.empty() ? newName + ".desktop" : newName;
+    const bool entryName = !newName.empty() && newName != "." && newName != "..";
+    const std::string fileName = linkFile && entryName ? newName + ".desktop" : newName;
     const RenameResult result = renameInFolder(dir, oldName, fileName);
     if (!result.ok()) {
         if (owner)

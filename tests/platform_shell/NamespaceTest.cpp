@@ -355,6 +355,7 @@ TEST_F(NamespaceTest, SetNameOfKeepsALinkFileALink) {
         {"FileTaken", u"Taken", hresultFromErrno(EEXIST), nullptr},
         {"Slash", u"a/b", E_INVALIDARG, nullptr},
         {"Empty", u"", E_INVALIDARG, nullptr},
+        {"DotDot", u"..", E_INVALIDARG, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
