@@ -1,5 +1,6 @@
 // Any bytes as a ".desktop" link file: reading never fails badly, and a target path it gives is
-// an absolute local path without NUL bytes. Then the input split at its first NUL byte as a
+// an absolute local path without NUL bytes; a link given a new name stays a link to the same URL
+// and reads back under that name. Then the input split at its first NUL byte as a
 // name and a target path: writing a link file and reading it back gives the same name and
 // target.
 #include "FuzzCheck.h"
@@ -44,6 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (platform::readLinkFileAt(AT_FDCWD, read, link) && !link.targetPath.empty()) {
         fuzzCheck(link.targetPath[0] == '/', "a target path is absolute");
         fuzzCheck(link.targetPath.find('\0') == std::string::npos, "a target path holds no NUL");
+    }
+
+    const bool wasLink = platform::readLinkFileAt(AT_FDCWD, read, link);
+    const std::string newName = " new\nName[de]=x\\ ";
+    fuzzCheck(writeFile(read, platform::linkFileTextWithName(bytes, newName)),
+              "the renamed file is written");
+    platform::LinkFile renamed;
+    const bool isLink = platform::readLinkFileAt(AT_FDCWD, read, renamed);
+    if (wasLink && size < 32 * 1024) {
+        fuzzCheck(isLink, "a renamed link stays a link");
+        fuzzCheck(renamed.name == newName, "a renamed link reads back under its new name");
+        fuzzCheck(renamed.url == link.url, "a renamed link keeps its URL");
     }
 
     const std::size_t nul = bytes.find('\0');

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The look check of the file list: renders a form with a folder tree and a linked file list in
-# report view on a temporary folder (a subfolder, files of several types, a symbolic link and a
-# link file), under a real X server (Xvfb), to OUT-DIR/filelist-form.png.
+# The look check of the file list: renders a form with a folder tree and a linked file list on a
+# temporary folder (a subfolder, files of several types and name lengths, a symbolic link and a
+# link file), under a real X server (Xvfb), in each view style: OUT-DIR/filelist-form.png (report),
+# filelist-form-icon.png, filelist-form-smallicon.png and filelist-form-list.png.
 # Usage: scripts/render-filelist.sh [out-dir] (default: build/look)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,4 +13,4 @@ cmake --build build -j2 --target filelist_look
 mkdir -p "$out"
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" \
     build/tests/file_view/filelist_look "$out/filelist-form.png"
-echo "render-filelist: $out/filelist-form.png"
+echo "render-filelist: $out/filelist-form.png, $out/filelist-form-{icon,smallicon,list}.png"

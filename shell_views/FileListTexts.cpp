@@ -1,7 +1,6 @@
 #include "shell_views/FileListTexts.h"
 
 #include <QLocale>
-#include <cstdio>
 
 namespace {
 
@@ -22,11 +21,33 @@ std::string separatorOf(const QString& format, const char* fallback) {
 
 } // namespace
 
+namespace {
+
+// `value` in decimal, at least `width` digits (zeros in front).
+void appendDigits(std::string& out, unsigned long long value, std::size_t width) {
+    char digits[24];
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (; count < width; ++count)
+        digits[count] = '0';
+    while (count > 0)
+        out += digits[--count];
+}
+
+} // namespace
+
+// Both texts are made for every entry of a fill, so they are put together by hand rather than
+// through the printf family.
 std::string FileSizeText(std::uint32_t sizeHigh, std::uint32_t sizeLow) {
     const std::uint64_t bytes = (static_cast<std::uint64_t>(sizeHigh) << 32) | sizeLow;
-    char text[40];
-    std::snprintf(text, sizeof text, "%8llu%s", static_cast<unsigned long long>(bytes / 1024 + 1),
-                  "KB");
+    std::string number;
+    appendDigits(number, bytes / 1024 + 1, 1);
+    std::string text(number.size() < 8 ? 8 - number.size() : 0, ' ');
+    text += number;
+    text += "KB";
     return text;
 }
 
@@ -37,14 +58,18 @@ std::string FileDateText(const FILETIME& lastWrite, const std::string& dateSepar
     if (!FileTimeToLocalFileTime(&lastWrite, &local) ||
         !FileTimeToDosDateTime(&local, &date, &time))
         return {};
-    char year[8], month[4], day[4], hour[4], minute[4];
-    std::snprintf(year, sizeof year, "%04d", 1980 + (date >> 9));
-    std::snprintf(month, sizeof month, "%02d", (date >> 5) & 15);
-    std::snprintf(day, sizeof day, "%02d", date & 31);
-    std::snprintf(hour, sizeof hour, "%02d", time >> 11);
-    std::snprintf(minute, sizeof minute, "%02d", (time >> 5) & 63);
-    return std::string(year) + dateSeparator + month + dateSeparator + day + " " + hour +
-           timeSeparator + minute;
+    std::string text;
+    text.reserve(16 + 2 * dateSeparator.size() + timeSeparator.size());
+    appendDigits(text, 1980u + (date >> 9), 4);
+    text += dateSeparator;
+    appendDigits(text, (date >> 5) & 15u, 2);
+    text += dateSeparator;
+    appendDigits(text, date & 31u, 2);
+    text += ' ';
+    appendDigits(text, time >> 11, 2);
+    text += timeSeparator;
+    appendDigits(text, (time >> 5) & 63u, 2);
+    return text;
 }
 
 std::string SystemDateSeparator() {

@@ -8,6 +8,12 @@
 template <class View>
 FileViewPane<View>::FileViewPane(TFileView* owner) : View(owner), owner_(owner) {}
 
+template <class View> QStyleOptionViewItem FileViewPane<View>::ItemOption() const {
+    QStyleOptionViewItem option;
+    this->initViewItemOption(&option);
+    return option;
+}
+
 template <class View> void FileViewPane<View>::mousePressEvent(QMouseEvent* event) {
     View::mousePressEvent(event);
     owner_->PaneMouse(this, event);
@@ -16,6 +22,20 @@ template <class View> void FileViewPane<View>::mousePressEvent(QMouseEvent* even
 template <class View> void FileViewPane<View>::mouseReleaseEvent(QMouseEvent* event) {
     View::mouseReleaseEvent(event);
     owner_->PaneMouse(this, event);
+}
+
+template <class View> void FileViewPane<View>::mouseMoveEvent(QMouseEvent* event) {
+    switch (owner_->PaneMove(event)) {
+    case TFileView::PaneMoveResult::NotMine:
+        View::mouseMoveEvent(event);
+        break;
+    case TFileView::PaneMoveResult::Held:
+        break;
+    case TFileView::PaneMoveResult::Dragged:
+        // The drag's loop took the release; the view must not go on as if the button held.
+        this->setState(QAbstractItemView::NoState);
+        break;
+    }
 }
 
 template <class View> void FileViewPane<View>::mouseDoubleClickEvent(QMouseEvent* event) {

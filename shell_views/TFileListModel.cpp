@@ -56,12 +56,18 @@ void TFileListModel::CustomSort(const Compare& compare) {
 
 void TFileListModel::SortRows(
     const std::function<std::int32_t(std::size_t, std::size_t)>& compare) {
-    Arrange([&compare](Entries& items) {
-        // The rows are sorted, then the entries moved once into their order.
-        std::vector<std::size_t> order(items.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(),
-                         [&compare](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
+    std::vector<std::size_t> order(items_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&compare](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
+    Reorder(order);
+}
+
+void TFileListModel::Reorder(const std::vector<std::size_t>& order) {
+    if (order.size() != items_.size())
+        return;
+    Arrange([&order](Entries& items) {
+        // The entries move once into their order.
         Entries sorted;
         sorted.reserve(items.size());
         for (std::size_t row : order)

@@ -48,6 +48,9 @@ public:
     // row goes before the one at the second); stable. For comparators that read what they need
     // from tables made once per entry, indexed by row.
     void SortRows(const std::function<std::int32_t(std::size_t, std::size_t)>& compare);
+    // Puts the entry now at row order[i] at row i; `order` holds every row once. For callers that
+    // sort rows themselves.
+    void Reorder(const std::vector<std::size_t>& order);
     // Tells the views that the texts or icon of `row` changed.
     void ItemChanged(int row);
 

@@ -3,6 +3,7 @@
 #include "platform/commands/ShellExecute.h"
 #include "platform/fs/CurrentDirectory.h"
 #include "platform/shell/IShellIcon.h"
+#include "platform/shell/IShellSortKey.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/shell/SystemImageList.h"
 #include "platform/text/TextOrder.h"
@@ -11,6 +12,7 @@
 #include "shell_ids/ShellState.h"
 #include "shell_menu/TContextMenuEx.h"
 #include "shell_menu/TDropSourceEx.h"
+#include "shell_views/FileCellDelegate.h"
 #include "shell_views/FileListTexts.h"
 #include "shell_views/FileViewPane.h"
 #include "shell_views/TFolderView.h"
@@ -19,8 +21,11 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QStackedLayout>
+#include <QStyleHints>
 #include <QTreeView>
 #include <algorithm>
+#include <numeric>
+#include <string_view>
 
 namespace {
 
@@ -66,11 +71,13 @@ std::array<std::int32_t, 4> TFileView::SortDirection = {1, 1, 1, 1};
 TFileView::TFileView(QWidget* owner)
     : QWidget(owner), FItems(new TFileListModel(this)),
       FSelection(new QItemSelectionModel(FItems, this)), FStack(new QStackedLayout(this)),
-      FListPane(new FileViewPane<QListView>(this)), FReportPane(new FileViewPane<QTreeView>(this)) {
+      FListPane(new FileViewPane<QListView>(this)), FCells(new FileCellDelegate(this)),
+      FReportPane(new FileViewPane<QTreeView>(this)) {
     resize(200, 200);
     FStack->setContentsMargins(0, 0, 0, 0);
     FListPane->setModel(FItems);
     FListPane->setSelectionModel(FSelection);
+    FListPane->setItemDelegate(FCells);
     FListPane->setUniformItemSizes(true);
     FListPane->setMovement(QListView::Static);
     FListPane->setResizeMode(QListView::Adjust);
@@ -196,12 +203,13 @@ bool TFileView::FillEntries() {
         raw = nullptr;
         if (!SHGetPathFromIDListA(item.get(), path))
             continue;
-        std::string name;
-        GetShellDisplayName(folder.get(), item.get(), SHGDN_FORPARSING, name);
         SFGAOF attributes = SFGAO_FOLDER | SFGAO_LINK;
         LPCITEMIDLIST id = item.get();
         folder->GetAttributesOf(1, &id, &attributes);
         if (!masks.empty() && !(attributes & SFGAO_FOLDER)) {
+            // The parsing name only serves the mask test.
+            std::string name;
+            GetShellDisplayName(folder.get(), item.get(), SHGDN_FORPARSING, name);
             const std::string ext = upperCase(ExtractFileExt(name));
             bool passes = false;
             for (const std::string& mask : masks) {
@@ -293,13 +301,45 @@ void TFileView::ColClick(int column) {
 }
 
 void TFileView::SortByName(IShellFolder* folder) {
-    // The order CompareByName gives, with the entries' lists gathered once: the comparisons then
-    // read the lists without going through the entries.
-    std::vector<LPCITEMIDLIST> lists;
-    lists.reserve(static_cast<std::size_t>(FItems->Count()));
-    for (int row = 0; row < FItems->Count(); ++row)
-        lists.push_back(FItems->Item(row)->Data.get());
+    // The order CompareByName gives. Where the folder lays its order out as keys, each entry's key
+    // is made once, all of them side by side in one buffer, and the comparisons only compare
+    // bytes; otherwise the folder compares every pair of lists.
     const std::int32_t direction = SortDirection[0];
+    const auto count = static_cast<std::size_t>(FItems->Count());
+    std::string keys;
+    std::vector<std::size_t> ends; // keys[i] ends at ends[i] and begins where keys[i - 1] ends
+    if (const auto sortKeys = ComPtr<IShellSortKey>::queryFrom(folder)) {
+        ends.reserve(count);
+        std::string key;
+        for (std::size_t row = 0; row < count; ++row) {
+            if (FAILED(sortKeys->GetSortKeyOf(FItems->Item(static_cast<int>(row))->Data.get(),
+                                              &key))) {
+                ends.clear();
+                break;
+            }
+            keys += key;
+            ends.push_back(keys.size());
+        }
+    }
+    if (ends.size() == count) {
+        const auto keyOf = [&keys, &ends](std::size_t row) {
+            const std::size_t begin = row == 0 ? 0 : ends[row - 1];
+            return std::string_view(keys).substr(begin, ends[row] - begin);
+        };
+        std::vector<std::size_t> order(count);
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&keyOf, direction](std::size_t a, std::size_t b) {
+                             const int byKey = keyOf(a).compare(keyOf(b));
+                             return direction > 0 ? byKey < 0 : byKey > 0;
+                         });
+        FItems->Reorder(order);
+        return;
+    }
+    std::vector<LPCITEMIDLIST> lists;
+    lists.reserve(count);
+    for (std::size_t row = 0; row < count; ++row)
+        lists.push_back(FItems->Item(static_cast<int>(row))->Data.get());
     FItems->SortRows([&lists, folder, direction](std::size_t a, std::size_t b) {
         return CompareShellItems(folder, lists[a], lists[b]) * direction;
     });
@@ -384,6 +424,8 @@ void TFileView::PaneMouse(QAbstractItemView* pane, QMouseEvent* event) {
         emit OnMouseDown(event->button(), event->modifiers(), pos);
         MouseDown(event->button(), event->modifiers(), pos);
     } else {
+        if (event->button() == Qt::LeftButton)
+            FDragPending = false;
         emit OnMouseUp(event->button(), event->modifiers(), pos);
         MouseUp(event->button(), event->modifiers(), pane->viewport()->mapTo(this, pos));
     }
@@ -406,8 +448,34 @@ void TFileView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint po
         FillList(); // whatever the menu did: deleted, renamed or pasted items show at once
 }
 
-void TFileView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
-    if (!FDropSource || !FShellFolder || !Selected() || button != Qt::LeftButton)
+void TFileView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+    // A drag that started at the press would take the release from the view: no click would
+    // reach it (click-to-rename) and every click would act on the entries. Only a press on a
+    // selected entry counts (not one on the empty area, nor a Ctrl press that took an entry out
+    // of the selection).
+    const QModelIndex pressed = ActiveView()->indexAt(pos);
+    FDragPending = FDropSource && FShellFolder && button == Qt::LeftButton && pressed.isValid() &&
+                   FSelection->isSelected(pressed);
+    FDragFrom = pos;
+}
+
+TFileView::PaneMoveResult TFileView::PaneMove(QMouseEvent* event) {
+    if (!FDragPending)
+        return PaneMoveResult::NotMine;
+    if (!(event->buttons() & Qt::LeftButton)) {
+        FDragPending = false; // the release went elsewhere
+        return PaneMoveResult::NotMine;
+    }
+    if ((event->position().toPoint() - FDragFrom).manhattanLength() <
+        QGuiApplication::styleHints()->startDragDistance())
+        return PaneMoveResult::Held;
+    FDragPending = false;
+    DragSelected();
+    return PaneMoveResult::Dragged;
+}
+
+void TFileView::DragSelected() {
+    if (!FDropSource || !FShellFolder || !Selected())
         return;
     int count = 0;
     const IdListPtr packed = PackSelected(count);
@@ -528,10 +596,46 @@ void TFileView::ApplyViewStyle() {
     FListPane->setMovement(QListView::Static);
     FListPane->setFlow(FViewStyle == vsList ? QListView::TopToBottom : QListView::LeftToRight);
     FListPane->setWrapping(true);
-    const QSize size = icons ? QSize(32, 32) : QSize(16, 16);
-    FListPane->setIconSize(size);
-    FListPane->setGridSize(icons ? QSize(96, 64) : QSize());
+    FListPane->setWordWrap(icons);
+    FListPane->setIconSize(icons ? QSize(32, 32) : QSize(16, 16));
+    const QSize cell = ListCellSize();
+    FCells->SetCellSize(cell);
+    FListPane->setGridSize(icons && cell.isValid() ? cell + QSize(8, 4) : QSize());
+    // The view keeps the size of its first entry as every entry's size; a new style or new names
+    // need it measured again.
+    FListPane->setUniformItemSizes(false);
+    FListPane->setUniformItemSizes(true);
     FStack->setCurrentWidget(FListPane);
+}
+
+QSize TFileView::ListCellSize() const {
+    const int count = FItems->Count();
+    if (count == 0)
+        return {};
+    const QStyleOptionViewItem option = FListPane->ItemOption();
+    const QFontMetrics metrics(option.font);
+    if (FViewStyle == vsIcon) {
+        // About fourteen characters a line, three lines.
+        const QSize natural = FCells->NaturalSize(option, FItems->index(0, 0));
+        const int width = std::max(metrics.averageCharWidth() * 14, option.decorationSize.width());
+        return QSize(width, natural.height() + 2 * metrics.lineSpacing());
+    }
+    // The widest name is nearly always among the longest: only those are measured, so that a
+    // folder of many entries is not measured entry by entry.
+    constexpr int measured = 64;
+    std::vector<std::pair<std::size_t, int>> lengths;
+    lengths.reserve(static_cast<std::size_t>(count));
+    for (int row = 0; row < count; ++row)
+        lengths.emplace_back(FItems->Item(row)->Caption.size(), row);
+    const auto last = lengths.begin() + std::min<std::ptrdiff_t>(measured, count);
+    std::partial_sort(lengths.begin(), last, lengths.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    QSize widest;
+    for (auto it = lengths.begin(); it != last; ++it)
+        widest = widest.expandedTo(FCells->NaturalSize(option, FItems->index(it->second, 0)));
+    // A name longer than this is cut at its end.
+    const int cap = metrics.averageCharWidth() * 64;
+    return QSize(std::min(widest.width() + metrics.averageCharWidth(), cap), widest.height());
 }
 
 bool TFileView::ReadOnly() const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class FileCellDelegate;
 class QAbstractItemView;
 class QItemSelectionModel;
 class QListView;
@@ -146,6 +147,9 @@ protected:
     // The end of a label edit of `item` with the typed text.
     virtual void Edit(TListItem* item, const std::string& text);
     // After the views' own handling of a press or release; `pos` in the view's viewport pixels.
+    // A left press on a selected entry, with a drag source linked, only makes a drag pending: the
+    // drag starts once the pointer has moved the platform's drag distance with the button held
+    // (QStyleHints::startDragDistance); a release before that leaves a plain click.
     virtual void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     virtual void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
 
@@ -162,8 +166,18 @@ private:
     // Makes the linked tree select its previous node, once per failure.
     void GoBack();
     void PaneMouse(QAbstractItemView* pane, QMouseEvent* event);
+    enum class PaneMoveResult { NotMine, Held, Dragged };
+    // A move over a pane: not part of a pending drag, held back while one is pending, or the move
+    // that started the drag (which has ended when this returns).
+    PaneMoveResult PaneMove(QMouseEvent* event);
+    // Drags the selected entries through the drag source (Part of the press in the framework).
+    void DragSelected();
     void PaneDoubleClick();
     void ApplyViewStyle();
+    // The size of every entry's cell in the icon, small-icon and list styles: names shown whole
+    // where there is room (list styles: as wide as the widest name, up to a cap; icon style: a few
+    // lines of wrapped text). Invalid when there is no entry.
+    QSize ListCellSize() const;
 
     ComPtr<IShellFolder> FShellFolder;
     IdListPtr FFolderIDList;
@@ -179,10 +193,14 @@ private:
     bool FLoading = true;
     bool FGoingBack = false;
     bool FEditing = false;
+    // A left press that may become a drag, and where it was (viewport pixels).
+    bool FDragPending = false;
+    QPoint FDragFrom;
     int FFilling = 0;
     TFileListModel* FItems;
     QItemSelectionModel* FSelection;
     QStackedLayout* FStack;
     FileViewPane<QListView>* FListPane;
+    FileCellDelegate* FCells;
     FileViewPane<QTreeView>* FReportPane;
 };

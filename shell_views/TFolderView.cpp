@@ -14,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -479,6 +480,8 @@ void TFolderView::mouseReleaseEvent(QMouseEvent* event) {
         FRightClickNode = nullptr;
         return;
     }
+    if (event->button() == Qt::LeftButton)
+        FDragPending = false;
     QTreeWidget::mouseReleaseEvent(event);
     MouseUp(event->button(), event->modifiers(), pos);
 }
@@ -495,16 +498,35 @@ void TFolderView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint 
     FContextMenu->Popup(this, folder.get(), node->Data(), 1, viewport()->mapToGlobal(pos));
 }
 
-void TFolderView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
-    if (!FDropSource || button != Qt::LeftButton)
+void TFolderView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+    // A drag that started at the press would take the release from the tree: a click would never
+    // be a click (click-to-rename). Only a press on the selected node itself (not on an expand
+    // button beside another) counts.
+    const QTreeWidgetItem* pressed = itemAt(pos);
+    FDragPending = FDropSource && button == Qt::LeftButton && pressed &&
+                   pressed == static_cast<const QTreeWidgetItem*>(Selected());
+    FDragFrom = pos;
+}
+
+void TFolderView::mouseMoveEvent(QMouseEvent* event) {
+    if (FDragPending && !(event->buttons() & Qt::LeftButton))
+        FDragPending = false; // the release went elsewhere
+    if (!FDragPending) {
+        QTreeWidget::mouseMoveEvent(event);
         return;
+    }
+    // While a drag is pending the moves do not reach the tree, which would move the selection.
+    if ((event->position().toPoint() - FDragFrom).manhattanLength() <
+        QGuiApplication::styleHints()->startDragDistance())
+        return;
+    FDragPending = false;
     TFolderNode* node = Selected();
-    if (!node || node->Level() == 0)
-        return;
-    ComPtr<IShellFolder> folder = ParentFolderOf(node);
-    if (!folder)
-        return;
-    FDropSource->DragItems(this, folder.get(), node->Data(), 1);
+    if (node && node->Level() != 0) {
+        if (ComPtr<IShellFolder> folder = ParentFolderOf(node))
+            FDropSource->DragItems(this, folder.get(), node->Data(), 1);
+    }
+    // The drag's loop took the release; the tree must not go on as if the button held.
+    setState(NoState);
 }
 
 TFileView* TFolderView::FileView() const {

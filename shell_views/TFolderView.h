@@ -122,7 +122,9 @@ protected:
     // Renames the folder through the shell; the label then shows the shell's name of it, or
     // the old name when the shell refused.
     virtual void Edit(TFolderNode* node, const std::string* newText);
-    // After the base handling of a press or release; `pos` in viewport pixels.
+    // After the base handling of a press or release; `pos` in viewport pixels. A left press on a
+    // node, with a drag source linked, only makes a drag of the selected node pending: it starts
+    // once the pointer has moved the platform's drag distance with the button held.
     virtual void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     virtual void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
 
@@ -133,6 +135,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     friend class TComboView;
@@ -165,5 +168,8 @@ private:
     TFolderNode* FApprovedExpansion = nullptr;
     TFolderNode* FRightClickNode = nullptr;
     bool FRightClickActive = false;
+    // A left press that may become a drag, and where it was (viewport pixels).
+    bool FDragPending = false;
+    QPoint FDragFrom;
     QMetaObject::Connection FChangeConnection;
 };

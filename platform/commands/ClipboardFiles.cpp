@@ -13,8 +13,11 @@ constexpr const char* gnomeFormat = "x-special/gnome-copied-files";
 constexpr const char* uriListFormat = "text/uri-list";
 constexpr const char* kdeCutFormat = "application/x-kde-cutselection";
 
-// Lines of `text` without their CR, empty lines dropped.
-std::vector<std::string> lines(const QByteArray& text) {
+// Lines of `text` without their CR, empty lines dropped. Some owners end the data with a NUL, as
+// a C string (pcmanfm does); it is no part of the last line.
+std::vector<std::string> lines(QByteArray text) {
+    while (text.endsWith('\0'))
+        text.chop(1);
     std::vector<std::string> result;
     for (QByteArray line : text.split('\n')) {
         if (line.endsWith('\r'))
@@ -76,12 +79,25 @@ bool filesFromMimeData(const QMimeData* data, ClipboardFiles& files) {
     return pathsFromUrls(lines(data->data(uriListFormat)), 0, files.paths);
 }
 
+bool mayHoldFiles(const QMimeData* data) {
+    if (!data)
+        return false;
+    // formats() is the owner's list of targets; hasFormat would fetch the same list per name.
+    const QStringList formats = data->formats();
+    return formats.contains(QLatin1String(gnomeFormat)) ||
+           formats.contains(QLatin1String(uriListFormat));
+}
+
 void putFilesOnClipboard(const ClipboardFiles& files) {
     QGuiApplication::clipboard()->setMimeData(mimeDataForFiles(files).release());
 }
 
 bool filesOnClipboard(ClipboardFiles& files) {
     return filesFromMimeData(QGuiApplication::clipboard()->mimeData(), files);
+}
+
+bool clipboardMayHoldFiles() {
+    return mayHoldFiles(QGuiApplication::clipboard()->mimeData());
 }
 
 void clearClipboard() {

@@ -22,9 +22,17 @@ std::unique_ptr<QMimeData> mimeDataForFiles(const ClipboardFiles& files);
 // file URLs count; false when no file is found.
 bool filesFromMimeData(const QMimeData* data, ClipboardFiles& files);
 
+// Whether `data` offers a format that files are read from (the GNOME format or a URL list). Looks
+// at the names of the formats only, never at the data: a file manager that holds a cut may give
+// its clipboard up once the data is asked for, so the data is read only to paste.
+bool mayHoldFiles(const QMimeData* data);
+
 // The application's clipboard (QGuiApplication::clipboard()).
 void putFilesOnClipboard(const ClipboardFiles& files);
+// Reads the files on the clipboard (asks the owner for the data).
 bool filesOnClipboard(ClipboardFiles& files);
+// mayHoldFiles for the clipboard.
+bool clipboardMayHoldFiles();
 void clearClipboard();
 
 } // namespace platform

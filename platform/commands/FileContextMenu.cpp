@@ -158,10 +158,9 @@ bool FileContextMenu::available(UINT offset) const {
         return allHave(SFGAO_CANMOVE);
     case command::copy:
         return allHave(SFGAO_CANCOPY);
-    case command::paste: {
-        ClipboardFiles files;
-        return single && !items_[0].pasteFolder.empty() && filesOnClipboard(files);
-    }
+    case command::paste:
+        // The formats on offer decide; the data is read only when the paste runs.
+        return single && !items_[0].pasteFolder.empty() && clipboardMayHoldFiles();
     case command::createLink:
         return allHave(SFGAO_CANLINK);
     case command::remove:
@@ -295,8 +294,12 @@ HRESULT FileContextMenu::toClipboard(bool cut) {
 
 HRESULT FileContextMenu::paste(HWND owner) {
     ClipboardFiles files;
-    if (!filesOnClipboard(files))
+    if (!filesOnClipboard(files)) {
+        // A URL list of no local file, or an owner that gave the clipboard up meanwhile.
+        report(owner, "Paste",
+               "Cannot paste into \"" + items_[0].pasteFolder + "\": the clipboard holds no files");
         return E_FAIL;
+    }
     std::unique_ptr<QProgressDialog> progress;
     QElapsedTimer clock;
     clock.start();

@@ -81,6 +81,8 @@ std::string encodeItemBytes(const ItemData& item) {
     }
     w.text(item.name);
     w.text(item.label);
+    if (item.flags & itemflag::symlink)
+        w.text(item.target);
     // Items sort by what is shown: a link file's or volume's label when it has one, else its name.
     const std::string& shown = item.label.empty() ? item.name : item.label;
     bytes += naturalSortKey(toWide(shown));
@@ -130,6 +132,10 @@ bool decodeItem(const void* id, ItemView& view) {
     }
     std::uint16_t labelOffset = 0;
     if (!r.text(view.name, view.nameOffset) || !r.text(view.label, labelOffset))
+        return false;
+    view.target = {};
+    std::uint16_t targetOffset = 0;
+    if ((view.flags & itemflag::symlink) && !r.text(view.target, targetOffset))
         return false;
     view.sortKey = r.rest();
     return true;

@@ -10,7 +10,8 @@ namespace platform {
 
 // What one item identifier of this shell says about its item. Private to the shell: the bytes of
 // an identifier are  cb | magic | kind | flags | [facts] | name length | name NUL |
-// label length | label NUL | sort key, and nothing outside platform/shell reads them.
+// label length | label NUL | [target length | target NUL] | sort key, and nothing outside
+// platform/shell reads them. The target is there for symlinks only.
 enum class ItemKind : std::uint8_t { Home = 1, Computer = 2, Volume = 3, Entry = 4 };
 
 namespace itemflag {
@@ -38,8 +39,9 @@ struct ItemData {
     ItemKind kind = ItemKind::Entry;
     std::uint8_t flags = 0;
     ItemFacts facts;
-    std::string name;  // Entry: the raw name bytes; Volume: the mount path; else empty
-    std::string label; // Entry: a link file's Name=; Volume: the file system's label; else empty
+    std::string name;     // Entry: the raw name bytes; Volume: the mount path; else empty
+    std::string label;    // Entry: a link file's Name=; Volume: the file system's label; else empty
+    std::string target{}; // a symlink: the last component of the path it holds (may be empty)
 };
 
 // A decoded view of one identifier; valid while the identifier's bytes are.
@@ -49,6 +51,7 @@ struct ItemView {
     ItemFacts facts;
     std::string_view name;
     std::string_view label;
+    std::string_view target;
     std::string_view sortKey;
     std::uint16_t nameOffset = 0; // offset of the NUL-terminated name from the identifier's start
 

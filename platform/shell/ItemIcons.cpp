@@ -185,8 +185,13 @@ MimeByName& mimeByName() {
 }
 
 const MimeLook& lookOfFile(const ItemView& item) {
-    if (item.is(itemflag::symlink) && S_ISLNK(item.facts.mode))
-        return mimeByName().lookOfMimeName(QStringLiteral("inode/symlink"));
+    if (item.is(itemflag::symlink)) {
+        // A link that leads nowhere is a link; one to a file looks like that file.
+        if (S_ISLNK(item.facts.mode))
+            return mimeByName().lookOfMimeName(QStringLiteral("inode/symlink"));
+        if (!item.target.empty())
+            return mimeByName().lookOf(item.target);
+    }
     return mimeByName().lookOf(item.name);
 }
 

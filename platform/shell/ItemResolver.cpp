@@ -6,9 +6,12 @@
 #include "platform/shell/ShellPaths.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -96,6 +99,29 @@ bool resolveItem(const FolderLocation& base, LPCITEMIDLIST list, ResolvedItem& o
     return true;
 }
 
+namespace {
+
+// The last component of the path the symlink `where` (relative to `dirFd`) holds, so that a link
+// to a file can show the kind of the file it names; empty when it cannot be read or names no
+// component ("/", "..").
+std::string symlinkTargetName(int dirFd, const std::string& where) {
+    char buffer[PATH_MAX];
+    const ssize_t length = readlinkat(dirFd, where.c_str(), buffer, sizeof buffer);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+        return {};
+    std::string_view target(buffer, static_cast<std::size_t>(length));
+    while (target.size() > 1 && target.back() == '/')
+        target.remove_suffix(1);
+    const std::size_t slash = target.find_last_of('/');
+    if (slash != std::string_view::npos)
+        target.remove_prefix(slash + 1);
+    if (target.empty() || target == "." || target == "..")
+        return {};
+    return std::string(target);
+}
+
+} // namespace
+
 bool describeEntry(int dirFd, const std::string& dir, const std::string& name, ItemData& out,
                    int& error) {
     const std::string where = dirFd == AT_FDCWD ? joinPath(dir, name) : name;
@@ -112,6 +138,7 @@ bool describeEntry(int dirFd, const std::string& dir, const std::string& name, I
         out.flags |= itemflag::hidden;
     if (S_ISLNK(st.st_mode)) {
         out.flags |= itemflag::symlink;
+        out.target = symlinkTargetName(dirFd, where);
         // A link reports its target; a broken link or a loop keeps its own facts.
         struct stat target {};
         if (fstatat(dirFd, where.c_str(), &target, 0) == 0)

@@ -1,8 +1,10 @@
 #include "platform/shell/LinkFile.h"
 
+#include "platform/fs/ReplaceFileContents.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/text/FileUrl.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sstream>
 #include <unistd.h>
@@ -83,6 +85,26 @@ std::string escaped(const std::string& value) {
     return out;
 }
 
+// Up to `limit` bytes of the open file `fd`; false (errno in `error`) when reading fails.
+bool readUpTo(int fd, std::size_t limit, std::string& text, int& error) {
+    text.assign(limit, '\0');
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const ssize_t got = read(fd, text.data() + length, text.size() - length);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = errno;
+            return false;
+        }
+        if (got == 0)
+            break;
+        length += static_cast<std::size_t>(got);
+    }
+    text.resize(length);
+    return true;
+}
+
 } // namespace
 
 bool mayBeLinkFile(std::string_view name) {
@@ -94,15 +116,10 @@ bool readLinkFileAt(int dirFd, const std::string& name, LinkFile& link) {
     UniqueFd fd(openat(dirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd)
         return false;
-    std::string text(maxLinkFileSize, '\0');
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const ssize_t got = read(fd.get(), text.data() + length, text.size() - length);
-        if (got <= 0)
-            break;
-        length += static_cast<std::size_t>(got);
-    }
-    text.resize(length);
+    std::string text;
+    int error = 0;
+    if (!readUpTo(fd.get(), maxLinkFileSize, text, error))
+        return false;
 
     std::istringstream in(text);
     std::string line;
@@ -148,6 +165,74 @@ bool writeLinkFile(const std::string& path, const std::string& name,
     const std::string text = "[Desktop Entry]\nType=Link\nName=" + escaped(name) +
                              "\nURL=" + fileUrlFromPath(targetPath) + "\nIcon=folder\n";
     return write(fd.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::string linkFileTextWithName(std::string_view text, const std::string& name) {
+    const std::string nameLine = "Name=" + escaped(name) + "\n";
+    std::string out;
+    out.reserve(text.size() + nameLine.size());
+    bool inEntry = false, written = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        const bool ended = end != std::string_view::npos;
+        if (!ended)
+            end = text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = ended ? end + 1 : end;
+        const std::string bare = trimmed(std::string(line));
+        if (!bare.empty() && bare[0] == '[') {
+            if (inEntry && !written) {
+                out += nameLine;
+                written = true;
+            }
+            inEntry = bare == "[Desktop Entry]";
+        } else if (inEntry && !bare.empty() && bare[0] != '#' &&
+                   bare.find('=') != std::string::npos) {
+            const std::string key = trimmed(bare.substr(0, bare.find('=')));
+            if (key == "Name") {
+                if (!written)
+                    out += nameLine;
+                written = true;
+                continue;
+            }
+            if (key.compare(0, 5, "Name[") == 0)
+                continue;
+        }
+        out += line;
+        if (ended)
+            out += '\n';
+    }
+    if (inEntry && !written) {
+        if (!out.empty() && out.back() != '\n')
+            out += '\n';
+        out += nameLine;
+    }
+    return out;
+}
+
+bool setLinkFileName(const std::string& path, const std::string& name, int& error) {
+    UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd) {
+        error = errno;
+        return false;
+    }
+    // One byte more than a link file may hold tells a larger file, which is not rewritten: its
+    // end would be lost.
+    std::string text;
+    if (!readUpTo(fd.get(), maxLinkFileSize + 1, text, error))
+        return false;
+    if (text.size() > maxLinkFileSize) {
+        error = EFBIG;
+        return false;
+    }
+    const ReplaceResult result = replaceFileContents(path, linkFileTextWithName(text, name));
+    error = result.error;
+    return result.ok;
 }
 
 } // namespace platform

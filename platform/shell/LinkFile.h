@@ -22,4 +22,13 @@ bool readLinkFileAt(int dirFd, const std::string& name, LinkFile& link);
 // never replaces an existing file. False (errno set) on failure.
 bool writeLinkFile(const std::string& path, const std::string& name, const std::string& targetPath);
 
+// `text`, a link file's bytes, with its name set to `name`: the Name= line of the [Desktop Entry]
+// group replaced (added at the group's end when it has none) and the group's localised Name[..]=
+// lines dropped, so that every desktop shows the new name; every other line stays as it is.
+std::string linkFileTextWithName(std::string_view text, const std::string& name);
+// Sets the Name= of the link file at `path` (see linkFileTextWithName), replacing its contents as
+// a whole. False, with the errno in `error`, when it cannot be read (or is larger than a link
+// file may be) or written; the file is then unchanged.
+bool setLinkFileName(const std::string& path, const std::string& name, int& error);
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/fs/UniqueFd.h"
 #include "platform/shell/ItemEnumerator.h"
 #include "platform/shell/ItemIcons.h"
+#include "platform/shell/LinkFile.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/shell/ShellPaths.h"
 #include "platform/shell/UiObjectFactories.h"
@@ -117,7 +118,8 @@ int kindRank(ItemKind kind) {
 }
 
 // Desktop's fixed items first, then folders, then the natural order of the shown names, then the
-// raw bytes; items of the same kind and name are the same item.
+// raw bytes; items of the same kind and name are the same item. sortKeyOf lays the same order out
+// as bytes.
 int compareItems(const ItemView& a, const ItemView& b) {
     if (a.kind != b.kind)
         return kindRank(a.kind) - kindRank(b.kind);
@@ -128,6 +130,19 @@ int compareItems(const ItemView& a, const ItemView& b) {
     if (const int byKey = a.sortKey.compare(b.sortKey); byKey != 0)
         return byKey;
     return a.name.compare(b.name);
+}
+
+// The order of compareItems as one byte string: the kind's rank and the folder mark (fixed width),
+// the natural key, a zero byte (natural keys hold none, so a key that is a leading part of another
+// sorts first, as in compareItems), then the raw name (which holds no zero byte either).
+void sortKeyOf(const ItemView& item, std::string& key) {
+    key.clear();
+    key.reserve(3 + item.sortKey.size() + item.name.size());
+    key += static_cast<char>(kindRank(item.kind));
+    key += static_cast<char>(item.isFolder() ? 0 : 1);
+    key += item.sortKey;
+    key += '\0';
+    key += item.name;
 }
 
 std::string renameRefusal(const RenameResult& result) {
@@ -432,19 +447,36 @@ HRESULT ShellFolder::SetNameOf(HWND owner, LPCITEMIDLIST item, const char16_t* n
     }
     const std::string& dir = resolved.parent.path;
     const std::string oldName(resolved.item.name);
-    const RenameResult result = renameInFolder(dir, oldName, newName);
+    // A link file is shown by its Name= and keeps the suffix that makes it one: the typed text
+    // names the file "<text>.desktop" and becomes its Name=.
+    // A typed name that no entry may have ("", ".", "..") goes to the rename as it is, which
+    // refuses it as for any item.
+    const bool linkFile = resolved.item.is(itemflag::linkFile);
+    const bool entryName = !newName.empty() && newName != "." && newName != "..";
+    const std::string fileName = linkFile && entryName ? newName + ".desktop" : newName;
+    const RenameResult result = renameInFolder(dir, oldName, fileName);
     if (!result.ok()) {
         if (owner)
             shellMessages().showError(owner, "Rename",
-                                      "Cannot rename \"" + resolved.path + "\" to \"" + newName +
+                                      "Cannot rename \"" + resolved.path + "\" to \"" + fileName +
                                           "\": " + renameRefusal(result) + ".");
         return renameHresult(result);
+    }
+    int error = 0;
+    if (linkFile && !setLinkFileName(joinPath(dir, fileName), newName, error)) {
+        // The name and the file go together: the file takes its old name back.
+        renameInFolder(dir, fileName, oldName);
+        if (owner)
+            shellMessages().showError(
+                owner, "Rename",
+                "Cannot rename \"" + resolved.path + "\" to \"" + fileName +
+                    "\": its name cannot be written: " + std::strerror(error) + ".");
+        return hresultFromErrno(error);
     }
     if (!newItem)
         return S_OK;
     ItemData data;
-    int error = 0;
-    if (!describeEntry(AT_FDCWD, dir, newName, data, error))
+    if (!describeEntry(AT_FDCWD, dir, fileName, data, error))
         return hresultFromErrno(error);
     *newItem = encodeItem(data);
     return *newItem ? S_OK : E_OUTOFMEMORY;
@@ -461,6 +493,18 @@ HRESULT ShellFolder::GetIconOf(LPCITEMIDLIST item, UINT flags, int* index) {
         *index = desktopIconIndex();
     else
         *index = iconIndexOf(resolved.item, (flags & GIL_OPENICON) != 0);
+    return S_OK;
+}
+
+HRESULT ShellFolder::GetSortKeyOf(LPCITEMIDLIST item, std::string* key) {
+    if (!key)
+        return E_POINTER;
+    key->clear();
+    ItemView view;
+    if (!item || !decodeItem(item, view) ||
+        itemIdSize(reinterpret_cast<const std::uint8_t*>(item) + itemIdSize(item)) != 0)
+        return E_INVALIDARG;
+    sortKeyOf(view, *key);
     return S_OK;
 }
 

@@ -1,6 +1,7 @@
-// The look check: a form with a folder tree and a linked file list in report view on a temporary
-// folder holding a subfolder, files of a few types, a symbolic link and a link file, saved as a
-// PNG image. Run under a real X server: scripts/render-filelist.sh.
+// The look check: a form with a folder tree and a linked file list on a temporary folder holding a
+// subfolder, files of a few types (some with long names), a symbolic link and a link file, saved
+// as one PNG image per view style: FORM.png in report view, and FORM-icon.png, FORM-smallicon.png
+// and FORM-list.png. Run under a real X server: scripts/render-filelist.sh.
 
 #include "shell_ids/ShellState.h"
 #include "shell_views/TFileView.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     std::ofstream(shown / "report.pdf") << std::string(250000, 'p');
     std::ofstream(shown / "photo.png") << std::string(40000, 'i');
     std::ofstream(shown / "写真メモ.txt") << "memo";
+    std::ofstream(shown / "Quarterly results 2026 (final, reviewed).ods") << "q";
+    std::ofstream(shown / "meeting-minutes-2026-12-15.txt") << "m";
+    std::ofstream(shown / "a.c") << "c";
     std::ofstream(shown / "Example.desktop")
         << "[Desktop Entry]\nType=Link\nName=Example site\nURL=https://example.org/\n";
     std::filesystem::create_symlink("report.pdf", shown / "report link");
@@ -53,12 +57,28 @@ int main(int argc, char** argv) {
         form.show();
         tree->SelectPath(shown.string());
 
-        QTimer::singleShot(500, [&] {
-            if (!form.grab().save(argv[1]))
-                result = 1;
-            QApplication::quit();
-        });
-        QApplication::exec();
+        const QString out = QString::fromLocal8Bit(argv[1]);
+        QString base = out;
+        if (base.endsWith(QLatin1String(".png")))
+            base.chop(4);
+        const struct {
+            TFileView::TViewStyle style;
+            QString file;
+        } shots[] = {
+            {TFileView::vsReport, out},
+            {TFileView::vsIcon, base + QStringLiteral("-icon.png")},
+            {TFileView::vsSmallIcon, base + QStringLiteral("-smallicon.png")},
+            {TFileView::vsList, base + QStringLiteral("-list.png")},
+        };
+        for (const auto& shot : shots) {
+            list->SetViewStyle(shot.style);
+            QTimer::singleShot(500, [&] {
+                if (!form.grab().save(shot.file))
+                    result = 1;
+                QApplication::quit();
+            });
+            QApplication::exec();
+        }
     }
     return result;
 }

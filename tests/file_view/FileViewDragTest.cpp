@@ -1,4 +1,5 @@
 #include "FileViewFixture.h"
+#include "MouseGestures.h"
 #include "platform/commands/FileUrl.h"
 #include "shell_menu/ShellMenuUnit.h"
 #include "shell_menu/TDropSourceEx.h"
@@ -80,7 +81,9 @@ TEST_F(FileViewDrag, DragsTheSelectedFilesToADropTarget) {
     QTimer::singleShot(110, [&] { send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
     QTimer::singleShot(140,
                        [&] { send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton); });
+    // The drag starts at the first move of the drag distance.
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(dragDistance(), 0), Qt::NoButton, Qt::LeftButton);
 
     const std::string one = platform::fileUrlFromPath(path("home/drag/one.txt"));
     const std::string two = platform::fileUrlFromPath(path("home/drag/two.txt"));
@@ -111,8 +114,9 @@ TEST_F(FileViewDrag, EscapeCancelsTheDrag) {
     });
     QTimer::singleShot(110,
                        [&] { send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton); });
-    send(QEvent::MouseButtonPress, list->ActiveView()->viewport()->mapToGlobal(pointOf("a.txt")),
-         Qt::LeftButton, Qt::LeftButton);
+    const QPoint from = list->ActiveView()->viewport()->mapToGlobal(pointOf("a.txt"));
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(dragDistance(), 0), Qt::NoButton, Qt::LeftButton);
     EXPECT_TRUE(target->dropped.isEmpty());
     EXPECT_EQ(TDropSourceObject::LiveCount(), 0);
     QCoreApplication::processEvents();

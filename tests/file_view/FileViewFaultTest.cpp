@@ -1,4 +1,5 @@
 #include "FileViewFixture.h"
+#include "MouseGestures.h"
 #include "PermissionBitsApply.h"
 #include "platform/commands/FileUrl.h"
 #include "platform/menus/MenuTracker.h"
@@ -89,10 +90,9 @@ protected:
         select({name.c_str()});
         QTest::mouseClick(list->ActiveView()->viewport(), Qt::RightButton, {}, pointOf(name));
     }
-    void press(const std::string& name) {
+    void drag(const std::string& name) {
         select({name.c_str()});
-        QTest::mousePress(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf(name));
-        QTest::mouseRelease(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf(name));
+        leftDrag(list->ActiveView()->viewport(), pointOf(name), dragDistance());
     }
     bool messageHolds(const std::string& text) const {
         for (const std::string& message : messages.errors)
@@ -237,7 +237,10 @@ TEST_F(FileViewFaults, AFolderGoneWhileShownFailsOnItsStaleEntriesAndActsNowhere
     EXPECT_TRUE(messageHolds(path("desktop/v/a.txt"))) << "open";
 
     messages.errors.clear();
-    press("a.txt");
+    select({"a.txt"});
+    QTest::mouseClick(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("a.txt"));
+    EXPECT_TRUE(messages.errors.empty()) << "a click is no drag";
+    drag("a.txt");
     EXPECT_TRUE(drags.drags.empty()) << "drag";
     EXPECT_TRUE(messageHolds(path("desktop/v/a.txt"))) << "drag";
 
@@ -305,8 +308,7 @@ TEST_F(FileViewFaults, NamesThatAreNotUtf8AreShownSortedRenamedAndDraggedByteExa
     EXPECT_EQ(item("new-" + latin1) != nullptr, true);
 
     select({bad.c_str(), badDir.c_str()});
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, pointOf(bad));
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, pointOf(bad));
+    leftDrag(view->viewport(), pointOf(bad), dragDistance());
     ASSERT_EQ(drags.drags.size(), 1u);
     const std::string folderUrl = platform::fileUrlFromPath(path("desktop/n"));
     const std::string first = row(bad) > row(badDir) ? "/%FF%FE.bin" : "/sub%80dir";

@@ -1,8 +1,10 @@
 #include "FileViewFixture.h"
+#include "MouseGestures.h"
 #include "Recorders.h"
 #include "platform/commands/FileUrl.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 #include <filesystem>
@@ -355,21 +357,72 @@ TEST_F(FileViewTest, LeftPressDragsTheSelectionLaterEntryFirst) {
     show("home/g");
     form->show();
 
+    QWidget* viewport = list->ActiveView()->viewport();
     select({"A", "C"});
-    QTest::mousePress(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("A"));
+    leftDrag(viewport, pointOf("A"), dragDistance() - 1);
+    EXPECT_TRUE(drag.calls.empty()) << "a move short of the drag distance leaves a click";
+
+    select({"A", "C"});
+    leftDrag(viewport, pointOf("A"), dragDistance());
     ASSERT_EQ(drag.calls.size(), 1u);
     EXPECT_EQ(drag.calls[0], (std::vector<std::string>{"C", "A"}))
         << "a press on a selected entry keeps the selection for the drag";
-    QTest::mouseRelease(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("A"));
 
-    QTest::mousePress(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("B"));
+    leftDrag(viewport, pointOf("B"), dragDistance() + 5);
     ASSERT_EQ(drag.calls.size(), 2u);
     EXPECT_EQ(drag.calls[1], (std::vector<std::string>{"B"})) << "a press elsewhere selects one";
-    QTest::mouseRelease(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("B"));
 
     list->ActiveView()->selectionModel()->clearSelection();
-    QTest::mousePress(list->ActiveView()->viewport(), Qt::LeftButton, {}, QPoint(300, 470));
+    leftDrag(viewport, QPoint(300, 470), dragDistance() + 5);
     EXPECT_EQ(drag.calls.size(), 2u) << "nothing selected, no drag";
+}
+
+// With a drag source linked, a click on a selected entry is still a click: the view opens its
+// editor after the double-click interval (click-to-rename).
+TEST_F(FileViewTest, AClickOnTheSelectedEntryRenamesWithADragSourceLinked) {
+    makeDir("home/click");
+    makeFile("home/click/old.txt");
+    PackedDrag drag;
+    list->SetDropSource(&drag);
+    show("home/click");
+    form->show();
+    QAbstractItemView* view = list->ActiveView();
+    view->setCurrentIndex(list->Items()->index(row("old.txt"), 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, pointOf("old.txt"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->findChild<QLineEdit*>() != nullptr; }, 3000));
+    EXPECT_TRUE(drag.calls.empty());
+}
+
+// In the icon, small-icon and list styles every entry's cell holds its whole name where there is
+// room (not the width of the first entry's name); the icon style wraps a long name over lines.
+TEST_F(FileViewTest, ListStylesShowNamesWhole) {
+    makeDir("home/names");
+    const std::vector<std::string> names = {"a", "meeting-minutes-2026-12-15.txt",
+                                            "Quarterly results 2026 (final).ods"};
+    for (const std::string& name : names)
+        makeFile("home/names/" + name);
+    show("home/names");
+    form->show();
+    for (TFileView::TViewStyle style : {TFileView::vsList, TFileView::vsSmallIcon}) {
+        SCOPED_TRACE(style);
+        list->SetViewStyle(style);
+        QAbstractItemView* view = list->ActiveView();
+        view->doItemsLayout();
+        const QFontMetrics metrics(view->font());
+        for (const std::string& name : names) {
+            const QRect cell = view->visualRect(list->Items()->index(row(name), 0));
+            EXPECT_GE(cell.width(), metrics.horizontalAdvance(QString::fromStdString(name)) +
+                                        view->iconSize().width())
+                << name;
+        }
+    }
+    list->SetViewStyle(TFileView::vsIcon);
+    auto* icons = qobject_cast<QListView*>(list->ActiveView());
+    ASSERT_TRUE(icons);
+    icons->doItemsLayout();
+    EXPECT_TRUE(icons->wordWrap());
+    const QRect cell = icons->visualRect(list->Items()->index(0, 0));
+    EXPECT_GE(cell.height(), 32 + 3 * QFontMetrics(icons->font()).lineSpacing());
 }
 
 TEST_F(FileViewTest, PackedListsKeepReverseOrderForManyEntries) {
@@ -382,7 +435,7 @@ TEST_F(FileViewTest, PackedListsKeepReverseOrderForManyEntries) {
     select({"f0", "f1", "f2", "f3", "f4"});
     list->SetViewStyle(TFileView::vsReport);
     form->show();
-    QTest::mousePress(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("f2"));
+    leftDrag(list->ActiveView()->viewport(), pointOf("f2"), dragDistance());
     ASSERT_EQ(drag.calls.size(), 1u);
     EXPECT_EQ(drag.calls[0], (std::vector<std::string>{"f4", "f3", "f2", "f1", "f0"}));
 }

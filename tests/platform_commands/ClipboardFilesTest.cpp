@@ -114,6 +114,13 @@ TEST(ClipboardFiles, ReadsGnomeFirstThenUrls) {
         EXPECT_EQ(files.paths, row.paths);
         EXPECT_EQ(files.cut, row.cut);
     }
+    // The data of a cut in pcmanfm ends in a NUL byte.
+    QMimeData data;
+    data.setData("x-special/gnome-copied-files", QByteArray("cut\nfile:///g/a.txt\0", 20));
+    ClipboardFiles files;
+    EXPECT_TRUE(platform::filesFromMimeData(&data, files));
+    EXPECT_EQ(files.paths, (std::vector<std::string>{"/g/a.txt"}));
+    EXPECT_TRUE(files.cut);
 }
 
 TEST(ClipboardFiles, RoundTripThroughTheApplicationClipboard) {

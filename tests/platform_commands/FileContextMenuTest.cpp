@@ -8,8 +8,12 @@
 #include "platform/commands/IContextMenu.h"
 #include "platform/menus/Menus.h"
 #include "platform/shell/ShellApi.h"
+#include "platform/text/FileUrl.h"
 #include "platform/text/WideText.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -193,6 +197,55 @@ TEST_F(FileContextMenuTest, PasteCopiesIntoTheFolderAndCutMovesThenClears) {
     platform::ClipboardFiles files;
     EXPECT_FALSE(platform::filesOnClipboard(files)) << "a cut is pasted once";
     EXPECT_TRUE(seams.errors.empty());
+}
+
+// Clipboard data of another program: counts every read of the data itself. A file manager that
+// holds a cut may give its clipboard up once the data is read.
+class WatchedClipboardData final : public QMimeData {
+public:
+    explicit WatchedClipboardData(QByteArray gnome) : gnome_(std::move(gnome)) {}
+    QStringList formats() const override {
+        return {QStringLiteral("x-special/gnome-copied-files"), QStringLiteral("text/plain")};
+    }
+    bool hasFormat(const QString& format) const override { return formats().contains(format); }
+    mutable int reads = 0;
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override {
+        ++reads;
+        return format == QStringLiteral("x-special/gnome-copied-files") ? QVariant(gnome_)
+                                                                        : QVariant();
+    }
+
+private:
+    QByteArray gnome_;
+};
+
+TEST_F(FileContextMenuTest, PasteIsOfferedFromTheFormatsAndReadsTheDataOnlyToPaste) {
+    mkdir((work + "/into").c_str(), 0755);
+    const std::string cut = box.root.path("elsewhere.txt");
+    ShellSandbox::writeFile(cut, "moved");
+    auto* data = new WatchedClipboardData(
+        QByteArray("cut\n") + QByteArray::fromStdString(platform::fileUrlFromPath(cut)));
+    QGuiApplication::clipboard()->setMimeData(data); // the clipboard owns it
+    ComPtr<IContextMenu> object = menuOf({"into"});
+    HMENU menu = CreatePopupMenu();
+    object->QueryContextMenu(menu, 0, first, 0x7FFF, CMF_EXPLORE);
+    EXPECT_EQ(GetMenuState(menu, first + command::paste, MF_BYCOMMAND), MF_STRING);
+    DestroyMenu(menu);
+    EXPECT_EQ(data->reads, 0) << "building the menu must not read the other program's data";
+
+    ASSERT_EQ(invoke(object.get(), command::paste), S_OK);
+    EXPECT_GT(data->reads, 0);
+    EXPECT_EQ(ShellSandbox::readFile(work + "/into/elsewhere.txt"), "moved");
+    EXPECT_FALSE(ShellSandbox::exists(cut)) << "a cut elsewhere moves";
+
+    // Formats that promise files while the data holds none: offered, then a clear refusal.
+    QGuiApplication::clipboard()->setMimeData(new WatchedClipboardData("copy\nhttp://host/x"));
+    object = menuOf({"into"});
+    EXPECT_TRUE(FAILED(invoke(object.get(), command::paste)));
+    ASSERT_EQ(seams.errors.size(), 1u);
+    EXPECT_NE(seams.errors[0].find("holds no files"), std::string::npos) << seams.errors[0];
 }
 
 TEST_F(FileContextMenuTest, PasteOfAFolderIntoItselfIsRefusedWithAMessage) {

@@ -9,6 +9,7 @@
 #include <QMimeDatabase>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using platform::SystemImageList;
 
@@ -88,6 +89,39 @@ TEST_F(NamespaceTest, IconsAndTypeNamesOnTheOffscreenPlatform) {
 
 // Type names are shared between names of the same ending; names that a whole-name pattern
 // matches must still get their own type.
+// A symlink to a file looks like that file (its kind and icon), whatever the link's own name; one
+// that leads nowhere is a link.
+TEST_F(NamespaceTest, SymlinksShowTheKindOfTheirTarget) {
+    writeFile(home + "/notes.txt");
+    ASSERT_EQ(symlink("notes.txt", (home + "/reading").c_str()), 0);
+    ASSERT_EQ(symlink((home + "/notes.txt").c_str(), (home + "/via path.png").c_str()), 0);
+    ASSERT_EQ(symlink("missing.txt", (home + "/broken").c_str()), 0);
+    IdListPtr notes = parse(home + "/notes.txt");
+    SHFILEINFOA file{};
+    SHGetFileInfoA(reinterpret_cast<const char*>(notes.get()), 0, &file, sizeof file,
+                   SHGFI_PIDL | SHGFI_TYPENAME | SHGFI_SYSICONINDEX);
+    ComPtr<IShellFolder> folder = bind(home);
+    for (const char* link : {"reading", "via path.png"}) {
+        SCOPED_TRACE(link);
+        IdListPtr item = child(folder.get(), link);
+        ASSERT_TRUE(item);
+        SHFILEINFOA info{};
+        SHGetFileInfoA(reinterpret_cast<const char*>(item.get()), 0, &info, sizeof info,
+                       SHGFI_PIDL | SHGFI_TYPENAME);
+        EXPECT_STREQ(info.szTypeName, file.szTypeName);
+        int index = -1;
+        ComPtr<IShellIcon> icons = ComPtr<IShellIcon>::queryFrom(folder.get());
+        ASSERT_EQ(icons->GetIconOf(item.get(), GIL_FORSHELL, &index), S_OK);
+        EXPECT_EQ(index, file.iIcon);
+    }
+    IdListPtr broken = child(folder.get(), "broken");
+    ASSERT_TRUE(broken);
+    SHFILEINFOA info{};
+    SHGetFileInfoA(reinterpret_cast<const char*>(broken.get()), 0, &info, sizeof info,
+                   SHGFI_PIDL | SHGFI_TYPENAME);
+    EXPECT_STRNE(info.szTypeName, file.szTypeName);
+}
+
 TEST_F(NamespaceTest, TypeNamesAgreeWithTheMimeDatabase) {
     const char* const names[] = {"README.txt",  "notes.txt",  "readme",         "Makefile",
                                  "makefile.am", "foo.tar.gz", "my.arc.tar.gz",  "x.C",

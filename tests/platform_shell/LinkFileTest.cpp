@@ -62,4 +62,29 @@ TEST(LinkFileTest, WrittenLinkReadsBackUnchanged) {
     EXPECT_FALSE(platform::writeLinkFile(path, "other", "/"));
 }
 
+// A new name replaces the unlocalised Name= and drops the localised ones of the entry group only;
+// every other line, comments and other groups included, stays byte for byte.
+TEST(LinkFileTest, NameIsSetInTheEntryGroupAlone) {
+    const struct {
+        const char* name;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"Replaces", "[Desktop Entry]\nType=Link\nName=Old\nURL=file:///x\n",
+         "[Desktop Entry]\nType=Link\nName=New one\nURL=file:///x\n"},
+        {"DropsLocalised", "[Desktop Entry]\nName[de]=Alt\nType=Link\n Name = Old\r\nName[ja]=X\n",
+         "[Desktop Entry]\nType=Link\nName=New one\n"},
+        {"AddsAtTheGroupEnd", "# c\n[Desktop Entry]\nType=Link\n[Other]\nName=Keep\n",
+         "# c\n[Desktop Entry]\nType=Link\nName=New one\n[Other]\nName=Keep\n"},
+        {"AddsAtTheEndWithoutNewline", "[Desktop Entry]\nType=Link",
+         "[Desktop Entry]\nType=Link\nName=New one\n"},
+        {"KeepsOtherGroups", "[X]\nName=Keep\n[Desktop Entry]\nName=Old\nName=Twice\n",
+         "[X]\nName=Keep\n[Desktop Entry]\nName=New one\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::linkFileTextWithName(c.before, "New one"), c.after);
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "NamespaceFixture.h"
+#include "platform/shell/IShellSortKey.h"
 #include "platform/shell/ItemResolver.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/shell/UiObjectFactories.h"
@@ -207,14 +208,16 @@ TEST_F(NamespaceTest, NonUtf8NameSurvivesEnumerateNameParseCompare) {
 TEST_F(NamespaceTest, CompareIDsIsATotalOrder) {
     const std::string dir = home + "/order";
     makeDir(dir);
-    for (const char* file : {"a", "A", "file2", "file10", "b.txt"})
+    for (const char* file : {"a", "A", "file2", "file10", "b.txt", "file1"})
         writeFile(dir + "/" + file);
+    // Shown, and sorted, as "file1" too: the key's tie goes to the raw name.
+    writeFile(dir + "/z.desktop", "[Desktop Entry]\nType=Link\nName=file1\nURL=file:///\n");
     for (const char* sub : {"sub", "Zdir", ".hidden"})
         makeDir(dir + "/" + sub);
     ComPtr<IShellFolder> folder = bind(dir);
     std::vector<IdListPtr> items =
         children(folder.get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN);
-    ASSERT_EQ(items.size(), 8u);
+    ASSERT_EQ(items.size(), 10u);
     const auto cmp = [&](const IdListPtr& a, const IdListPtr& b) {
         return CompareShellItems(folder.get(), a.get(), b.get());
     };
@@ -228,12 +231,31 @@ TEST_F(NamespaceTest, CompareIDsIsATotalOrder) {
                 }
         }
     }
+    // The folder's sort keys, made once per item, give every pair the same order.
+    const auto keys = ComPtr<IShellSortKey>::queryFrom(folder.get());
+    ASSERT_TRUE(keys);
+    for (const IdListPtr& a : items) {
+        std::string keyA;
+        ASSERT_EQ(keys->GetSortKeyOf(a.get(), &keyA), S_OK);
+        for (const IdListPtr& b : items) {
+            std::string keyB;
+            ASSERT_EQ(keys->GetSortKeyOf(b.get(), &keyB), S_OK);
+            const int byKey = keyA.compare(keyB);
+            EXPECT_EQ((byKey > 0) - (byKey < 0), cmp(a, b))
+                << nameOf(folder.get(), a.get(), SHGDN_INFOLDER) << " "
+                << nameOf(folder.get(), b.get(), SHGDN_INFOLDER);
+        }
+    }
+    std::string none = "x";
+    EXPECT_EQ(keys->GetSortKeyOf(nullptr, &none), E_INVALIDARG);
+    EXPECT_TRUE(none.empty());
     std::sort(items.begin(), items.end(),
               [&](const IdListPtr& a, const IdListPtr& b) { return cmp(a, b) < 0; });
     Names sorted;
     for (const IdListPtr& item : items)
         sorted.push_back(nameOf(folder.get(), item.get(), SHGDN_INFOLDER));
-    EXPECT_EQ(sorted, (Names{".hidden", "sub", "Zdir", "A", "a", "b.txt", "file2", "file10"}));
+    EXPECT_EQ(sorted, (Names{".hidden", "sub", "Zdir", "A", "a", "b.txt", "file1", "file1", "file2",
+                             "file10"}));
 
     // On the desktop, Home and Computer come before every entry of the desktop's directory.
     makeDir(desktop + "/AAA");
@@ -310,6 +332,69 @@ TEST_F(NamespaceTest, SetNameOfRenamesInPlaceAndNeverReplaces) {
             }
         }
     }
+}
+
+// A link file is shown by its Name=: renaming it names the file "<typed>.desktop" (so it stays a
+// link) and writes the typed text as its Name=; a taken file name is refused as for any rename.
+TEST_F(NamespaceTest, SetNameOfKeepsALinkFileALink) {
+    const std::string dir = home + "/links";
+    makeDir(dir);
+    RecordingMessages messages;
+    platform::ShellMessages* previous = platform::setShellMessages(&messages);
+    QWidget owner;
+    const std::string text = "[Desktop Entry]\nType=Link\nName=Old\nName[de]=Alt\nURL=file:///\n";
+    const struct {
+        const char* name;
+        std::u16string typed;
+        HRESULT expected;
+        const char* file; // null: refused
+    } cases[] = {
+        {"Renames", u"Shown name", S_OK, "Shown name.desktop"},
+        {"SameFileNewName", u"old", S_OK, "old.desktop"},
+        {"FileTaken", u"Taken", hresultFromErrno(EEXIST), nullptr},
+        {"Slash", u"a/b", E_INVALIDARG, nullptr},
+        {"Empty", u"", E_INVALIDARG, nullptr},
+        {"DotDot", u"..", E_INVALIDARG, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir + "/old.desktop", text);
+        writeFile(dir + "/Taken.desktop", "taken");
+        messages.errors.clear();
+        ComPtr<IShellFolder> folder = bind(dir);
+        IdListPtr item = child(folder.get(), "old.desktop");
+        ASSERT_TRUE(item);
+        ASSERT_EQ(nameOf(folder.get(), item.get(), SHGDN_NORMAL), "Old");
+        LPITEMIDLIST raw = nullptr;
+        EXPECT_EQ(folder->SetNameOf(&owner, item.get(), c.typed.c_str(), 0x60, &raw), c.expected);
+        IdListPtr renamed(raw);
+        std::ifstream taken(dir + "/Taken.desktop");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(taken), {}), "taken");
+        if (!c.file) {
+            EXPECT_FALSE(renamed);
+            std::ifstream old(dir + "/old.desktop");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), text);
+            EXPECT_EQ(messages.errors.size(), 1u);
+            continue;
+        }
+        ASSERT_TRUE(renamed);
+        const std::string typed = platform::toNarrow(c.typed);
+        EXPECT_EQ(nameOf(folder.get(), renamed.get(), SHGDN_NORMAL), typed);
+        EXPECT_EQ(nameOf(folder.get(), renamed.get(), SHGDN_INFOLDER | SHGDN_FORPARSING), c.file);
+        SFGAOF attributes = SFGAO_LINK;
+        LPCITEMIDLIST id = renamed.get();
+        ASSERT_EQ(folder->GetAttributesOf(1, &id, &attributes), S_OK);
+        EXPECT_EQ(attributes, SFGAO_LINK) << "still a link";
+        std::ifstream file(dir + "/" + c.file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
+                  "[Desktop Entry]\nType=Link\nName=" + typed + "\nURL=file:///\n");
+        if (std::string(c.file) != "old.desktop") {
+            EXPECT_EQ(access((dir + "/old.desktop").c_str(), F_OK), -1);
+        }
+        unlink((dir + "/" + c.file).c_str());
+        EXPECT_TRUE(messages.errors.empty());
+    }
+    platform::setShellMessages(previous);
 }
 
 TEST_F(NamespaceTest, AttributesOfEachKindOfEntry) {

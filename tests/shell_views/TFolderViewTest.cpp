@@ -1,3 +1,4 @@
+#include "MouseGestures.h"
 #include "Recorders.h"
 #include "ShellViewsFixture.h"
 
@@ -353,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, RightClicks,
                              return info.param.name;
                          });
 
-TEST_F(FolderTree, ALeftPressDragsThePressedFolderButNeverTheRoot) {
+TEST_F(FolderTree, ALeftDragDragsThePressedFolderButNeverTheRoot) {
     makeDir("desktop/one");
     auto* source = new RecordingDropSource;
     source->setParent(form.get());
@@ -361,10 +362,13 @@ TEST_F(FolderTree, ALeftPressDragsThePressedFolderButNeverTheRoot) {
     load();
     EXPECT_TRUE(tree->RightClickSelect());
 
-    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, centerOf(tree->Root()));
-    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, centerOf(tree->Root()));
+    leftDrag(tree->viewport(), centerOf(tree->Root()), dragDistance());
     EXPECT_TRUE(source->calls.empty());
-    QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, centerOf(child(tree->Root(), "one")));
+    const QPoint one = centerOf(child(tree->Root(), "one"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, one);
+    leftDrag(tree->viewport(), one, dragDistance() - 1);
+    EXPECT_TRUE(source->calls.empty()) << "a click, and a move short of the drag distance";
+    leftDrag(tree->viewport(), one, dragDistance());
     ASSERT_EQ(source->calls.size(), 1u);
     EXPECT_EQ(source->calls[0].item, path("desktop/one"));
     EXPECT_EQ(source->calls[0].count, 1);

@@ -1,0 +1,11 @@
+#include "shell_views/FileCellDelegate.h"
+
+QSize FileCellDelegate::NaturalSize(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    return QStyledItemDelegate::sizeHint(option, index);
+}
+
+QSize FileCellDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    return cellSize_.isValid() ? cellSize_ : NaturalSize(option, index);
+}
