@@ -8,6 +8,7 @@
 #include "platform/commands/PropertiesViewer.h"
 #include "platform/commands/RenamePrompt.h"
 #include "platform/commands/Trash.h"
+#include "platform/fs/PathText.h"
 #include "platform/shell/DisplayName.h"
 #include "platform/shell/LinkFile.h"
 #include "platform/shell/ShellMessages.h"
@@ -44,15 +45,6 @@ std::string listBytes(LPCITEMIDLIST list) {
 bool isDirectory(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-std::string directoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string baseName(const std::string& path) {
-    return path.substr(path.rfind('/') + 1);
 }
 
 // The scheme of `url` in lower case, or empty when it has none.
@@ -356,13 +348,14 @@ HRESULT FileContextMenu::moveToTrash(HWND owner) {
 HRESULT FileContextMenu::createLinks(HWND owner) {
     HRESULT result = S_OK;
     for (const Item& item : items_) {
-        const std::string folder = directoryOf(item.path);
+        const std::string folder = path::parentOf(item.path);
         const std::string base =
-            "Link to " + (baseName(item.path).empty() ? item.displayName : baseName(item.path));
+            "Link to " + (path::lastComponent(item.path).empty() ? item.displayName
+                                                                 : path::lastComponent(item.path));
         int error = EEXIST;
         for (int n = 1; n <= maxLinkNames && error == EEXIST; ++n) {
             const std::string name = n == 1 ? base : base + " (" + std::to_string(n) + ")";
-            const std::string link = (folder == "/" ? "" : folder) + "/" + name;
+            const std::string link = path::join(folder, name);
             error = symlink(item.path.c_str(), link.c_str()) == 0 ? 0 : errno;
         }
         if (error != 0) {
