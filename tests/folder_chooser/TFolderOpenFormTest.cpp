@@ -27,6 +27,7 @@ TEST_F(Dialog, AnEmptyFolderPathOpensOnTheCurrentDirectory) {
 }
 
 // The second showing finds the nodes of the first: the tree is built once, not at each showing.
+// A path the tree cannot select stays in the edit as it came, so confirming hands it back.
 TEST_F(Dialog, APathNamingNothingLeavesTheSelectionOfTheTreeKeptSinceTheLastShowing) {
     TFolderOpenForm& form = makeDialog();
     const TFolderNode* root = form.FolderView1->Root();
@@ -42,7 +43,7 @@ TEST_F(Dialog, APathNamingNothingLeavesTheSelectionOfTheTreeKeptSinceTheLastShow
         shown = editText();
     });
     EXPECT_EQ(form.FolderView1->Root(), root);
-    EXPECT_EQ(shown, path("home/a/b"));
+    EXPECT_EQ(shown, path("home/a/b/missing"));
     EXPECT_EQ(form.FolderPath, path("home/a/b/missing"));
 }
 
