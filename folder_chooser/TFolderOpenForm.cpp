@@ -194,6 +194,15 @@ void TFolderOpenForm::showEvent(QShowEvent* event) {
         return;
     centre();
     FormShow();
+    // Hiding a window lets the toolkit pass its focus on along the tab order, so that each
+    // showing would start one control further; the control that had it when the dialog last
+    // ended gets it back (the first in the tab order at the first showing).
+    (lastFocus_ ? lastFocus_.data() : static_cast<QWidget*>(ButtonOK))->setFocus();
+}
+
+void TFolderOpenForm::done(int result) {
+    lastFocus_ = focusWidget();
+    QDialog::done(result);
 }
 
 void TFolderOpenForm::centre() {

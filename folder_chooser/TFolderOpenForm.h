@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <string>
 
 class QLabel;
@@ -71,6 +72,8 @@ public:
 
     // The close box: result ResultCancel.
     void reject() override;
+    // Every ending: remembers the control with the focus for the next showing.
+    void done(int result) override;
 
 protected:
     // Every showing centres the dialog, frame included, on its screen, then runs FormShow.
@@ -84,4 +87,6 @@ private:
 
     // The frame size the dialog was last centred with.
     QSize centredFrame_;
+    // The control that had the focus when the dialog last ended.
+    QPointer<QWidget> lastFocus_;
 };

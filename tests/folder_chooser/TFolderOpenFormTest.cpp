@@ -49,7 +49,8 @@ TEST_F(Dialog, APathNamingNothingLeavesTheSelectionOfTheTreeKeptSinceTheLastShow
 
 struct UpCase {
     const char* name;
-    const char* start;    // below the temporary folder, "/" for the root, "Computer" for it
+    // below the temporary folder, "." for that folder, "/" for the root, "Computer" for it
+    const char* start;
     const char* expected; // the selection afterwards, as `start`
     bool removeStartFirst = false;
 };
@@ -68,6 +69,8 @@ TEST_P(UpButton, SelectsTheParentAndRestoresTheCurrentDirectory) {
             form.FolderView1->GetSelectedPath(computer);
             return computer;
         }
+        if (name == ".")
+            return temp.path();
         return name == "/" ? name : path(name);
     };
     const std::string start = resolve(c.start);
@@ -91,6 +94,7 @@ TEST_P(UpButton, SelectsTheParentAndRestoresTheCurrentDirectory) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpButton,
     testing::Values(UpCase{"NormalFolder", "home/a/b", "home/a"}, UpCase{"RootStaysRoot", "/", "/"},
+                    UpCase{"FromHomeToTheFolderHoldingIt", "home", "."},
                     UpCase{"VirtualFolderDoesNothing", "Computer", "Computer"},
                     UpCase{"FolderGoneDoesNothing", "home/gone", "home/gone", true}),
     [](const testing::TestParamInfo<UpCase>& info) { return std::string(info.param.name); });
