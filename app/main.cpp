@@ -66,7 +66,9 @@ int main(int argc, char** argv) {
     if (!headless)
         platform::installWidgetShellMessages();
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Extora"));
+    // The application's title. Set as its name, not its display name: a display name would be
+    // appended by the platform to every window title (the chooser's caption " — Extora").
+    QApplication::setApplicationName(QStringLiteral("Extora"));
 
     extora::StderrMessageBoxes stderrMessages;
     extora::FolderOpenFormChooser folderChooser; // the main window's way to FolderOpenForm
