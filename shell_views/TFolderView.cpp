@@ -421,8 +421,14 @@ bool TFolderView::Reread(TFolderNode* node, HWND owner, const RenamedNode* renam
     FUpdating = false;
     EndUpdate();
 
-    if (followed)
+    if (followed) {
+        // The combo box's entries name folders by their old names; show the selection afresh.
+        if (FComboView && Selected()) {
+            IdListPtr absolute = AbsoluteIDList(Selected());
+            FComboView->ShowIDList(absolute.get());
+        }
         emit OnRenamed(followed);
+    }
     return true;
 }
 

@@ -178,6 +178,9 @@ TEST_P(MenuCommands, RereadTheFoldersTheyChanged) {
         EXPECT_EQ(a->Item(0), b) << "the renamed node stays with its children";
         EXPECT_EQ(tree->Selected(), cNode);
         EXPECT_EQ(renamed, std::vector<TFolderNode*>{b});
+        EXPECT_TRUE(sameItem(combo->Data(combo->currentIndex())->IDList.get(),
+                             parse(path(c.selectedAfter)).get()))
+            << "the combo box names the folder by its new path";
     } else {
         EXPECT_TRUE(renamed.empty());
     }
