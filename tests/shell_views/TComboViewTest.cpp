@@ -203,7 +203,6 @@ namespace {
 struct DropCase {
     const char* name;
     int desktopFolders;
-    bool scrollBar;
 };
 
 class DroppedList : public FolderCombo, public testing::WithParamInterface<DropCase> {};
@@ -220,8 +219,10 @@ TEST_P(DroppedList, ShowsEightRowsAndAScrollBarWhenThereAreMore) {
     const int rows = combo->count();
     const int shown = list->viewport()->height() / combo->ItemHeight();
     EXPECT_EQ(shown, std::min(rows, 8)) << rows << " entries";
-    EXPECT_EQ(list->verticalScrollBar()->isVisible(), GetParam().scrollBar);
-    if (GetParam().scrollBar) {
+    // Computer's volumes depend on the machine: whether there are more than eight entries is
+    // read from the combo box.
+    EXPECT_EQ(list->verticalScrollBar()->isVisible(), rows > 8);
+    if (rows > 8) {
         list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
         EXPECT_EQ(list->indexAt({5, list->viewport()->height() - 2}).row(), rows - 1)
             << "the last entry can be reached";
@@ -230,7 +231,7 @@ TEST_P(DroppedList, ShowsEightRowsAndAScrollBarWhenThereAreMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, DroppedList,
-                         testing::Values(DropCase{"Few", 0, false}, DropCase{"Many", 12, true}),
+                         testing::Values(DropCase{"Few", 0}, DropCase{"Many", 12}),
                          [](const testing::TestParamInfo<DropCase>& info) {
                              return std::string(info.param.name);
                          });
