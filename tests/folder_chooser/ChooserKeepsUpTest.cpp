@@ -76,11 +76,13 @@ TEST_F(ChooserKeepsUp, AFolderMadeAfterItsParentWasReadOpensAndIsHandedBack) {
     makeDir("home/a/made later");
 
     form.FolderPath = path("home/a/made later");
-    std::string shown;
+    std::string shown, selected;
     const int result = show([&] {
         shown = editText();
+        selected = selectedPath();
         QTest::keyClick(form.SelectFilename, Qt::Key_Return);
     });
+    EXPECT_EQ(selected, path("home/a/made later"));
     EXPECT_EQ(shown, path("home/a/made later"));
     EXPECT_EQ(result, TFolderOpenForm::ResultOk);
     EXPECT_EQ(form.FolderPath, path("home/a/made later"));
