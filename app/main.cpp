@@ -154,7 +154,9 @@ int main(int argc, char** argv) {
     if (!headless)
         platform::installWidgetShellMessages();
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Extora"));
+    // The application's title. Set as its name, not its display name: a display name would be
+    // appended by the platform to every window title (the chooser's caption " — Extora").
+    QApplication::setApplicationName(QStringLiteral("Extora"));
     if (!headless) {
         // Every window shows the built-in icon; on Wayland the compositor takes it from the
         // installed desktop entry instead, found by this name.

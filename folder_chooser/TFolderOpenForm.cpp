@@ -2,6 +2,7 @@
 
 #include "folder_chooser/UpFolderPicture.h"
 #include "platform/fs/CurrentDirectory.h"
+#include "platform/fs/FileIdentity.h"
 #include "platform/text/WideText.h"
 #include "shell_menu/TContextMenuEx.h"
 #include "shell_views/TComboView.h"
@@ -49,6 +50,22 @@ QPushButton* makeButton(QWidget* parent, const char* caption, QRect geometry) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setGeometry(geometry);
     return button;
+}
+
+// Where "上へ" leads from the folder `selected` once ".." made `parent` the current directory:
+// the folder named by `selected` without its last component when that is the same directory, so
+// that the way up stays in the branch the path opened under (the home folder's, also when a
+// symbolic link leads there); else `parent` as the system reports it.
+std::string upOneLevel(const std::string& selected, const std::string& parent) {
+    std::string lexical = selected;
+    while (lexical.size() > 1 && lexical.back() == '/')
+        lexical.pop_back();
+    const auto slash = lexical.find_last_of('/');
+    lexical = slash == 0 || slash == std::string::npos ? "/" : lexical.substr(0, slash);
+    const auto here = platform::FileIdentity::of(parent);
+    if (here && platform::FileIdentity::of(lexical) == here)
+        return lexical;
+    return parent;
 }
 
 } // namespace
@@ -110,13 +127,19 @@ void TFolderOpenForm::buildControls() {
     ButtonOK->setFocus(); // the first in the tab order has the focus at the first showing
 
     connect(FolderView1, &TFolderView::OnChange, this, &TFolderOpenForm::FolderView1Change);
+    connect(FolderView1, &TFolderView::OnRenamed, this, &TFolderOpenForm::FolderView1Renamed);
     connect(ButtonOK, &QPushButton::clicked, this, &TFolderOpenForm::ButtonOKClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &TFolderOpenForm::ButtonCancelClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TFolderOpenForm::BitBtn1Click);
 }
 
 void TFolderOpenForm::FormShow() {
-    FolderView1->SelectPath(FolderPath.empty() ? platform::currentDirectory() : FolderPath);
+    if (!FolderView1->SelectPath(FolderPath.empty() ? platform::currentDirectory() : FolderPath)) {
+        // A path the tree cannot select is handed back as it came, so that confirming loses
+        // nothing the caller had.
+        SelectFilename->setText(platform::toQString(FolderPath));
+        return;
+    }
     std::string selected;
     FolderView1->GetSelectedPath(selected);
     SelectFilename->setText(platform::toQString(selected));
@@ -126,6 +149,14 @@ void TFolderOpenForm::FolderView1Change(TFolderNode*) {
     std::string selected;
     FolderView1->GetSelectedPath(selected);
     SelectFilename->setText(platform::toQString(selected));
+}
+
+void TFolderOpenForm::FolderView1Renamed(TFolderNode* node) {
+    for (const TFolderNode* p = FolderView1->Selected(); p; p = p->Parent())
+        if (p == node) {
+            FolderView1Change(FolderView1->Selected());
+            return;
+        }
 }
 
 void TFolderOpenForm::ButtonOKClick() {
@@ -148,7 +179,7 @@ void TFolderOpenForm::BitBtn1Click() {
     if (selected.empty() || selected.front() != '/' || !platform::setCurrentDirectory(selected))
         return;
     platform::setCurrentDirectory("..");
-    FolderView1->SelectPath(platform::currentDirectory());
+    FolderView1->SelectPath(upOneLevel(selected, platform::currentDirectory()));
     saved.restore();
 }
 
@@ -160,9 +191,36 @@ void TFolderOpenForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (const QScreen* shownOn = screen())
-        move(shownOn->availableGeometry().center() - rect().center());
+    centre();
     FormShow();
+    // Hiding a window lets the toolkit pass its focus on along the tab order, so that each
+    // showing would start one control further; the control that had it when the dialog last
+    // ended gets it back (the first in the tab order at the first showing).
+    (lastFocus_ ? lastFocus_.data() : static_cast<QWidget*>(ButtonOK))->setFocus();
+}
+
+void TFolderOpenForm::done(int result) {
+    lastFocus_ = focusWidget();
+    QDialog::done(result);
+}
+
+void TFolderOpenForm::centre() {
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    // The window with its frame is centred. Before the first mapping the frame is not known yet;
+    // the window manager reports it once the window is up (moveEvent), and the dialog is centred
+    // again then, so that the first showing sits where every later one does.
+    QRect frame = frameGeometry();
+    frame.moveCenter(shownOn->availableGeometry().center());
+    move(frame.topLeft());
+    centredFrame_ = frameGeometry().size();
+}
+
+void TFolderOpenForm::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (isVisible() && frameGeometry().size() != centredFrame_)
+        centre();
 }
 
 void TFolderOpenForm::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <string>
 
 class QLabel;
@@ -49,27 +50,43 @@ public:
     // The path handed in and out.
     std::string FolderPath;
 
-    // Every showing: selects FolderPath (or the current directory) and shows the selection.
+    // Every showing: selects FolderPath (or the current directory) and shows the selection's
+    // path; when the tree cannot select it, the edit shows FolderPath as it came instead, so
+    // that confirming hands back what the caller had.
     void FormShow();
     // Every selection change of the tree: the selected folder's path into SelectFilename.
     void FolderView1Change(TFolderNode* node);
+    // A folder of the tree was renamed: when it is the selected one or one of its parents, the
+    // selected folder's new path into SelectFilename.
+    void FolderView1Renamed(TFolderNode* node);
     // "開く" and Enter: SelectFilename's text into FolderPath, result ResultOk.
     void ButtonOKClick();
     // "取消" and Esc: result ResultCancel.
     void ButtonCancelClick();
     // "上へ": enters the selected file-system folder and its parent ("..", the root staying the
-    // root) as the process's current directory, selects where that led, and restores the current
+    // root) as the process's current directory, selects where that led (named as the selected
+    // path without its last component when that is the same folder), and restores the current
     // directory before returning. Nothing for a selection without a file-system path, one that
     // cannot be entered, or when the current directory cannot be held for the way back.
     void BitBtn1Click();
 
     // The close box: result ResultCancel.
     void reject() override;
+    // Every ending: remembers the control with the focus for the next showing.
+    void done(int result) override;
 
 protected:
+    // Every showing centres the dialog, frame included, on its screen, then runs FormShow.
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
+    void centre();
+
+    // The frame size the dialog was last centred with.
+    QSize centredFrame_;
+    // The control that had the focus when the dialog last ended.
+    QPointer<QWidget> lastFocus_;
 };

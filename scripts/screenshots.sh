@@ -2,7 +2,8 @@
 # Screenshots for the look check, under a real X server (Xvfb): the main window
 # (OUT-DIR/main-window.png), the folder chooser open on a folder of a temporary tree with Japanese
 # names (OUT-DIR/chooser.png) and the screen with the shell's context menu of that folder open
-# (OUT-DIR/chooser-menu.png).
+# (OUT-DIR/chooser-menu.png) and the screen with the combo box's list dropped
+# (OUT-DIR/chooser-combo.png). It prints the chooser's title as the X server holds it.
 # Usage: scripts/screenshots.sh [out-dir] (default: build/look)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,5 +14,6 @@ cmake --build build -j2 --target chooser_look
 mkdir -p "$out"
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" \
     build/tests/folder_chooser/chooser_look \
-    "$out/main-window.png" "$out/chooser.png" "$out/chooser-menu.png"
-echo "screenshots: $out/main-window.png $out/chooser.png $out/chooser-menu.png"
+    "$out/main-window.png" "$out/chooser.png" "$out/chooser-menu.png" "$out/chooser-combo.png"
+echo "screenshots: $out/main-window.png $out/chooser.png $out/chooser-menu.png" \
+    "$out/chooser-combo.png"

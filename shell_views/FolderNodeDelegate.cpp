@@ -27,6 +27,13 @@ void FolderNodeDelegate::initStyleOption(QStyleOptionViewItem* option,
     // The label keeps the name's bytes for editing; what is drawn is their readable form.
     if (node)
         option->text = platform::toDisplayQString(node->Text());
+    // The node an open context menu belongs to stands out beside the selection, which stays.
+    if (node && node == tree_->MenuTarget()) {
+        QColor mark = option->palette.color(QPalette::Highlight);
+        mark.setAlpha(96);
+        option->backgroundBrush = mark;
+        option->state |= QStyle::State_HasFocus;
+    }
     if (!(option->state & QStyle::State_Selected))
         return;
     const platform::SystemImageList* images = tree_->Images();

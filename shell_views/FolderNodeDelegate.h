@@ -4,8 +4,9 @@
 
 class TFolderView;
 
-// Draws a TFolderView's nodes with their SelectedIndex icon while selected, and hands the end of
-// a label edit to the tree's Edit instead of writing the typed text into the model itself.
+// Draws a TFolderView's nodes with their SelectedIndex icon while selected and the context
+// menu's target with a tinted background and a focus frame while the menu is open, and hands the
+// end of a label edit to the tree's Edit instead of writing the typed text into the model itself.
 class FolderNodeDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

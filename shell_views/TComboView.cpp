@@ -46,11 +46,15 @@ IdListPtr specialFolder(HWND owner, int which) {
 
 TComboView::TComboView(QWidget* owner) : QComboBox(owner) {
     setEditable(false); // a drop-down list; ComboEntryDelegate draws the entries
-    setItemDelegate(new ComboEntryDelegate(this));
     // At most 8 entries in a list dropped below the field; styles with menu-like popups would
     // otherwise show every entry at once.
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(8);
+    setItemDelegate(new ComboEntryDelegate(this));
+    // The list's container takes its scroll bar policy from the style it was made under; with a
+    // menu-like popup style that is "never", which would leave entries past the eighth out of
+    // reach.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resize(200, sizeHint().height());
     connect(this, &QComboBox::activated, this, [this](int) { Change(); });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/shell/SystemImageList.h"
 #include "platform/text/WideText.h"
+#include "shell_ids/ShellQueries.h"
 #include "shell_views/TFolderView.h"
 
 TFolderNode::TFolderNode(TFolderView* tree, const std::string& text, LPITEMIDLIST data)
@@ -49,4 +50,12 @@ QVariant TFolderNode::data(int column, int role) const {
         return images->pixmap(ImageIndex);
     }
     return QTreeWidgetItem::data(column, role);
+}
+
+bool TFolderNode::operator<(const QTreeWidgetItem& other) const {
+    IShellFolder* folder = tree_ ? tree_->FSortFolder : nullptr;
+    if (!folder)
+        return QTreeWidgetItem::operator<(other);
+    const auto& node = static_cast<const TFolderNode&>(other);
+    return CompareShellItems(folder, Data(), node.Data()) < 0;
 }

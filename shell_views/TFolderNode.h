@@ -45,13 +45,21 @@ public:
     bool HasChildren() const;
     void SetHasChildren(bool hasChildren);
 
+    // True once the node's folder was read (its children are what the folder held then).
+    bool Filled() const { return filled_; }
+    void SetFilled(bool filled) { filled_ = filled; }
+
     int ImageIndex = -1;
     int SelectedIndex = -1;
 
     // The decoration is the ImageIndex icon of the tree's image list; other roles as the base.
     QVariant data(int column, int role) const override;
+    // Siblings sort in the order their parent folder gives while the tree re-sorts a node's
+    // children (TFolderView::SortChildren); otherwise by text, as the base does.
+    bool operator<(const QTreeWidgetItem& other) const override;
 
 private:
     TFolderView* tree_;
     IdListPtr data_;
+    bool filled_ = false;
 };

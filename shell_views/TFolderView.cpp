@@ -13,6 +13,7 @@
 #include "shell_views/TFileView.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <algorithm>
@@ -180,19 +181,20 @@ void TFolderView::BuildTree() {
     UpdateLinkedViews(Selected());
 }
 
-void TFolderView::FillChildren(TFolderNode* node) {
+bool TFolderView::FillChildren(TFolderNode* node) {
     if (FUpdating || !node || !node->Data())
-        return;
+        return true;
     ComPtr<IShellFolder> folder = FolderOf(node);
     if (!folder)
-        return;
+        return false;
+    ++FReadCount;
     ComPtr<IEnumIDList> items;
     if (FAILED(folder->EnumObjects(this, folderContents, items.put()))) {
         SetSelected(FCurrentNode);
-        return;
+        return false;
     }
     if (!items) // a success without an enumerator: nothing to add, the node stays as it is
-        return;
+        return true;
 
     WaitCursor wait;
     BeginUpdate();
@@ -211,27 +213,12 @@ void TFolderView::FillChildren(TFolderNode* node) {
         yielded = true;
         std::string name;
         GetShellDisplayName(folder.get(), item.get(), SHGDN_INFOLDER, name);
-        if (name.empty() || isSkippedFolderName(name))
+        if (IsSkipped(folder.get(), item.get(), name))
             continue;
-        LPCITEMIDLIST id = item.get();
-        auto child = std::make_unique<TFolderNode>(this, name, item.release());
-
-        int open = -1, normal = -1;
-        if (icons) {
-            icons->GetIconOf(id, GIL_OPENICON, &open);
-            icons->GetIconOf(id, GIL_FORSHELL, &normal);
-        }
-        if (normal < 0 || open < 0) {
-            needFileInfoIcons.push_back(child.get()); // needs its place in the tree first
-        } else {
-            child->ImageIndex = normal;
-            child->SelectedIndex = open;
-        }
-
-        SFGAOF attributes = SFGAO_HASSUBFOLDER;
-        folder->GetAttributesOf(1, &id, &attributes);
-        child->SetHasChildren((attributes & SFGAO_HASSUBFOLDER) != 0);
-        children.push_back(std::move(child));
+        bool needIcons = false;
+        children.push_back(MakeChild(folder.get(), icons.get(), std::move(item), name, needIcons));
+        if (needIcons)
+            needFileInfoIcons.push_back(children.back().get());
     }
 
     if (yielded) {
@@ -251,9 +238,247 @@ void TFolderView::FillChildren(TFolderNode* node) {
     } else {
         node->SetHasChildren(false);
     }
+    node->SetFilled(true);
 
     FUpdating = false;
     EndUpdate();
+    return true;
+}
+
+bool TFolderView::IsSkipped(IShellFolder* folder, LPCITEMIDLIST item, const std::string& name) {
+    if (name.empty())
+        return true;
+    if (!isSkippedFolderName(name))
+        return false;
+    // The names stand for virtual items; a real folder of such a name is the user's own.
+    SFGAOF attributes = SFGAO_FILESYSTEM;
+    if (FAILED(folder->GetAttributesOf(1, &item, &attributes)))
+        return true;
+    return (attributes & SFGAO_FILESYSTEM) == 0;
+}
+
+std::unique_ptr<TFolderNode> TFolderView::MakeChild(IShellFolder* folder, IShellIcon* icons,
+                                                    IdListPtr item, const std::string& name,
+                                                    bool& needFileInfoIcons) {
+    LPCITEMIDLIST id = item.get();
+    auto child = std::make_unique<TFolderNode>(this, name, item.release());
+    int open = -1, normal = -1;
+    if (icons) {
+        icons->GetIconOf(id, GIL_OPENICON, &open);
+        icons->GetIconOf(id, GIL_FORSHELL, &normal);
+    }
+    needFileInfoIcons = normal < 0 || open < 0;
+    if (!needFileInfoIcons) {
+        child->ImageIndex = normal;
+        child->SelectedIndex = open;
+    }
+    SFGAOF attributes = SFGAO_HASSUBFOLDER;
+    folder->GetAttributesOf(1, &id, &attributes);
+    child->SetHasChildren((attributes & SFGAO_HASSUBFOLDER) != 0);
+    return child;
+}
+
+bool TFolderView::Reread(TFolderNode* node) {
+    return Reread(node, this, nullptr);
+}
+
+bool TFolderView::Reread(TFolderNode* node, HWND owner, const RenamedNode* renamed) {
+    if (FUpdating || !node || !node->Data())
+        return false;
+    if (!node->Filled() && node->Count() == 0)
+        return FillChildren(node);
+    ComPtr<IShellFolder> folder = FolderOf(node);
+    if (!folder)
+        return false;
+    ++FReadCount;
+    ComPtr<IEnumIDList> items;
+    if (FAILED(folder->EnumObjects(owner, folderContents, items.put())))
+        return false;
+
+    WaitCursor wait;
+    IShellFolder* order = folder.get();
+    const auto less = [order](LPCITEMIDLIST a, LPCITEMIDLIST b) {
+        return CompareShellItems(order, a, b) < 0;
+    };
+
+    // What the folder holds now, in its order.
+    struct Fresh {
+        IdListPtr item;
+        std::string name;
+    };
+    std::vector<Fresh> fresh;
+    bool yielded = false;
+    LPITEMIDLIST raw = nullptr;
+    while (items && items->Next(1, &raw, nullptr) == S_OK) {
+        IdListPtr item(raw);
+        raw = nullptr;
+        yielded = true;
+        std::string name;
+        GetShellDisplayName(order, item.get(), SHGDN_INFOLDER, name);
+        if (!IsSkipped(order, item.get(), name))
+            fresh.push_back({std::move(item), std::move(name)});
+    }
+    std::sort(fresh.begin(), fresh.end(),
+              [&less](const Fresh& a, const Fresh& b) { return less(a.item.get(), b.item.get()); });
+
+    // The nodes there were, in the same order (a rename leaves its node where it stood).
+    std::vector<TFolderNode*> old;
+    old.reserve(static_cast<std::size_t>(node->Count()));
+    for (int i = 0; i < node->Count(); ++i)
+        old.push_back(node->Item(i));
+    const auto oldLess = [&less](const TFolderNode* a, const TFolderNode* b) {
+        return less(a->Data(), b->Data());
+    };
+    bool ordered = std::is_sorted(old.begin(), old.end(), oldLess);
+    if (!ordered)
+        std::sort(old.begin(), old.end(), oldLess);
+
+    // One walk over both: a node and an item the folder deems the same item match.
+    std::vector<std::pair<TFolderNode*, Fresh*>> kept;
+    std::vector<TFolderNode*> gone;
+    std::vector<Fresh*> added;
+    std::size_t i = 0, j = 0;
+    while (i < old.size() || j < fresh.size()) {
+        const int c = i == old.size() ? 1
+                      : j == fresh.size()
+                          ? -1
+                          : CompareShellItems(order, old[i]->Data(), fresh[j].item.get());
+        if (c == 0)
+            kept.emplace_back(old[i++], &fresh[j++]);
+        else if (c < 0)
+            gone.push_back(old[i++]);
+        else
+            added.push_back(&fresh[j++]);
+    }
+
+    TFolderNode* followed = nullptr;
+    if (renamed && !added.empty()) {
+        const auto at = std::find(gone.begin(), gone.end(), renamed->node);
+        if (at != gone.end()) {
+            for (auto it = added.begin(); it != added.end(); ++it) {
+                std::string path;
+                GetShellDisplayName(order, (*it)->item.get(), SHGDN_FORPARSING, path);
+                if (platform::FileIdentity::of(path) == renamed->identity) {
+                    followed = renamed->node;
+                    kept.emplace_back(followed, *it);
+                    gone.erase(at);
+                    added.erase(it);
+                    ordered = false;
+                    break;
+                }
+            }
+        }
+    }
+
+    // The selection never rests on a node that goes: it moves to the folder reread first.
+    for (const TFolderNode* p = FCurrentNode; p && p != node; p = p->Parent())
+        if (std::find(gone.begin(), gone.end(), p) != gone.end()) {
+            SetSelected(node);
+            break;
+        }
+
+    BeginUpdate();
+    FUpdating = true;
+    for (auto& [child, now] : kept) {
+        child->SetData(std::move(now->item));
+        if (child->Text() != now->name)
+            child->SetText(now->name);
+        // A folder never read shows its expand button as the folder is now.
+        if (!child->Filled() && child->Count() == 0) {
+            LPCITEMIDLIST id = child->Data();
+            SFGAOF attributes = SFGAO_HASSUBFOLDER;
+            order->GetAttributesOf(1, &id, &attributes);
+            child->SetHasChildren((attributes & SFGAO_HASSUBFOLDER) != 0);
+        }
+    }
+    for (TFolderNode* child : gone)
+        delete child;
+    if (!added.empty()) {
+        const auto icons = ComPtr<IShellIcon>::queryFrom(order);
+        QList<QTreeWidgetItem*> attached;
+        std::vector<TFolderNode*> needFileInfoIcons;
+        for (Fresh* now : added) {
+            bool needIcons = false;
+            auto child = MakeChild(order, icons.get(), std::move(now->item), now->name, needIcons);
+            if (needIcons)
+                needFileInfoIcons.push_back(child.get());
+            attached.append(child.release());
+        }
+        node->addChildren(attached);
+        for (TFolderNode* child : needFileInfoIcons)
+            SetFileInfoIcons(child);
+        ordered = false;
+    }
+    if (!ordered)
+        SortChildren(node, order);
+    if (!yielded)
+        node->SetHasChildren(false);
+    node->SetFilled(true);
+    FUpdating = false;
+    EndUpdate();
+
+    if (followed) {
+        // The combo box's entries name folders by their old names; show the selection afresh.
+        if (FComboView && Selected()) {
+            IdListPtr absolute = AbsoluteIDList(Selected());
+            FComboView->ShowIDList(absolute.get());
+        }
+        emit OnRenamed(followed);
+    }
+    return true;
+}
+
+void TFolderView::SortChildren(TFolderNode* node, IShellFolder* folder) {
+    FSortFolder = folder;
+    node->sortChildren(0, Qt::AscendingOrder);
+    FSortFolder = nullptr;
+}
+
+std::string TFolderView::PathOf(const TFolderNode* node) const {
+    std::string path;
+    if (!node || !DesktopFolder)
+        return path;
+    IdListPtr absolute = AbsoluteIDList(node);
+    GetShellDisplayName(DesktopFolder.get(), absolute.get(), SHGDN_FORPARSING, path);
+    return path;
+}
+
+void TFolderView::RereadAfterCommand(TFolderNode* target,
+                                     const std::optional<platform::FileIdentity>& identity) {
+    // FMenuTarget follows the target through the rereads: a node that goes clears it.
+    FMenuTarget = target;
+    std::vector<TFolderNode*> done;
+    if (TFolderNode* parent = target->Parent()) {
+        if (identity) {
+            const RenamedNode renamed{target, *identity};
+            Reread(parent, this, &renamed);
+        } else {
+            Reread(parent, this, nullptr);
+        }
+        done.push_back(parent);
+    }
+    if (FMenuTarget && (FMenuTarget->Filled() || FMenuTarget->Count() > 0)) {
+        Reread(FMenuTarget, this, nullptr);
+        done.push_back(FMenuTarget);
+    }
+    FMenuTarget = nullptr;
+
+    // Every expanded node, from the root down; each node's children are looked at only after it
+    // was reread, so that no node that went is visited.
+    std::vector<TFolderNode*> pending;
+    if (TFolderNode* root = Root())
+        pending.push_back(root);
+    while (!pending.empty()) {
+        TFolderNode* next = pending.back();
+        pending.pop_back();
+        if (!next->isExpanded())
+            continue;
+        if (std::find(done.begin(), done.end(), next) == done.end())
+            Reread(next, nullptr, nullptr);
+        for (int k = next->Count() - 1; k >= 0; --k)
+            if (next->Item(k)->isExpanded())
+                pending.push_back(next->Item(k));
+    }
 }
 
 void TFolderView::SetFileInfoIcons(TFolderNode* node) {
@@ -270,8 +495,8 @@ std::int32_t TFolderView::CompareNodes(const TFolderNode* first, const TFolderNo
 }
 
 bool TFolderView::CanExpand(TFolderNode* node) {
-    if (node && node->HasChildren() && !node->getFirstChild())
-        FillChildren(node);
+    if (node && node->HasChildren() && !node->getFirstChild() && !FillChildren(node))
+        return false;
     bool allow = true;
     emit OnExpanding(node, allow);
     return allow;
@@ -305,13 +530,15 @@ void TFolderView::NodeDeleted(QObject* sender, TFolderNode* node) {
         FPreviousNode = nullptr;
     if (node == FRightClickNode)
         FRightClickNode = nullptr;
+    if (node == FMenuTarget)
+        FMenuTarget = nullptr;
     if (FDeletionHook)
         emit OnDeleting(sender, node);
 }
 
-void TFolderView::SelectPath(const std::string& path) {
+bool TFolderView::SelectPath(const std::string& path) {
     if (!DesktopFolder)
-        return;
+        return false;
     const std::u16string wide = platform::toShellWide(path);
     LPITEMIDLIST raw = nullptr;
     ULONG eaten = 0;
@@ -320,8 +547,10 @@ void TFolderView::SelectPath(const std::string& path) {
         DesktopFolder->ParseDisplayName(nullptr, nullptr, wide.c_str(), &eaten, &raw, &attributes);
     IdListPtr list(raw);
     if (FAILED(hr))
-        return;
-    SetSelected(FindIDList(list.get()));
+        return false;
+    TFolderNode* node = FindIDList(list.get());
+    SetSelected(node);
+    return node != nullptr;
 }
 
 void TFolderView::GetSelectedPath(std::string& path) const {
@@ -351,11 +580,21 @@ TFolderNode* TFolderView::FindChild(TFolderNode* node, LPCITEMIDLIST item) {
     ComPtr<IShellFolder> folder = FolderOf(node);
     if (!folder)
         return nullptr;
+    const unsigned readsBefore = FReadCount;
     Expand(node);
-    for (int i = 0; i < node->Count(); ++i)
-        if (CompareShellItems(folder.get(), node->Item(i)->Data(), item) == 0)
-            return node->Item(i);
-    return nullptr;
+    const auto look = [&]() -> TFolderNode* {
+        for (int i = 0; i < node->Count(); ++i)
+            if (CompareShellItems(folder.get(), node->Item(i)->Data(), item) == 0)
+                return node->Item(i);
+        return nullptr;
+    };
+    if (TFolderNode* found = look())
+        return found;
+    // Read before this lookup, the folder may have gained the item since: read it once more.
+    // Silently: a folder that went is no news to the caller, who only asked for an item.
+    if (FReadCount != readsBefore || !Reread(node, nullptr, nullptr))
+        return nullptr;
+    return look();
 }
 
 TFolderNode* TFolderView::FindIDList(LPCITEMIDLIST list) {
@@ -384,6 +623,7 @@ void TFolderView::RenameChild(LPCITEMIDLIST oldItem, LPCITEMIDLIST newItem) {
         IdListPtr absolute = AbsoluteIDList(selected);
         FComboView->ShowIDList(absolute.get());
     }
+    emit OnRenamed(node);
 }
 
 void TFolderView::UpdateLinkedViews(TFolderNode* node) {
@@ -445,11 +685,32 @@ void TFolderView::Edit(TFolderNode* node, const std::string* newText) {
             IdListPtr absolute = AbsoluteIDList(Selected());
             FComboView->ShowIDList(absolute.get());
         }
+        emit OnRenamed(node);
     } else {
         ShellFree(raw);
         GetShellDisplayName(folder.get(), old, SHGDN_NORMAL, name);
         node->SetText(name);
+        // The shell's message took the focus; the dialog must not leave it on its default button.
+        FRefocusAfterEdit = true;
+        setFocus(Qt::OtherFocusReason);
     }
+}
+
+void TFolderView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTreeWidget::closeEditor(editor, hint);
+    if (FRefocusAfterEdit) {
+        FRefocusAfterEdit = false;
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TFolderView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
+        Reread(Selected());
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 TFolderNode* TFolderView::ClickTarget() const {
@@ -495,7 +756,23 @@ void TFolderView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint 
     ComPtr<IShellFolder> folder = ParentFolderOf(node);
     if (!folder)
         return;
+    // The folder's identity before the command, so that a rename can be followed afterwards.
+    const std::optional<platform::FileIdentity> identity = platform::FileIdentity::of(PathOf(node));
+    SetMenuTarget(node);
     FContextMenu->Popup(this, folder.get(), node->Data(), 1, viewport()->mapToGlobal(pos));
+    TFolderNode* target = FMenuTarget; // null when the node went while the menu was open
+    SetMenuTarget(nullptr);
+    folder.reset();
+    if (target)
+        RereadAfterCommand(target, identity);
+}
+
+void TFolderView::SetMenuTarget(TFolderNode* node) {
+    if (FMenuTarget)
+        viewport()->update(visualItemRect(FMenuTarget));
+    FMenuTarget = node;
+    if (node)
+        viewport()->update(visualItemRect(node));
 }
 
 void TFolderView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {

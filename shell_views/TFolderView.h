@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/ComPtr.h"
+#include "platform/fs/FileIdentity.h"
 #include "platform/shell/IShellFolder.h"
 #include "platform/shell/SystemImageList.h"
 #include "shell_ids/IdList.h"
@@ -8,8 +9,11 @@
 
 #include <QPointer>
 #include <QTreeWidget>
+#include <memory>
+#include <optional>
 #include <string>
 
+struct IShellIcon;
 class TComboView;
 class TContextMenuEx;
 class TDropSourceEx;
@@ -30,7 +34,13 @@ class TFileView;
 // Every selection change, by the user or by code, passes through Change(), which shifts
 // CurrentNode into PreviousNode and shows the new folder in the linked file list and combo box
 // (not while FUpdating is set during bulk changes). A right click targets the node under the
-// mouse for the context menu without moving the selection.
+// mouse for the context menu without moving the selection; that node is marked while the menu
+// is open.
+//
+// Keeping up with the file system: a node's folder is read on its first expansion and again
+// (Reread) when something looked for in it is not found there, after each command of the
+// context menu (the clicked node's folder, its parent's and every expanded node's), and on F5
+// (the selected node).
 class TFolderView : public QTreeWidget {
     Q_OBJECT
 public:
@@ -43,9 +53,9 @@ public:
 
     // Selects the node of the folder at `path` (a file-system path, or a "::" name the shell
     // parses), expanding and filling each level on the way; clears the selection when the tree
-    // holds no such node (a file, a folder below a skipped name); changes nothing when the shell
-    // cannot parse the path.
-    void SelectPath(const std::string& path);
+    // holds no such node (a file); changes nothing when the shell cannot parse the path. True
+    // when the node of the path is selected.
+    bool SelectPath(const std::string& path);
     // The parsing name of the selected folder (for a file-system folder its full path); empty
     // when nothing is selected.
     void GetSelectedPath(std::string& path) const;
@@ -71,6 +81,13 @@ public:
     IdListPtr AbsoluteIDList(const TFolderNode* node) const;
     // Expands one level after asking CanExpand (which fills the node the first time).
     void Expand(TFolderNode* node);
+    // Reads the node's folder again. Children whose folders went are deleted, the selection
+    // moving to `node` first when it lay below one of them; new folders are added; the others
+    // keep their nodes with their own children, expansion and selection. A node never read is
+    // filled. False when the folder could not be bound or listed (the node is left as it was).
+    bool Reread(TFolderNode* node);
+    // The node the open context menu belongs to, marked in the view; null while none is open.
+    TFolderNode* MenuTarget() const { return FMenuTarget; }
 
     // Properties. Setting a file list sets its back link to this tree; setting null clears the
     // back link of the linked one. Linking a context menu or drag source turns RightClickSelect
@@ -101,6 +118,9 @@ signals:
     void OnDeleting(QObject* sender, TFolderNode* node);
     // A node is about to expand; setting `allow` false vetoes it.
     void OnExpanding(TFolderNode* node, bool& allow);
+    // A node took a new name (a rename in place, through the file list or through the context
+    // menu): the paths of it and of every node below it changed.
+    void OnRenamed(TFolderNode* node);
 
 protected:
     // Attaches the system's small-icon image list (the one every node's image index refers to).
@@ -108,13 +128,15 @@ protected:
     // Clears the tree and builds the root with its first level of children.
     void BuildTree();
     // Adds the subfolders of the node's folder as its children, sorted in the shell's order.
-    void FillChildren(TFolderNode* node);
+    // False when the folder could not be bound or listed.
+    bool FillChildren(TFolderNode* node);
     // Sets the node's two image indexes from the shell, on its absolute list.
     void SetFileInfoIcons(TFolderNode* node);
     // The sort order of two siblings in their parent `folder`.
     static std::int32_t CompareNodes(const TFolderNode* first, const TFolderNode* second,
                                      IShellFolder* folder);
-    // Fills the node the first time it expands; false when an OnExpanding handler vetoes.
+    // Fills the node the first time it expands; false when an OnExpanding handler vetoes or
+    // the filling failed (the node then stays folded and keeps its expand button).
     virtual bool CanExpand(TFolderNode* node);
     virtual void Change(TFolderNode* node);
     virtual bool CanEdit(TFolderNode* node);
@@ -133,6 +155,8 @@ protected:
     void UpdateLinkedViews(TFolderNode* node);
 
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -141,6 +165,14 @@ private:
     friend class TComboView;
     friend class TFileView;
     friend class FolderNodeDelegate;
+    friend class TFolderNode;
+
+    // A child that may have been renamed by the command just run: if it went and a new folder
+    // is the same directory, the node follows the new name instead of going.
+    struct RenamedNode {
+        TFolderNode* node;
+        platform::FileIdentity identity;
+    };
 
     // The folder of `node` (the desktop for the root), or null when it cannot be bound.
     ComPtr<IShellFolder> FolderOf(const TFolderNode* node) const;
@@ -152,6 +184,22 @@ private:
     void BeginUpdate();
     void EndUpdate();
     void ItemExpanded(QTreeWidgetItem* item);
+    // Reread with the owner window for the shell's messages (null: none) and a possible rename.
+    bool Reread(TFolderNode* node, HWND owner, const RenamedNode* renamed);
+    // After a command of the context menu on `target`: rereads its parent (following a rename),
+    // itself, and every expanded node (a paste or Send To may have changed any of them).
+    void RereadAfterCommand(TFolderNode* target, const std::optional<platform::FileIdentity>& id);
+    // A new child node of `folder` (owning `item`), with its icons and expand button; the icons
+    // need the node's place in the tree when `needFileInfoIcons` comes back true.
+    std::unique_ptr<TFolderNode> MakeChild(IShellFolder* folder, IShellIcon* icons, IdListPtr item,
+                                           const std::string& name, bool& needFileInfoIcons);
+    // Whether an item named `name` of `folder` is left out of the tree.
+    static bool IsSkipped(IShellFolder* folder, LPCITEMIDLIST item, const std::string& name);
+    // Sorts the node's children in the order of `folder`, keeping selection and expansion.
+    void SortChildren(TFolderNode* node, IShellFolder* folder);
+    // The full path of the node's folder (its parsing name).
+    std::string PathOf(const TFolderNode* node) const;
+    void SetMenuTarget(TFolderNode* node);
 
     QPointer<TComboView> FComboView;
     bool FUpdating = false;
@@ -171,5 +219,12 @@ private:
     // A left press that may become a drag, and where it was (viewport pixels).
     bool FDragPending = false;
     QPoint FDragFrom;
+    TFolderNode* FMenuTarget = nullptr;
+    // Counts the attempts to read a folder, so that a lookup knows whether it just read one.
+    unsigned FReadCount = 0;
+    // The folder that orders siblings while SortChildren runs.
+    IShellFolder* FSortFolder = nullptr;
+    // The label edit just ended with a refused rename: the tree takes the focus back.
+    bool FRefocusAfterEdit = false;
     QMetaObject::Connection FChangeConnection;
 };

@@ -3,10 +3,14 @@
 // allocation or more), to show that no per-node absolute list is built:
 //   expand   expanding a folder holding 10,000 and 100,000 subfolders (filled on that first
 //            expansion); the cost per child of both shows whether it grows with the count
+//   reread   reading that expanded folder again (F5), nothing changed on disk: every node is
+//            matched and kept; then again after 1% of its subfolders were replaced by new ones
+//            (nodes deleted, nodes added, children sorted again); measured right after each
+//            expansion, so the three interleave
 //   select   SelectPath to a folder 25 and 50 levels deep, every level unfilled before, with the
 //            linked combo box showing the whole chain
-// Each is run on a fresh tree and combo box, linked and shown, three times; the median is
-// reported, with whether the busy cursor was up while the work ran.
+// Each is run on a fresh tree and combo box, linked and shown, several times; the median of wall
+// and process CPU time is reported, with whether the busy cursor was up while the work ran.
 
 #include "platform/com/TaskAllocator.h"
 #include "platform/shell/ShellApi.h"
@@ -20,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -28,7 +33,7 @@ namespace {
 
 constexpr int wideCounts[] = {10000, 100000};
 constexpr int deepLevels[] = {25, 50};
-constexpr int runs = 3;
+constexpr int runs = 5;
 
 // Whether the wait cursor was up whenever nodes were inserted since it was cleared.
 bool sawBusyCursor = false;
@@ -44,8 +49,15 @@ public:
     long allocations = 0;
 };
 
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 struct Result {
     double ms;
+    double cpu = 0;
     long allocations;
     bool busyCursor; // the wait cursor was up when the filling asked the shell for its children
 };
@@ -66,6 +78,33 @@ struct Form {
         QApplication::processEvents();
     }
 };
+
+// Times `work` on `form` once.
+Result once(CountingMalloc& counter, Form& form, const std::function<void(Form&)>& work) {
+    QApplication::processEvents();
+    const long before = counter.allocations;
+    sawBusyCursor = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(form.tree->model(), &QAbstractItemModel::rowsInserted, [] {
+            if (QGuiApplication::overrideCursor() &&
+                QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
+                sawBusyCursor = true;
+        });
+    const double cpuStart = cpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    work(form);
+    QApplication::processEvents();
+    const auto end = std::chrono::steady_clock::now();
+    const double cpuEnd = cpuMs();
+    QObject::disconnect(watch);
+    return {std::chrono::duration<double, std::milli>(end - start).count(), cpuEnd - cpuStart,
+            counter.allocations - before, sawBusyCursor};
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 Result measure(CountingMalloc& counter, const std::function<void(Form&)>& prepare,
                const std::function<void(Form&)>& work) {
@@ -88,7 +127,7 @@ Result measure(CountingMalloc& counter, const std::function<void(Form&)>& prepar
         QApplication::processEvents(); // layout and painting of what changed
         const auto end = std::chrono::steady_clock::now();
         QObject::disconnect(watch);
-        results.push_back({std::chrono::duration<double, std::milli>(end - start).count(),
+        results.push_back({std::chrono::duration<double, std::milli>(end - start).count(), 0,
                            counter.allocations - before, sawBusyCursor});
     }
     std::sort(results.begin(), results.end(),
@@ -136,19 +175,56 @@ int main(int argc, char** argv) {
 
     for (int count : wideCounts) {
         const std::string widePath = (root / ("wide" + std::to_string(count))).string();
-        const Result expand = measure(
-            *counter, [&](Form& form) { form.tree->SelectPath(widePath); },
-            [&](Form& form) {
-                TFolderNode* node = form.tree->Selected();
-                form.tree->Expand(node);
-                if (node->Count() != count)
-                    std::fprintf(stderr, "expand: %d children, not %d\n", node->Count(), count);
-            });
-        std::printf("expand a folder of %6d subfolders: %9.1f ms (%.2f us per child), %ld lists "
-                    "made (%.4f per child), busy cursor %s\n",
-                    count, expand.ms, expand.ms * 1000 / count, expand.allocations,
+        std::vector<double> expandWall, expandCpu, rereadWall, rereadCpu, changedWall, changedCpu;
+        Result expand{}, reread{}, changed{};
+        // Every hundredth folder goes and as many new ones come, between timings.
+        const auto swap = [&](bool forth) {
+            for (int i = 0; i < count; i += 100) {
+                std::snprintf(name, sizeof name, "folder %06d", i);
+                const std::filesystem::path old = std::filesystem::path(widePath) / name;
+                std::snprintf(name, sizeof name, "new %06d", i);
+                const std::filesystem::path made = std::filesystem::path(widePath) / name;
+                std::filesystem::remove(forth ? old : made);
+                std::filesystem::create_directory(forth ? made : old);
+            }
+        };
+        for (int run = 0; run < runs; ++run) {
+            Form form;
+            form.tree->SelectPath(widePath);
+            TFolderNode* node = form.tree->Selected();
+            expand = once(*counter, form, [&](Form& f) { f.tree->Expand(node); });
+            if (node->Count() != count)
+                std::fprintf(stderr, "expand: %d children, not %d\n", node->Count(), count);
+            TFolderNode* first = node->Item(0);
+            reread = once(*counter, form, [&](Form& f) { f.tree->Reread(node); });
+            if (node->Count() != count || node->Item(0) != first)
+                std::fprintf(stderr, "reread: %d children, first node not kept\n", node->Count());
+            swap(true);
+            changed = once(*counter, form, [&](Form& f) { f.tree->Reread(node); });
+            if (node->Count() != count)
+                std::fprintf(stderr, "reread changed: %d children\n", node->Count());
+            swap(false);
+            expandWall.push_back(expand.ms);
+            expandCpu.push_back(expand.cpu);
+            rereadWall.push_back(reread.ms);
+            rereadCpu.push_back(reread.cpu);
+            changedWall.push_back(changed.ms);
+            changedCpu.push_back(changed.cpu);
+        }
+        const double ew = median(expandWall), ec = median(expandCpu);
+        const double rw = median(rereadWall), rc = median(rereadCpu);
+        const double cw = median(changedWall), cc = median(changedCpu);
+        std::printf("expand a folder of %6d subfolders: wall %9.1f ms, CPU %9.1f ms (%.2f us per "
+                    "child), %ld lists made (%.4f per child), busy cursor %s\n",
+                    count, ew, ec, ew * 1000 / count, expand.allocations,
                     static_cast<double>(expand.allocations) / count,
                     expand.busyCursor ? "up" : "NOT up");
+        std::printf("reread that folder, unchanged:       wall %9.1f ms, CPU %9.1f ms "
+                    "(%.2fx / %.2fx the expansion), %ld lists made\n",
+                    rw, rc, rw / ew, rc / ec, reread.allocations);
+        std::printf("reread that folder, 1%% replaced:     wall %9.1f ms, CPU %9.1f ms "
+                    "(%.2fx / %.2fx the expansion)\n",
+                    cw, cc, cw / ew, cc / ec);
     }
     for (std::size_t i = 0; i < deepPaths.size(); ++i) {
         const Result select = measure(

@@ -11,6 +11,7 @@
 #include "platform/shell/UiObjectFactories.h"
 #include "platform/text/WideText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -75,6 +76,10 @@ std::vector<std::string> normalisedComponents(const std::string& path) {
 
 // Appends one identifier per component below `dir`. Every component but the last must be a
 // folder.
+bool isPrefixOf(const std::vector<std::string>& prefix, const std::vector<std::string>& parts) {
+    return prefix.size() <= parts.size() && std::equal(prefix.begin(), prefix.end(), parts.begin());
+}
+
 HRESULT appendEntries(std::string dir, const std::vector<std::string>& parts, std::size_t first,
                       std::string& bytes) {
     for (std::size_t i = first; i < parts.size(); ++i) {
@@ -238,6 +243,24 @@ HRESULT parseAbsolutePath(const std::string& path, LPITEMIDLIST* list) {
         normalised += "/" + part;
     if (normalised.empty())
         normalised = "/";
+
+    // A path inside the home folder opens under Home, where the tree shows it first; the home
+    // folder "/" would swallow every path, so it leaves all of them to Computer.
+    const std::vector<std::string> homeParts = normalisedComponents(currentShellPaths().home);
+    if (!homeParts.empty() && isPrefixOf(homeParts, parts)) {
+        std::string home;
+        for (const std::string& part : homeParts)
+            home += "/" + part;
+        struct stat st {};
+        if (stat(home.c_str(), &st) != 0)
+            return hresultFromErrno(errno);
+        if (!S_ISDIR(st.st_mode))
+            return hresultFromErrno(ENOTDIR);
+        bytes = encodeItemBytes(homeItem());
+        if (const HRESULT hr = appendEntries(home, parts, homeParts.size(), bytes); FAILED(hr))
+            return hr;
+        return handOut(bytes, list);
+    }
 
     // The volume with the longest mount path that is a whole-component prefix of the path.
     const std::vector<Volume> volumes = currentVolumes();

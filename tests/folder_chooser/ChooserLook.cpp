@@ -1,7 +1,10 @@
 // The look check: the main window and the folder chooser, wired as main() wires them, on a
 // temporary tree with Japanese folder names, saved as PNG images: the main window, the chooser
-// open on a real folder, and the screen with the shell's context menu of a folder node open (a
-// right click, the real menu). Run under a real X server: scripts/screenshots.sh.
+// open on a real folder, the screen with the shell's context menu of the folder's parent node open
+// (a right click, the real menu; the clicked node marked beside the selection), and the screen
+// with the combo box's list dropped (more than eight entries, so with a scroll bar). Prints the
+// chooser's window title as the X server holds it. Run under a real X server:
+// scripts/screenshots.sh.
 
 #include "app/chooser/FolderOpenFormChooser.h"
 #include "app/window/TForm1.h"
@@ -9,10 +12,13 @@
 #include "platform/shell/widgets/WidgetShellMessages.h"
 #include "shell_ids/ShellState.h"
 #include "shell_menu/ShellMenuUnit.h"
+#include "shell_views/TComboView.h"
 #include "shell_views/TFolderNode.h"
 #include "shell_views/TFolderView.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -34,8 +40,9 @@ bool grabScreen(const QWidget& window, const QRect& area, const char* file) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: chooser_look MAIN.png CHOOSER.png MENU.png\n");
+    QApplication::setApplicationName(QStringLiteral("Extora")); // as main() does
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: chooser_look MAIN.png CHOOSER.png MENU.png COMBO.png\n");
         return 2;
     }
     QTemporaryDir temp;
@@ -43,7 +50,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path work = root / "home" / "写真 2024" / "旅行・京都";
     for (const std::filesystem::path& dir :
          {work / "サブフォルダ", work / "Café", root / "home" / "ドキュメント",
-          root / "desktop" / "プロジェクト", root / "data"})
+          root / "desktop" / "プロジェクト", root / "desktop" / "音楽", root / "desktop" / "動画",
+          root / "desktop" / "ダウンロード", root / "desktop" / "Archive 2023", root / "data"})
         std::filesystem::create_directories(dir);
     qputenv("HOME", QByteArray::fromStdString((root / "home").string()));
     qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString((root / "desktop").string()));
@@ -73,8 +81,13 @@ int main(int argc, char** argv) {
             step(500, [&] {
                 if (!FolderOpenForm.grab().save(argv[2]))
                     result = 1;
+                QProcess xprop;
+                xprop.start("xprop",
+                            {"-id", QString::number(FolderOpenForm.winId()), "_NET_WM_NAME"});
+                if (xprop.waitForFinished(3000))
+                    std::printf("chooser title: %s", xprop.readAllStandardOutput().constData());
                 TFolderView* tree = FolderOpenForm.FolderView1;
-                const QRect node = tree->visualItemRect(tree->Selected());
+                const QRect node = tree->visualItemRect(tree->Selected()->Parent());
                 step(700, [&] {
                     const QRect area = FolderOpenForm.frameGeometry().adjusted(-10, -10, 300, 200);
                     if (!grabScreen(FolderOpenForm, area, argv[3]))
@@ -85,7 +98,16 @@ int main(int argc, char** argv) {
                         result = 1;
                 });
                 QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, node.center());
-                FolderOpenForm.ButtonCancel->click();
+                // Then the combo box's list, dropped, and the chooser cancelled.
+                FolderOpenForm.ComboView1->showPopup();
+                step(700, [&] {
+                    const QRect area = FolderOpenForm.frameGeometry().adjusted(-10, -10, 10, 10);
+                    if (!FolderOpenForm.ComboView1->view()->isVisible() ||
+                        !grabScreen(FolderOpenForm, area, argv[4]))
+                        result = 1;
+                    FolderOpenForm.ComboView1->hidePopup();
+                    FolderOpenForm.ButtonCancel->click();
+                });
             });
             Form1.ButtonDir->click();
             Form1.close();

@@ -27,6 +27,7 @@ TEST_F(Dialog, AnEmptyFolderPathOpensOnTheCurrentDirectory) {
 }
 
 // The second showing finds the nodes of the first: the tree is built once, not at each showing.
+// A path the tree cannot select stays in the edit as it came, so confirming hands it back.
 TEST_F(Dialog, APathNamingNothingLeavesTheSelectionOfTheTreeKeptSinceTheLastShowing) {
     TFolderOpenForm& form = makeDialog();
     const TFolderNode* root = form.FolderView1->Root();
@@ -42,13 +43,14 @@ TEST_F(Dialog, APathNamingNothingLeavesTheSelectionOfTheTreeKeptSinceTheLastShow
         shown = editText();
     });
     EXPECT_EQ(form.FolderView1->Root(), root);
-    EXPECT_EQ(shown, path("home/a/b"));
+    EXPECT_EQ(shown, path("home/a/b/missing"));
     EXPECT_EQ(form.FolderPath, path("home/a/b/missing"));
 }
 
 struct UpCase {
     const char* name;
-    const char* start;    // below the temporary folder, "/" for the root, "Computer" for it
+    // below the temporary folder, "." for that folder, "/" for the root, "Computer" for it
+    const char* start;
     const char* expected; // the selection afterwards, as `start`
     bool removeStartFirst = false;
 };
@@ -67,6 +69,8 @@ TEST_P(UpButton, SelectsTheParentAndRestoresTheCurrentDirectory) {
             form.FolderView1->GetSelectedPath(computer);
             return computer;
         }
+        if (name == ".")
+            return temp.path();
         return name == "/" ? name : path(name);
     };
     const std::string start = resolve(c.start);
@@ -90,6 +94,7 @@ TEST_P(UpButton, SelectsTheParentAndRestoresTheCurrentDirectory) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpButton,
     testing::Values(UpCase{"NormalFolder", "home/a/b", "home/a"}, UpCase{"RootStaysRoot", "/", "/"},
+                    UpCase{"FromHomeToTheFolderHoldingIt", "home", "."},
                     UpCase{"VirtualFolderDoesNothing", "Computer", "Computer"},
                     UpCase{"FolderGoneDoesNothing", "home/gone", "home/gone", true}),
     [](const testing::TestParamInfo<UpCase>& info) { return std::string(info.param.name); });

@@ -116,30 +116,58 @@ TEST_F(NamespaceTest, DisplayNamesInEachForm) {
     }
 }
 
-TEST_F(NamespaceTest, ParsingGivesComputerVolumeAndComponentsAndNamesTheSamePath) {
+// Counts the identifiers of `list`.
+int levelsOf(LPCITEMIDLIST list) {
+    int levels = 0;
+    for (LPCITEMIDLIST p = list; p && itemIdSize(p) != 0; p = NextItemID(p))
+        ++levels;
+    return levels;
+}
+
+TEST_F(NamespaceTest, ParsingGivesHomeOrComputerVolumeThenComponentsAndNamesTheSamePath) {
     makeDir(home + "/a");
     makeDir(home + "/a/b");
+    makeDir(root + "/outside");
+    LPITEMIDLIST raw = nullptr;
+    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &raw), S_OK);
+    const IdListPtr drives(raw);
+    const IdListPtr homeItem = child(DesktopFolder.get(), "home");
+    ASSERT_TRUE(homeItem);
+
+    // Inside the home folder: Home, then one item per component below it. Elsewhere: Computer,
+    // the volume whose mount path starts the path, then one item per component below that.
+    const struct {
+        const char* name;
+        std::string path;
+        bool underHome;
+    } places[] = {
+        {"TheHomeFolder", home, true},
+        {"BelowHome", home + "/a/b", true},
+        {"OutsideHome", root + "/outside", false},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        IdListPtr list = parse(place.path);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(nameOf(DesktopFolder.get(), list.get(), SHGDN_FORPARSING), place.path);
+        IdListPtr first(CopyFirstItemID(list.get()));
+        EXPECT_EQ(CompareShellItems(DesktopFolder.get(), first.get(),
+                                    place.underHome ? homeItem.get() : drives.get()),
+                  0);
+        std::string top = home;
+        int fixedLevels = 1;
+        if (!place.underHome) {
+            first.reset(
+                ConcatIDListsAndFree(first.release(), CopyFirstItemID(NextItemID(list.get()))));
+            top = nameOf(DesktopFolder.get(), first.get(), SHGDN_FORPARSING);
+            ASSERT_EQ(place.path.compare(0, top.size(), top), 0) << top;
+            fixedLevels = 2;
+        }
+        const std::string below = top == "/" ? place.path : place.path.substr(top.size());
+        EXPECT_EQ(levelsOf(list.get()), fixedLevels + std::count(below.begin(), below.end(), '/'));
+    }
     const std::string path = home + "/a/b";
     IdListPtr list = parse(path);
-    ASSERT_TRUE(list);
-    EXPECT_EQ(nameOf(DesktopFolder.get(), list.get(), SHGDN_FORPARSING), path);
-
-    // Computer first, a volume whose path starts the path second, then one item per component.
-    LPITEMIDLIST drives = nullptr;
-    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drives), S_OK);
-    IdListPtr first(CopyFirstItemID(list.get()));
-    EXPECT_EQ(CompareShellItems(DesktopFolder.get(), first.get(), drives), 0);
-    ShellFree(drives);
-    IdListPtr upToVolume(CopyFirstItemID(list.get()));
-    upToVolume.reset(
-        ConcatIDListsAndFree(upToVolume.release(), CopyFirstItemID(NextItemID(list.get()))));
-    const std::string volume = nameOf(DesktopFolder.get(), upToVolume.get(), SHGDN_FORPARSING);
-    ASSERT_EQ(path.compare(0, volume.size(), volume), 0) << volume;
-    int levels = 0;
-    for (LPCITEMIDLIST p = list.get(); p; p = NextItemID(p))
-        ++levels;
-    const std::string below = volume == "/" ? path : path.substr(volume.size());
-    EXPECT_EQ(levels, 2 + std::count(below.begin(), below.end(), '/'));
 
     const struct {
         const char* name;

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -194,5 +195,45 @@ TEST_F(FolderCombo, IndentsByLevelInTheListAndNotInTheSelectionField) {
         nameFound |= text.text == "tmp" && text.origin.x() == field.left() + 1 + h + 3;
     EXPECT_TRUE(nameFound);
 }
+
+} // namespace
+
+namespace {
+
+struct DropCase {
+    const char* name;
+    int desktopFolders;
+};
+
+class DroppedList : public FolderCombo, public testing::WithParamInterface<DropCase> {};
+
+// At most eight rows show at once; a scroll bar reaches the others.
+TEST_P(DroppedList, ShowsEightRowsAndAScrollBarWhenThereAreMore) {
+    for (int i = 0; i < GetParam().desktopFolders; ++i)
+        makeDir("desktop/folder " + std::to_string(i));
+    load();
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->isVisible());
+    const int rows = combo->count();
+    const int shown = list->viewport()->height() / combo->ItemHeight();
+    EXPECT_EQ(shown, std::min(rows, 8)) << rows << " entries";
+    // Computer's volumes depend on the machine: whether there are more than eight entries is
+    // read from the combo box.
+    EXPECT_EQ(list->verticalScrollBar()->isVisible(), rows > 8);
+    if (rows > 8) {
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        EXPECT_EQ(list->indexAt({5, list->viewport()->height() - 2}).row(), rows - 1)
+            << "the last entry can be reached";
+    }
+    combo->hidePopup();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, DroppedList,
+                         testing::Values(DropCase{"Few", 0}, DropCase{"Many", 12}),
+                         [](const testing::TestParamInfo<DropCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -44,6 +44,7 @@ protected:
     }
 };
 
+// The six names the tree skips stand for virtual items; real folders of those names show.
 TEST_F(FolderTree, BuildsOneSelectedExpandedRootWithTheDesktopsFoldersInTheShellsOrder) {
     for (const char* name :
          {"beta", "Alpha", ".hidden", "zeta10", "zeta9", "Control Panel", "Web Folder",
@@ -63,8 +64,19 @@ TEST_F(FolderTree, BuildsOneSelectedExpandedRootWithTheDesktopsFoldersInTheShell
 
     std::vector<std::string> shown = childTexts(root);
     std::sort(shown.begin(), shown.end());
-    std::vector<std::string> expected = {"home", "Computer", ".hidden", "Alpha",
-                                         "beta", "zeta9",    "zeta10"};
+    std::vector<std::string> expected = {"home",
+                                         "Computer",
+                                         ".hidden",
+                                         "Alpha",
+                                         "beta",
+                                         "zeta9",
+                                         "zeta10",
+                                         "Control Panel",
+                                         "Web Folder",
+                                         "Web フォルダ",
+                                         "ｺﾝﾄﾛｰﾙ ﾊﾟﾈﾙ",
+                                         "予定されているﾀｽｸ",
+                                         "コントロール パネル"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(root->Item(0)->Text(), "home");
@@ -125,8 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"NoSubfolders", {}, false, {}, {}, false, false},
         ButtonCase{"Subfolders", {"b", "a"}, true, {}, {"a", "b"}, true, false},
         ButtonCase{"HiddenSubfolder", {".secret"}, true, {}, {".secret"}, true, false},
-        ButtonCase{
-            "OnlySkippedSubfolders", {"Control Panel", "Web Folder"}, true, {}, {}, true, true},
+        ButtonCase{"SubfoldersOfSkippedNames",
+                   {"Web Folder", "Control Panel"},
+                   true,
+                   {},
+                   {"Control Panel", "Web Folder"},
+                   true,
+                   false},
         ButtonCase{"SubfoldersGoneBeforeExpanding", {"gone"}, true, {"gone"}, {}, false, false}),
     [](const testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
 
@@ -179,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SelectPathCase{"FolderThreeLevelsDown", "a/b/c", Outcome::Selected},
         SelectPathCase{"File", "a/file.txt", Outcome::Cleared},
-        SelectPathCase{"FolderBelowASkippedName", "a/Control Panel/x", Outcome::Cleared},
+        SelectPathCase{"FolderBelowASkippedName", "a/Control Panel/x", Outcome::Selected},
         SelectPathCase{"MissingFolder", "a/missing", Outcome::Unchanged},
         SelectPathCase{"RelativeText", "!not a path", Outcome::Unchanged},
         SelectPathCase{"EmptyText", "!", Outcome::Unchanged},
@@ -247,7 +264,14 @@ TEST_F(FolderTree, AFolderThatCannotBeReadAddsNothingAndKeepsItsButton) {
     EXPECT_EQ(tree->Selected(), one);
     EXPECT_EQ(gone->Count(), 0);
     EXPECT_TRUE(gone->HasChildren());
+    EXPECT_FALSE(gone->isExpanded()) << "a failed expansion leaves the node folded";
     EXPECT_EQ(messages.errors.size(), 1u) << "the shell's own message, owned by the tree";
+
+    // The user's expansion (the view expands first and asks afterwards) ends the same way.
+    tree->expandItem(gone);
+    EXPECT_FALSE(gone->isExpanded());
+    EXPECT_TRUE(gone->HasChildren());
+    EXPECT_EQ(messages.errors.size(), 2u);
 }
 
 TEST_F(FolderTree, AClickOnAnotherNodeEndsTheEditOfTheFirst) {

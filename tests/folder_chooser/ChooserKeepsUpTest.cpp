@@ -1,0 +1,282 @@
+// The chooser beside changes on disk and its own renames: what it shows and hands back stays
+// true, and a path it cannot select never costs the caller the path handed in.
+#include "ChooserFixture.h"
+#include "platform/commands/CommandOffsets.h"
+#include "platform/commands/RenamePrompt.h"
+#include "platform/menus/MenuTracker.h"
+#include "shell_views/TFolderNode.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <fstream>
+
+namespace {
+
+using ChooserKeepsUp = ChooserTest;
+
+// Chooses the command `id` in the first menu and dismisses every later one.
+class ChoosingTracker final : public platform::MenuTracker {
+public:
+    explicit ChoosingTracker(UINT id) : id_(id), previous_(platform::setMenuTracker(this)) {}
+    ~ChoosingTracker() override { platform::setMenuTracker(previous_); }
+    UINT track(HMENU, QPoint, HWND) override { return calls++ == 0 ? id_ : 0; }
+    int calls = 0;
+
+private:
+    UINT id_;
+    platform::MenuTracker* previous_;
+};
+
+// Answers the rename prompt with a fixed name.
+class AnsweringPrompt final : public platform::RenamePrompt {
+public:
+    explicit AnsweringPrompt(std::string answer)
+        : answer_(std::move(answer)), previous_(platform::setRenamePrompt(this)) {}
+    ~AnsweringPrompt() override { platform::setRenamePrompt(previous_); }
+    bool askNewName(HWND, const std::string&, std::string& newName) override {
+        newName = answer_;
+        return true;
+    }
+
+private:
+    std::string answer_;
+    platform::RenamePrompt* previous_;
+};
+
+// Shows each of the shell's messages as a real modal box, which a timer closes: the box takes
+// the focus as a real one does.
+class ModalShellMessages final : public platform::ShellMessages {
+public:
+    ModalShellMessages() : previous_(platform::setShellMessages(this)) {}
+    ~ModalShellMessages() override { platform::setShellMessages(previous_); }
+    void showError(HWND owner, const std::string&, const std::string& text) override {
+        QMessageBox box(QMessageBox::Warning, "Rename", QString::fromStdString(text),
+                        QMessageBox::Ok, owner);
+        QTimer::singleShot(0, &box, [&box] { box.accept(); });
+        box.exec();
+        ++shown;
+    }
+    bool confirm(HWND, const std::string&, const std::string&) override { return false; }
+    int shown = 0;
+
+private:
+    platform::ShellMessages* previous_;
+};
+
+constexpr UINT renameId = platform::command::rename + 1; // first id 1
+
+TEST_F(ChooserKeepsUp, AFolderMadeAfterItsParentWasReadOpensAndIsHandedBack) {
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = path("home/a/b");
+    show([] {});
+    ASSERT_TRUE(form.FolderView1->Selected()->Parent()->Filled());
+    makeDir("home/a/made later");
+
+    form.FolderPath = path("home/a/made later");
+    std::string shown, selected;
+    const int result = show([&] {
+        shown = editText();
+        selected = selectedPath();
+        QTest::keyClick(form.SelectFilename, Qt::Key_Return);
+    });
+    EXPECT_EQ(selected, path("home/a/made later"));
+    EXPECT_EQ(shown, path("home/a/made later"));
+    EXPECT_EQ(result, TFolderOpenForm::ResultOk);
+    EXPECT_EQ(form.FolderPath, path("home/a/made later"));
+}
+
+struct UnselectableCase {
+    const char* name;
+    std::string folderPath; // "~" stands for the temporary folder
+};
+
+class UnselectablePaths : public ChooserTest,
+                          public testing::WithParamInterface<UnselectableCase> {};
+
+TEST_P(UnselectablePaths, OpenAndEnterHandBackThePathAsItCame) {
+    std::ofstream(path("home/a/file.txt")) << "x";
+    std::string folderPath = GetParam().folderPath;
+    if (folderPath.rfind("~", 0) == 0)
+        folderPath = temp.path() + folderPath.substr(1);
+    TFolderOpenForm& form = makeDialog();
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "開く");
+        form.FolderPath = folderPath;
+        std::string shown;
+        const int result = show([&] {
+            shown = editText();
+            if (enter)
+                QTest::keyClick(form.SelectFilename, Qt::Key_Return);
+            else
+                QTest::mouseClick(form.ButtonOK, Qt::LeftButton);
+        });
+        EXPECT_EQ(shown, folderPath);
+        EXPECT_EQ(result, TFolderOpenForm::ResultOk);
+        EXPECT_EQ(form.FolderPath, folderPath);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, UnselectablePaths,
+                         testing::Values(UnselectableCase{"Missing", "~/home/a/missing"},
+                                         UnselectableCase{"AFile", "~/home/a/file.txt"},
+                                         UnselectableCase{"NotAPath", "relative words"}),
+                         [](const testing::TestParamInfo<UnselectableCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ChooserKeepsUp, ARenameInPlaceOfTheSelectedFolderShowsAndHandsBackTheNewPath) {
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = path("home/a/b");
+    std::string shown;
+    const int result = show([&] {
+        TFolderView* tree = form.FolderView1;
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_F2);
+        auto* editor =
+            qobject_cast<QLineEdit*>(tree->indexWidget(tree->indexFromItem(tree->Selected())));
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        editor->insert("b2");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        shown = editText();
+        QTest::mouseClick(form.ButtonOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(shown, path("home/a/b2"));
+    EXPECT_EQ(result, TFolderOpenForm::ResultOk);
+    EXPECT_EQ(form.FolderPath, path("home/a/b2"));
+}
+
+TEST_F(ChooserKeepsUp, RenamingAParentThroughTheMenuShowsAndHandsBackTheNewPath) {
+    ChoosingTracker tracker(renameId);
+    AnsweringPrompt prompt("a renamed");
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = path("home/a/b");
+    std::string shown;
+    const TFolderNode* selectedAfter = nullptr;
+    const TFolderNode* b = nullptr;
+    const int result = show([&] {
+        TFolderView* tree = form.FolderView1;
+        b = tree->Selected();
+        const QPoint at = tree->visualItemRect(b->Parent()).center();
+        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, at);
+        selectedAfter = tree->Selected();
+        shown = editText();
+        QTest::mouseClick(form.ButtonOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(tracker.calls, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(path("home/a renamed/b")));
+    EXPECT_EQ(selectedAfter, b) << "the renamed parent's node followed, with its children";
+    EXPECT_EQ(shown, path("home/a renamed/b"));
+    EXPECT_EQ(result, TFolderOpenForm::ResultOk);
+    EXPECT_EQ(form.FolderPath, path("home/a renamed/b"));
+}
+
+// The shell's message for a refused rename takes the focus; afterwards it is back on the tree,
+// not on "開く".
+TEST_F(ChooserKeepsUp, AfterARefusedRenameTheFocusIsOnTheTree) {
+    makeDir("home/a/taken");
+    ModalShellMessages messages;
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = path("home/a/b");
+    QWidget* focused = nullptr;
+    const int result = show([&] {
+        form.activateWindow();
+        TFolderView* tree = form.FolderView1;
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_F2);
+        auto* editor =
+            qobject_cast<QLineEdit*>(tree->indexWidget(tree->indexFromItem(tree->Selected())));
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        editor->insert("taken");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        // The control the dialog gives the focus to whenever it is active.
+        focused = form.focusWidget();
+    });
+    EXPECT_EQ(messages.shown, 1);
+    EXPECT_EQ(focused, form.FolderView1);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(form.FolderView1->Selected()->Text(), "b");
+}
+
+TEST_F(ChooserKeepsUp, AHomePathOpensUnderHomeWithComputerLeftFolded) {
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = path("home/a/b");
+    show([] {});
+    const TFolderNode* node = form.FolderView1->Selected();
+    ASSERT_TRUE(node);
+    while (node->Level() > 1)
+        node = node->Parent();
+    EXPECT_EQ(node->Text(), "home");
+    const TFolderNode* root = form.FolderView1->Root();
+    for (int i = 0; i < root->Count(); ++i)
+        if (root->Item(i)->Text() == "Computer")
+            EXPECT_FALSE(root->Item(i)->isExpanded());
+}
+
+// With the home folder reached through a symbolic link, "上へ" stays in the Home branch, where
+// the path opened, and still walks up past the home folder to the root.
+TEST_F(ChooserKeepsUp, UpWalksTheHomeBranchOfALinkedHomeAndOnToTheRoot) {
+    std::filesystem::create_directory_symlink(path("home"), path("linkhome"));
+    qputenv("HOME", QByteArray::fromStdString(path("linkhome")));
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = path("linkhome/a/b");
+    std::vector<std::string> walked;
+    std::string topAfterFirstStep;
+    show([&] {
+        for (int step = 0; step < 40 && (walked.empty() || walked.back() != "/"); ++step) {
+            form.BitBtn1->click();
+            walked.push_back(editText());
+            if (step == 0) {
+                const TFolderNode* node = form.FolderView1->Selected();
+                while (node && node->Level() > 1)
+                    node = node->Parent();
+                topAfterFirstStep = node ? node->Text() : "";
+            }
+        }
+    });
+    ASSERT_GE(walked.size(), 3u);
+    EXPECT_EQ(walked[0], path("linkhome/a"));
+    EXPECT_EQ(topAfterFirstStep, "linkhome");
+    EXPECT_EQ(walked[1], path("linkhome"));
+    EXPECT_EQ(walked.back(), "/");
+}
+
+// Hiding the dialog once passed its focus on to the next control, so that at the second showing
+// Enter pressed "取消".
+TEST_F(ChooserKeepsUp, EnterOpensAtEveryShowing) {
+    TFolderOpenForm& form = makeDialog();
+    for (int showing = 0; showing < 3; ++showing) {
+        SCOPED_TRACE(showing);
+        form.FolderPath = path("home/a");
+        QWidget* focused = nullptr;
+        const int result = show([&] {
+            focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : form.SelectFilename, Qt::Key_Return);
+        });
+        EXPECT_TRUE(focused == nullptr || focused == form.ButtonOK);
+        EXPECT_EQ(result, TFolderOpenForm::ResultOk);
+    }
+}
+
+TEST_F(ChooserKeepsUp, TheDialogIsCentredAtEveryShowing) {
+    TFolderOpenForm& form = makeDialog();
+    const QPoint centre = form.screen()->availableGeometry().center();
+    for (int showing = 0; showing < 3; ++showing) {
+        SCOPED_TRACE(showing);
+        QPoint shownAt;
+        show([&] {
+            shownAt = form.frameGeometry().center();
+            form.move(form.pos() + QPoint(40, 25)); // the user moves it away
+        });
+        EXPECT_LE((shownAt - centre).manhattanLength(), 1);
+    }
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("フォルダーの選択"));
+}
+
+} // namespace

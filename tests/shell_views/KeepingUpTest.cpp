@@ -1,0 +1,232 @@
+// The tree keeps up with folders changed after it read them: a lookup that misses reads the folder
+// again, F5 rereads the selected folder, and the context menu's commands are followed by rereading
+// the folders they may have changed.
+#include "ShellViewsFixture.h"
+#include "shell_menu/TContextMenuEx.h"
+
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// A context menu whose "command" is a step the test gives; it records what the tree showed while
+// the menu was open.
+class ScriptedContextMenu final : public TContextMenuEx {
+public:
+    explicit ScriptedContextMenu(TFolderView* tree) : tree_(tree) {}
+    bool Popup(HWND, IShellFolder*, LPCITEMIDLIST, int, QPoint) override {
+        targetWhileOpen = tree_->MenuTarget();
+        selectedWhileOpen = tree_->Selected();
+        if (targetWhileOpen) {
+            const QRect row = tree_->visualItemRect(targetWhileOpen);
+            // A point of the row right of its text: only the row's background is drawn there.
+            markWhileOpen =
+                tree_->viewport()->grab().toImage().pixelColor(row.right() - 2, row.center().y());
+        }
+        if (command)
+            command();
+        return true;
+    }
+    std::function<void()> command;
+    TFolderNode* targetWhileOpen = nullptr;
+    TFolderNode* selectedWhileOpen = nullptr;
+    QColor markWhileOpen;
+
+private:
+    TFolderView* tree_;
+};
+
+class KeepingUp : public ShellViewsTest {
+protected:
+    void load() {
+        menu = new ScriptedContextMenu(tree);
+        menu->setParent(form.get());
+        tree->SetContextMenu(menu);
+        ShellViewsTest::load();
+        form->show();
+        QObject::connect(tree, &TFolderView::OnRenamed,
+                         [this](TFolderNode* node) { renamed.push_back(node); });
+    }
+    TFolderNode* select(const std::string& relative) {
+        tree->SelectPath(path(relative));
+        return tree->Selected();
+    }
+    void rightClick(const TFolderNode* node) {
+        QTest::mouseClick(tree->viewport(), Qt::RightButton, {},
+                          tree->visualItemRect(node).center());
+    }
+    ScriptedContextMenu* menu = nullptr;
+    std::vector<TFolderNode*> renamed;
+};
+
+// Each way of looking for a folder made after its parent node was read finds it.
+TEST_F(KeepingUp, ALookupThatMissesInAReadFolderReadsItOnceMore) {
+    makeDir("a/old");
+    makeDir("empty");
+    load();
+    TFolderNode* a = select("a");
+    tree->Expand(a);
+    TFolderNode* empty = select("empty");
+    tree->Expand(empty);
+    ASSERT_TRUE(a->Filled());
+    ASSERT_FALSE(empty->HasChildren()) << "so never read: expanding it reads nothing";
+
+    makeDir("a/new by path");
+    makeDir("a/new by list");
+    makeDir("a/new child");
+    makeDir("empty/first");
+
+    EXPECT_TRUE(tree->SelectPath(path("a/new by path")));
+    EXPECT_EQ(selectedPath(), path("a/new by path"));
+    EXPECT_TRUE(tree->SelectPath(path("empty/first")));
+    EXPECT_EQ(selectedPath(), path("empty/first"));
+    const IdListPtr list = parse(path("a/new by list"));
+    tree->SelectIDList(list.get());
+    EXPECT_EQ(selectedPath(), path("a/new by list"));
+    tree->SetSelected(a);
+    const IdListPtr item(LastItemID(parse(path("a/new child")).get()));
+    tree->SelectChild(item.get());
+    EXPECT_EQ(selectedPath(), path("a/new child"));
+
+    EXPECT_EQ(childTexts(a),
+              (std::vector<std::string>{"new by list", "new by path", "new child", "old"}))
+        << "each folder once, in the shell's order";
+    EXPECT_TRUE(empty->HasChildren());
+    EXPECT_TRUE(messages.errors.empty());
+}
+
+// A reread keeps every node that still names a folder (with its children, expansion and the
+// selection), deletes those that went and adds the new ones in order.
+TEST_F(KeepingUp, F5RereadsTheSelectedFolderKeepingWhatStayed) {
+    makeDir("a/keep/inner/deep");
+    makeDir("a/go/sub");
+    makeDir("a/unread");
+    load();
+    TFolderNode* inner = select("a/keep/inner");
+    TFolderNode* keep = inner->Parent();
+    TFolderNode* a = keep->Parent();
+    TFolderNode* unread = child(a, "unread");
+    ASSERT_FALSE(unread->HasChildren());
+    tree->SetSelected(a);
+
+    std::filesystem::remove_all(path("a/go"));
+    makeDir("a/b new");
+    makeDir("a/unread/now");
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_F5);
+
+    EXPECT_EQ(childTexts(a), (std::vector<std::string>{"b new", "keep", "unread"}));
+    EXPECT_EQ(child(a, "keep"), keep) << "the same node";
+    EXPECT_TRUE(keep->isExpanded());
+    EXPECT_EQ(child(keep, "inner"), inner);
+    EXPECT_EQ(tree->Selected(), a);
+    EXPECT_TRUE(unread->HasChildren()) << "the button of a folder never read follows the folder";
+    tree->SetSelected(inner);
+    EXPECT_EQ(selectedPath(), path("a/keep/inner"));
+}
+
+TEST_F(KeepingUp, ARereadThatDeletesTheSelectionsFolderSelectsTheRereadFolder) {
+    makeDir("a/b/c");
+    load();
+    TFolderNode* c = select("a/b/c");
+    TFolderNode* a = c->Parent()->Parent();
+    std::filesystem::remove_all(path("a/b"));
+
+    EXPECT_TRUE(tree->Reread(a));
+
+    EXPECT_EQ(a->Count(), 0);
+    EXPECT_FALSE(a->HasChildren());
+    EXPECT_EQ(tree->Selected(), a);
+    EXPECT_EQ(tree->CurrentNode(), a);
+    EXPECT_EQ(combo->Data(combo->currentIndex())->Level, tree->Selected()->Level());
+}
+
+// A right click on "a/b" while "a/b/c" is selected, and a command that changes the disk.
+struct CommandCase {
+    const char* name;
+    std::function<void(const std::string& root)> command;
+    std::vector<std::string> childrenOfA;
+    std::string bAfter; // the name b's node shows afterwards; empty when it went
+    std::vector<std::string> childrenOfB;
+    std::string selectedAfter; // below the temporary folder
+    bool followedRename;
+};
+
+class MenuCommands : public KeepingUp, public testing::WithParamInterface<CommandCase> {};
+
+TEST_P(MenuCommands, RereadTheFoldersTheyChanged) {
+    const CommandCase& c = GetParam();
+    makeDir("a/b/c/d");
+    makeDir("a/other");
+    load();
+    TFolderNode* cNode = select("a/b/c");
+    TFolderNode* b = cNode->Parent();
+    TFolderNode* a = b->Parent();
+    tree->Expand(b);
+    const QColor base = tree->viewport()->palette().color(QPalette::Base);
+    menu->command = [&] { c.command(temp.path()); };
+
+    rightClick(child(a, "b"));
+
+    EXPECT_EQ(menu->targetWhileOpen, b) << "the clicked node is the menu's";
+    EXPECT_EQ(menu->selectedWhileOpen, cNode) << "the selection stays";
+    EXPECT_NE(menu->markWhileOpen, base) << "the target is marked";
+    EXPECT_EQ(tree->MenuTarget(), nullptr);
+    EXPECT_EQ(childTexts(a), c.childrenOfA);
+    EXPECT_EQ(selectedPath(), path(c.selectedAfter));
+    if (c.followedRename) {
+        EXPECT_EQ(a->Item(0), b) << "the renamed node stays with its children";
+        EXPECT_EQ(tree->Selected(), cNode);
+        EXPECT_EQ(renamed, std::vector<TFolderNode*>{b});
+        EXPECT_TRUE(sameItem(combo->Data(combo->currentIndex())->IDList.get(),
+                             parse(path(c.selectedAfter)).get()))
+            << "the combo box names the folder by its new path";
+    } else {
+        EXPECT_TRUE(renamed.empty());
+    }
+    if (!c.bAfter.empty())
+        EXPECT_EQ(childTexts(child(a, c.bAfter)), c.childrenOfB);
+    EXPECT_TRUE(messages.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, MenuCommands,
+    testing::Values(
+        CommandCase{"Delete",
+                    [](const std::string& root) { std::filesystem::remove_all(root + "/a/b"); },
+                    {"other"},
+                    "",
+                    {},
+                    "a",
+                    false},
+        CommandCase{"Rename",
+                    [](const std::string& root) {
+                        std::filesystem::rename(root + "/a/b", root + "/a/Ab renamed");
+                    },
+                    {"Ab renamed", "other"},
+                    "Ab renamed",
+                    {"c"},
+                    "a/Ab renamed/c",
+                    true},
+        CommandCase{"CreateLink",
+                    [](const std::string& root) {
+                        std::filesystem::create_directory_symlink(root + "/a/b",
+                                                                  root + "/a/Link to b");
+                    },
+                    {"b", "Link to b", "other"},
+                    "b",
+                    {"c"},
+                    "a/b/c",
+                    false},
+        CommandCase{"PasteIn",
+                    [](const std::string& root) {
+                        std::filesystem::create_directories(root + "/a/b/pasted/inside");
+                    },
+                    {"b", "other"},
+                    "b",
+                    {"c", "pasted"},
+                    "a/b/c",
+                    false}),
+    [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+} // namespace
