@@ -1,7 +1,11 @@
 #include "app/chooser/FolderOpenFormChooser.h"
 #include "app/core/CommandLineSwitches.h"
 #include "app/core/ExitStatus.h"
+#include "app/core/GnuOptions.h"
+#include "app/core/JournalStore.h"
 #include "app/core/StderrMessageBoxes.h"
+#include "app/core/StdoutLines.h"
+#include "app/core/UndoCommand.h"
 #include "app/window/TForm1.h"
 #include "folder_chooser/TFolderOpenForm.h"
 #include "platform/fs/ProcessPaths.h"
@@ -11,6 +15,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -35,8 +40,9 @@ void keepQtErrorsOnly(QtMsgType type, const QMessageLogContext& context, const Q
 }
 
 constexpr char usageLine[] =
-    "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] -- without a display "
-    "at least one switch with its value is needed\n";
+    "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] [-n] [-v] [--undo] -- "
+    "without a display at least one switch with its value, --dry-run or --undo is needed "
+    "(extora --help tells more)\n";
 
 } // namespace
 
@@ -44,9 +50,29 @@ int main(int argc, char** argv) {
     // The arguments as the caller's shell split them, byte for byte; Qt sees none of them, so that
     // no argument is taken away as a Qt option before the switches are read.
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const bool headless = !hasDisplay();
+    // A reader of stdout or stderr that goes away must not end a run half done.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const extora::GnuOptions options = extora::readGnuOptions(arguments);
+    if (options.help) {
+        std::fputs(extora::usageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs("extora " EXTORA_VERSION "\n", stdout);
+        return 0;
+    }
+    extora::StdoutLines stdoutLines;
+    if (options.undo) {
+        extora::StderrMessageBoxes messages;
+        return static_cast<int>(extora::undoFromCommandLine(extora::JournalStore::defaultFolder(),
+                                                            options.dryRun, stdoutLines, messages));
+    }
+
+    // The dry run is a batch job: its lines go to stdout, never to a window.
+    const bool headless = !hasDisplay() || options.dryRun;
     if (headless) {
-        if (!extora::walkSwitches(arguments).AutoRun) {
+        if (!options.dryRun && !extora::walkSwitches(arguments).AutoRun) {
             std::fputs(usageLine, stderr);
             return static_cast<int>(extora::ExitStatus::Stopped);
         }
@@ -75,6 +101,9 @@ int main(int argc, char** argv) {
     services.folderChooser = &folderChooser;
     services.executablePath = platform::executablePath();
     services.arguments = arguments;
+    services.dryRun = options.dryRun;
+    if (options.verbose || options.dryRun)
+        services.lineOutput = &stdoutLines;
     extora::TForm1 Form1(std::move(services));
     // The folder chooser, created hidden after the main window (which is thereby the main one),
     // destroyed before it; building it builds its folder tree once for the program's life.

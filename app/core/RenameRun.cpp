@@ -1,6 +1,8 @@
 #include "app/core/RenameRun.h"
 
+#include "app/core/JournalStore.h"
 #include "app/core/MessageTexts.h"
+#include "app/core/RenameJournal.h"
 #include "app/core/RenameRules.h"
 #include "platform/fs/DirectoryExists.h"
 #include "platform/fs/FolderListing.h"
@@ -8,11 +10,39 @@
 #include "platform/fs/TextFileWriter.h"
 #include "platform/fs/UniqueFd.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace extora {
 
-RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& host) {
+namespace {
+
+// Pairs written to the journal ahead of their renames at a time: large enough that the journal
+// costs one write per block, small enough that little is left in doubt when a run is killed.
+constexpr std::size_t journalBlock = 4096;
+
+void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
+                  const std::string& folderText, RunResult& result) {
+    struct stat st {};
+    char resolved[PATH_MAX];
+    const std::string path = journals.newJournalPath();
+    if (path.empty() || fstat(folder, &st) != 0 || !realpath(folderText.c_str(), resolved) ||
+        !journal.create(path, resolved, st.st_dev, st.st_ino)) {
+        result.journalError = (path.empty() ? journals.folder() : path) + journalFailedText(errno);
+        return;
+    }
+    journals.prune();
+}
+
+} // namespace
+
+RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& host,
+                    JournalStore* journals) {
     RunResult result;
     if (!platform::directoryExists(inputs.folder)) {
         host.showMessage(MessageKind::Warning, folderMissingText(inputs.folder));
@@ -36,30 +66,54 @@ RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& 
     const platform::UniqueFd folder(
         open(settings.OutDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Collected in full before the first rename, so no entry renamed here is met again.
-    const platform::FolderListing listing =
+    platform::FolderListing listing =
         folder ? platform::listFolderAt(folder.get(),
                                         platform::WildcardPattern(listingPattern(inputs.oldExt)))
                : platform::FolderListing{};
 
+    std::vector<std::string> names = std::move(listing.names);
+    std::erase_if(names, [](const std::string& name) { return name == "." || name == ".."; });
+
+    RenameJournal journal;
+    if (journals && !names.empty())
+        startJournal(journal, *journals, folder.get(), settings.OutDir, result);
+
     host.clearListBox();
-    std::string newName;
+    host.startLines(names.size());
+    std::vector<std::string> newNames(std::min(names.size(), journalBlock));
     std::string line;
-    for (const std::string& name : listing.names) {
-        if (name == "." || name == "..")
-            continue;
-        const std::size_t n = ++result.entries;
-        newName = newNameFor(name, settings.NewExt);
-        line.clear();
-        if (platform::renameInFolderAt(folder.get(), name, newName).ok()) {
-            appendSuccessLine(line, n, name, newName);
-        } else {
-            ++result.errors;
-            appendFailureLine(line, n, name);
+    for (std::size_t blockStart = 0; blockStart < names.size(); blockStart += journalBlock) {
+        const std::size_t blockEnd = std::min(names.size(), blockStart + journalBlock);
+        for (std::size_t i = blockStart; i < blockEnd; ++i) {
+            newNames[i - blockStart] = newNameFor(names[i], settings.NewExt);
+            if (journal.isOpen())
+                journal.addPair(i + 1, names[i], newNames[i - blockStart]);
         }
-        if (resultList.isOpen())
-            resultList.writeLine(line);
-        host.addListBoxLine(line);
+        if (journal.isOpen() && !journal.writeBlock())
+            result.journalError = journal.path() + journalFailedText(journal.error());
+        for (std::size_t i = blockStart; i < blockEnd; ++i) {
+            const std::string& name = names[i];
+            const std::string& newName = newNames[i - blockStart];
+            const std::size_t n = ++result.entries;
+            line.clear();
+            const bool renamed = platform::renameInFolderAt(folder.get(), name, newName).ok();
+            if (renamed) {
+                appendSuccessLine(line, n, name, newName);
+            } else {
+                ++result.errors;
+                appendFailureLine(line, n, name);
+            }
+            if (journal.isOpen())
+                journal.addOutcome(renamed);
+            if (resultList.isOpen())
+                resultList.writeLine(line);
+            host.addListBoxLine(line);
+        }
+        if (journal.isOpen() && !journal.writeOutcomes())
+            result.journalError = journal.path() + journalFailedText(journal.error());
     }
+    if (journal.isOpen() && !journal.finish(result.entries, result.errors))
+        result.journalError = journal.path() + journalFailedText(journal.error());
     resultList.close();
 
     if (!settings.AutoRun)

@@ -24,7 +24,11 @@ struct RunResult {
     RunOutcome outcome = RunOutcome::StoppedAtCheck;
     std::size_t entries = 0;
     std::size_t errors = 0;
+    // Why the run's journal could not be kept (in full); empty when it was, or none was asked for.
+    std::string journalError;
 };
+
+class JournalStore;
 
 // The extension-moving rename run started by "Execute" or by the unattended start. Reads
 // `settings.FileListFname` and `settings.AutoRun`, leaves the run's working values in
@@ -32,6 +36,11 @@ struct RunResult {
 // then renamed in the listing's order, and gets one numbered result line in the list box and in
 // the result-list file when one is named. Renames never replace an existing entry and never leave
 // the folder. Ends by closing the main window unless a check stopped it.
-RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& host);
+// With `journals`, a run that collected at least one entry keeps its journal there (written
+// ahead of the renames, see RenameJournal) and the oldest journals beyond the kept number go.
+// A journal that cannot be written does not stop the run: the renames go on, and the journal
+// holds what it could take.
+RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& host,
+                    JournalStore* journals = nullptr);
 
 } // namespace extora

@@ -2,6 +2,7 @@
 
 #include "app/core/ExitStatus.h"
 #include "app/core/MessageBoxes.h"
+#include "app/core/ProgressPacer.h"
 #include "app/core/RenameRunHost.h"
 #include "app/core/Settings.h"
 
@@ -13,11 +14,13 @@
 class QLabel;
 class QLineEdit;
 class QListView;
+class QProgressBar;
 class QPushButton;
 
 namespace extora {
 
 class FolderChooser;
+class LineOutput;
 class ResultListModel;
 class SaveFileDialog;
 
@@ -31,11 +34,20 @@ struct Form1Services {
     FolderChooser* folderChooser = nullptr;
     std::string executablePath;         // the parameter file lies in its directory
     std::vector<std::string> arguments; // command-line arguments without the program name
+    // Receives every result line as it is made ("--verbose", the dry run); not owned.
+    LineOutput* lineOutput = nullptr;
+    // The command line's dry run: once the parameter file is read, the preview takes the place
+    // of the run (with or without switches), and the window closes after it without a message.
+    bool dryRun = false;
+    // Where the runs' journals are kept; empty for the user's default (JournalStore).
+    std::string journalFolder;
 };
 
-// The main window: four settings edits, the result list box, "Execute" and "Cancel". Showing it
-// the first time loads the parameter file and reads the switches, which may start the unattended
-// run; closing it, in whichever way, writes the parameter file.
+// The main window: four settings edits, the result list box, "Execute" and "Cancel", and beside
+// them "Preview" (the dry run) and "Undo last run". Showing it the first time loads the parameter
+// file and reads the switches, which may start the unattended run; closing it, in whichever way,
+// writes the parameter file. A run or undo that lasts shows its progress; the window takes no
+// input while one is going on.
 class TForm1 : public QWidget, private RenameRunHost {
     Q_OBJECT
 public:
@@ -60,12 +72,18 @@ public:
     QLabel* Label6;
     QLabel* Label7;
     QLineEdit* EditOldExt;
+    // Added beside the controls above, after them in the tab order.
+    QPushButton* ButtonPreview;
+    QPushButton* ButtonUndo;
+    QProgressBar* ProgressBar1; // shown only while a long run or undo goes on
 
     void ButtonDirClick();
     void ButtonListFileClick();
     void EditFileListFnameChange(const QString& text);
     void ButtonCancelClick();
     void ButtonOKClick();
+    void ButtonPreviewClick();
+    void ButtonUndoClick();
     void FormShow();
     void FormClose();
 
@@ -80,12 +98,17 @@ protected:
 
 private:
     void clearListBox() override;
+    void startLines(std::size_t total) override;
     void addListBoxLine(std::string_view line) override;
     void showMessage(MessageKind kind, const std::string& text) override;
     void closeMainWindow() override;
 
     void buildControls();
     void applySwitches();
+    void setRunning(bool running);
+    void showProgress();
+    void updateUndoButton();
+    void noteResult(bool stopped, std::size_t errors);
 
     Settings settings_;
     Form1Services services_;
@@ -96,6 +119,9 @@ private:
     bool shown_ = false;
     bool inShowHandler_ = false;
     bool closed_ = false;
+    bool running_ = false;
+    ProgressPacer pacer_;
+    std::size_t linesAdded_ = 0;
 };
 
 } // namespace extora

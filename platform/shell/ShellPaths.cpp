@@ -1,13 +1,13 @@
 #include "platform/shell/ShellPaths.h"
 
 #include "platform/fs/DirStream.h"
+#include "platform/fs/XdgBaseDirectories.h"
 
 #include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <pwd.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -23,15 +23,6 @@ std::string withoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;
-}
-
-std::string homeFolder() {
-    std::string home = variable("HOME");
-    if (home.empty() || home[0] != '/') {
-        if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
-            home = entry->pw_dir;
-    }
-    return home.empty() ? "/" : withoutTrailingSlash(home);
 }
 
 // XDG_DESKTOP_DIR="$HOME/Desktop" from user-dirs.dirs: only "$HOME/..." or absolute values count.
@@ -56,18 +47,13 @@ std::string desktopFromUserDirs(const std::string& configHome, const std::string
 ShellPaths readShellPaths() {
     ShellPaths paths;
     paths.home = homeFolder();
-    const std::string configHome = variable("XDG_CONFIG_HOME").empty()
-                                       ? paths.home + "/.config"
-                                       : withoutTrailingSlash(variable("XDG_CONFIG_HOME"));
+    const std::string configHome = xdgConfigHome();
     paths.desktop = withoutTrailingSlash(variable("XDG_DESKTOP_DIR"));
     if (paths.desktop.empty() || paths.desktop[0] != '/')
         paths.desktop = desktopFromUserDirs(configHome, paths.home);
     if (paths.desktop.empty())
         paths.desktop = paths.home + "/Desktop";
-    const std::string dataHome = variable("XDG_DATA_HOME").empty()
-                                     ? paths.home + "/.local/share"
-                                     : withoutTrailingSlash(variable("XDG_DATA_HOME"));
-    paths.sendTo = dataHome + "/extora/SendTo";
+    paths.sendTo = xdgDataHome() + "/extora/SendTo";
     return paths;
 }
 
