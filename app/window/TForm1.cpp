@@ -343,9 +343,9 @@ void TForm1::FormClose() {
     }
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (shown_ || event->spontaneous())
+void TForm1::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (!visible || shown_ || !isVisible())
         return;
     shown_ = true;
     inShowHandler_ = true;

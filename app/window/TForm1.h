@@ -93,7 +93,9 @@ public:
     ExitStatus exitStatus() const { return exitStatus_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // The first showing runs FormShow once the window is on the screen, so that an unattended
+    // run started there can paint its progress.
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
