@@ -226,7 +226,7 @@ PreviewResult previewRename(const std::string& fileListFname, const RunInputs& i
     for (std::size_t i = 0; i < folderNames.matching.size(); ++i) {
         const std::string& name = *folderNames.matching[i];
         const std::size_t n = ++result.entries;
-        newName = newNameFor(name, newExt);
+        assignNewName(newName, name, newExt);
         bool renamed;
         if (newName == name)
             renamed = true; // the run's rename to the same name changes nothing and succeeds

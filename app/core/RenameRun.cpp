@@ -85,7 +85,7 @@ RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& 
     for (std::size_t blockStart = 0; blockStart < names.size(); blockStart += journalBlock) {
         const std::size_t blockEnd = std::min(names.size(), blockStart + journalBlock);
         for (std::size_t i = blockStart; i < blockEnd; ++i) {
-            newNames[i - blockStart] = newNameFor(names[i], settings.NewExt);
+            assignNewName(newNames[i - blockStart], names[i], settings.NewExt);
             if (journal.isOpen())
                 journal.addPair(i + 1, names[i], newNames[i - blockStart]);
         }

@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringListModel>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -87,7 +88,8 @@ QFont windowFont() {
 TForm1::TForm1(Form1Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      services_(std::move(services)), resultModel_(new ResultListModel(this)) {
+      services_(std::move(services)), resultModel_(new ResultListModel(this)),
+      tailModel_(new QStringListModel(this)) {
     if (!services_.messages) {
         ownMessages_ = std::make_unique<QtMessageBoxes>(this);
         services_.messages = ownMessages_.get();
@@ -280,10 +282,13 @@ void TForm1::setRunning(bool running) {
              OutDirEdit, ButtonDir, ButtonOK, ButtonCancel, EditNewExt, EditFileListFname,
              ButtonListFile, EditOldExt, ButtonPreview})
         control->setEnabled(!running);
-    if (running)
+    if (running) {
         ButtonUndo->setEnabled(false);
-    else
+    } else {
+        showAllLines();
+        ProgressBar1->hide();
         updateUndoButton();
+    }
 }
 
 void TForm1::FormShow() {
@@ -372,6 +377,12 @@ void TForm1::clearListBox() {
 
 void TForm1::startLines(std::size_t total) {
     linesAdded_ = 0;
+    // Until the run ends the list box shows the newest lines only (see showProgress); the full
+    // list takes its place when the window shows a message or stays open. A window that just
+    // closes never lays out the full list.
+    tailModel_->setStringList({});
+    ListBox2->setModel(tailModel_);
+    resultModel_->reserve(total);
     ProgressBar1->setRange(0, static_cast<int>(std::min<std::size_t>(total, INT_MAX)));
     ProgressBar1->setValue(0);
     pacer_.start();
@@ -389,7 +400,13 @@ void TForm1::addListBoxLine(std::string_view line) {
 void TForm1::showProgress() {
     ProgressBar1->setValue(static_cast<int>(std::min<std::size_t>(linesAdded_, INT_MAX)));
     ProgressBar1->show();
-    resultModel_->commit();
+    // A screenful and some: the list box is closed to input, so nobody scrolls further up.
+    constexpr std::size_t tailLines = 64;
+    const std::size_t count = resultModel_->lineCount();
+    QStringList tail;
+    for (std::size_t row = count > tailLines ? count - tailLines : 0; row < count; ++row)
+        tail.append(NarrowText::toDisplayText(resultModel_->line(row)));
+    tailModel_->setStringList(tail);
     ListBox2->scrollToBottom();
     if (services_.lineOutput)
         services_.lineOutput->flush();
@@ -397,12 +414,19 @@ void TForm1::showProgress() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TForm1::showMessage(MessageKind kind, const std::string& text) {
+void TForm1::showAllLines() {
     resultModel_->commit();
+    if (ListBox2->model() == resultModel_)
+        return;
+    ListBox2->setModel(resultModel_);
     if (pacer_.showing()) {
         ProgressBar1->setValue(static_cast<int>(std::min<std::size_t>(linesAdded_, INT_MAX)));
         ListBox2->scrollToBottom();
     }
+}
+
+void TForm1::showMessage(MessageKind kind, const std::string& text) {
+    showAllLines();
     if (services_.lineOutput)
         services_.lineOutput->flush();
     services_.messages->show(kind, text);

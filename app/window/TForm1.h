@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QProgressBar;
+class QStringListModel;
 class QPushButton;
 
 namespace extora {
@@ -109,6 +110,7 @@ private:
     void applySwitches();
     void setRunning(bool running);
     void showProgress();
+    void showAllLines();
     void updateUndoButton();
     void noteResult(bool stopped, std::size_t errors);
 
@@ -117,6 +119,9 @@ private:
     std::unique_ptr<MessageBoxes> ownMessages_;
     std::unique_ptr<SaveFileDialog> ownSaveDialog_;
     ResultListModel* resultModel_; // owned through Qt's parent link
+    // The newest lines, shown by the list box while a run goes on: a view over all lines would lay
+    // out every row again at each progress step. Owned through Qt's parent link.
+    QStringListModel* tailModel_;
     ExitStatus exitStatus_ = ExitStatus::NormalEnd;
     bool shown_ = false;
     bool inShowHandler_ = false;
