@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     services.executablePath = platform::executablePath();
     services.arguments = arguments;
     services.dryRun = options.dryRun;
+    services.showProgress = !headless;
     if (options.verbose || options.dryRun)
         services.lineOutput = &stdoutLines;
     extora::TForm1 Form1(std::move(services));

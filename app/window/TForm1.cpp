@@ -393,8 +393,12 @@ void TForm1::addListBoxLine(std::string_view line) {
     ++linesAdded_;
     if (services_.lineOutput)
         services_.lineOutput->writeLine(line);
-    if (pacer_.lineAdded())
-        showProgress();
+    if (pacer_.lineAdded()) {
+        if (services_.showProgress)
+            showProgress();
+        else if (services_.lineOutput)
+            services_.lineOutput->flush();
+    }
 }
 
 void TForm1::showProgress() {

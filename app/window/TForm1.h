@@ -40,6 +40,8 @@ struct Form1Services {
     // The command line's dry run: once the parameter file is read, the preview takes the place
     // of the run (with or without switches), and the window closes after it without a message.
     bool dryRun = false;
+    // Whether a long run paints its progress; without a display nobody would see it.
+    bool showProgress = true;
     // Where the runs' journals are kept; empty for the user's default (JournalStore).
     std::string journalFolder;
 };
