@@ -229,8 +229,10 @@ void TForm1::ButtonPreviewClick() {
     setRunning(true);
     const PreviewResult result = previewRename(settings_.FileListFname, inputs, *this);
     setRunning(false);
-    noteResult(result.stopped, result.errors);
     if (services_.dryRun) {
+        // The command line's dry run reports through the exit status as a run would; a preview
+        // in the window leaves it to the run the user starts next.
+        noteResult(result.stopped, result.errors);
         closeMainWindow();
         return;
     }
