@@ -104,24 +104,36 @@ class TakenNames {
 public:
     explicit TakenNames(bool foldsCase) : foldsCase_(foldsCase) {}
 
-    bool contains(std::string_view name) const { return set_.count(key(name)) != 0; }
-    void insert(std::string_view name) { set_.insert(key(name)); }
-    void erase(std::string_view name) { set_.erase(key(name)); }
+    bool contains(std::string_view name) const { return set_.count(lookupKey(name)) != 0; }
+    void insert(std::string_view name) { set_.insert(storedKey(name)); }
+    void erase(std::string_view name) { set_.erase(lookupKey(name)); }
 
 private:
-    // With folding, keys are lower-case copies kept alive by the arena.
-    std::string_view key(std::string_view name) const {
-        if (!foldsCase_)
-            return name;
-        std::string folded(name);
-        for (char& c : folded)
+    static void fold(std::string& text) {
+        for (char& c : text)
             if (c >= 'A' && c <= 'Z')
                 c = static_cast<char>(c - 'A' + 'a');
-        return arena_.emplace_back(std::move(folded));
+    }
+    // Without folding a key is the name itself, which the caller keeps alive; with folding it is
+    // a lower-case copy, kept by the arena for stored keys and in a scratch buffer for lookups.
+    std::string_view storedKey(std::string_view name) {
+        if (!foldsCase_)
+            return name;
+        std::string& key = arena_.emplace_back(name);
+        fold(key);
+        return key;
+    }
+    std::string_view lookupKey(std::string_view name) const {
+        if (!foldsCase_)
+            return name;
+        scratch_.assign(name);
+        fold(scratch_);
+        return scratch_;
     }
 
     bool foldsCase_;
-    mutable std::deque<std::string> arena_;
+    std::deque<std::string> arena_;
+    mutable std::string scratch_;
     std::unordered_set<std::string_view> set_;
 };
 

@@ -66,34 +66,43 @@ RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& 
     const platform::UniqueFd folder(
         open(settings.OutDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Collected in full before the first rename, so no entry renamed here is met again.
-    platform::FolderListing listing =
+    const platform::FolderListing listing =
         folder ? platform::listFolderAt(folder.get(),
                                         platform::WildcardPattern(listingPattern(inputs.oldExt)))
                : platform::FolderListing{};
 
-    std::vector<std::string> names = std::move(listing.names);
-    std::erase_if(names, [](const std::string& name) { return name == "." || name == ".."; });
+    // "." and ".." are skipped in place: taking them out would move every name after them.
+    const auto isDotEntry = [](const std::string& name) { return name == "." || name == ".."; };
+    const std::vector<std::string>& names = listing.names;
+    const std::size_t entries =
+        names.size() -
+        static_cast<std::size_t>(std::count_if(names.begin(), names.end(), isDotEntry));
 
     RenameJournal journal;
-    if (journals && !names.empty())
+    if (journals && entries > 0)
         startJournal(journal, *journals, folder.get(), settings.OutDir, result);
 
     host.clearListBox();
-    host.startLines(names.size());
-    std::vector<std::string> newNames(std::min(names.size(), journalBlock));
+    host.startLines(entries);
+    std::vector<const std::string*> block;
+    std::vector<std::string> newNames(std::min(entries, journalBlock));
     std::string line;
-    for (std::size_t blockStart = 0; blockStart < names.size(); blockStart += journalBlock) {
-        const std::size_t blockEnd = std::min(names.size(), blockStart + journalBlock);
-        for (std::size_t i = blockStart; i < blockEnd; ++i) {
-            assignNewName(newNames[i - blockStart], names[i], settings.NewExt);
+    for (std::size_t next = 0; next < names.size();) {
+        // The next block: its pairs reach the journal before any of its renames is tried.
+        block.clear();
+        for (; next < names.size() && block.size() < journalBlock; ++next)
+            if (!isDotEntry(names[next]))
+                block.push_back(&names[next]);
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            assignNewName(newNames[i], *block[i], settings.NewExt);
             if (journal.isOpen())
-                journal.addPair(i + 1, names[i], newNames[i - blockStart]);
+                journal.addPair(result.entries + i + 1, *block[i], newNames[i]);
         }
         if (journal.isOpen() && !journal.writeBlock())
             result.journalError = journal.path() + journalFailedText(journal.error());
-        for (std::size_t i = blockStart; i < blockEnd; ++i) {
-            const std::string& name = names[i];
-            const std::string& newName = newNames[i - blockStart];
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            const std::string& name = *block[i];
+            const std::string& newName = newNames[i];
             const std::size_t n = ++result.entries;
             line.clear();
             const bool renamed = platform::renameInFolderAt(folder.get(), name, newName).ok();

@@ -407,7 +407,7 @@ void TForm1::showProgress() {
     ProgressBar1->setValue(static_cast<int>(std::min<std::size_t>(linesAdded_, INT_MAX)));
     ProgressBar1->show();
     // A screenful and some: the list box is closed to input, so nobody scrolls further up.
-    constexpr std::size_t tailLines = 64;
+    constexpr std::size_t tailLines = 32;
     const std::size_t count = resultModel_->lineCount();
     QStringList tail;
     for (std::size_t row = count > tailLines ? count - tailLines : 0; row < count; ++row)

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -170,7 +171,7 @@ TEST_F(PreviewUndoPropertyTest, PreviewGivesTheRunsLinesAndUndoGivesTheNamesBack
         }
         EXPECT_EQ(snapshot(folder), before);
         EXPECT_FALSE(journals.hasRunToUndo());
-        std::system(("rm -rf '" + folder + "'").c_str());
+        std::filesystem::remove_all(folder);
     }
 }
 
@@ -193,7 +194,7 @@ TEST_F(PreviewUndoPropertyTest, UndoAfterARunKilledAnywhere) {
             EXPECT_EQ(undo.errors, 0u);
         }
         EXPECT_EQ(snapshot(folder), before) << "killed after line " << killAfter;
-        std::system(("rm -rf '" + folder + "'").c_str());
+        std::filesystem::remove_all(folder);
     }
 }
 
