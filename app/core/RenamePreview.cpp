@@ -8,6 +8,7 @@
 #include "platform/fs/WildcardPattern.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <deque>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -17,7 +18,6 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
-#include <unordered_set>
 #include <vector>
 
 namespace extora {
@@ -99,23 +99,82 @@ FolderNames readFolder(int folder, const platform::WildcardPattern& pattern) {
     return result;
 }
 
-// The set of names taken in the folder while the run is replayed.
+// The set of names taken in the folder while the run is replayed: open addressing with linear
+// probing over views of names the caller keeps alive (a preview looks up every name of the
+// folder once and changes the set at every rename, so node-based sets spend most of its time).
 class TakenNames {
 public:
-    explicit TakenNames(bool foldsCase) : foldsCase_(foldsCase) {}
+    TakenNames(bool foldsCase, std::size_t expected) : foldsCase_(foldsCase) {
+        std::size_t size = 16;
+        while (size < expected * 2)
+            size *= 2;
+        slots_.assign(size, empty);
+    }
 
-    bool contains(std::string_view name) const { return set_.count(lookupKey(name)) != 0; }
-    void insert(std::string_view name) { set_.insert(storedKey(name)); }
-    void erase(std::string_view name) { set_.erase(lookupKey(name)); }
+    bool contains(std::string_view name) const { return find(lookupKey(name)) != npos; }
+    void insert(std::string_view name) {
+        const std::string_view key = storedKey(name);
+        if (find(key) != npos)
+            return;
+        if ((used_ + 1) * 2 > slots_.size())
+            grow();
+        keys_.push_back(key);
+        place(static_cast<std::uint32_t>(keys_.size() - 1));
+        ++used_;
+    }
+    void erase(std::string_view name) {
+        const std::size_t slot = find(lookupKey(name));
+        if (slot != npos)
+            slots_[slot] = removed;
+    }
 
 private:
+    static constexpr std::uint32_t empty = 0xffffffff;
+    static constexpr std::uint32_t removed = 0xfffffffe;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    static std::uint64_t hashOf(std::string_view key) {
+        std::uint64_t hash = 0xcbf29ce484222325ULL; // FNV-1a
+        for (const char c : key)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+        return hash ^ (hash >> 29);
+    }
+    std::size_t find(std::string_view key) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hashOf(key) & mask;; i = (i + 1) & mask) {
+            const std::uint32_t slot = slots_[i];
+            if (slot == empty)
+                return npos;
+            if (slot != removed && keys_[slot] == key)
+                return i;
+        }
+    }
+    void place(std::uint32_t index) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = hashOf(keys_[index]) & mask;
+        while (slots_[i] != empty)
+            i = (i + 1) & mask;
+        slots_[i] = index;
+    }
+    // Doubles the table and drops the removed slots (their keys stay unused in keys_).
+    void grow() {
+        std::vector<std::uint32_t> old(slots_.size() * 2, empty);
+        old.swap(slots_);
+        used_ = 0;
+        for (const std::uint32_t slot : old)
+            if (slot != empty && slot != removed) {
+                place(slot);
+                ++used_;
+            }
+    }
+
     static void fold(std::string& text) {
         for (char& c : text)
             if (c >= 'A' && c <= 'Z')
                 c = static_cast<char>(c - 'A' + 'a');
     }
-    // Without folding a key is the name itself, which the caller keeps alive; with folding it is
-    // a lower-case copy, kept by the arena for stored keys and in a scratch buffer for lookups.
+    // Without folding a key is the name itself; with folding it is a lower-case copy, kept by the
+    // arena for stored keys and in a scratch buffer for lookups.
     std::string_view storedKey(std::string_view name) {
         if (!foldsCase_)
             return name;
@@ -132,9 +191,11 @@ private:
     }
 
     bool foldsCase_;
+    std::vector<std::string_view> keys_;
+    std::vector<std::uint32_t> slots_; // indexes into keys_, or empty / removed
+    std::size_t used_ = 0;             // slots not empty, removed ones included
     std::deque<std::string> arena_;
     mutable std::string scratch_;
-    std::unordered_set<std::string_view> set_;
 };
 
 // Where the run's result list will stand, when it lies in the processed folder.
@@ -215,7 +276,7 @@ PreviewResult previewRename(const std::string& fileListFname, const RunInputs& i
 
     const FolderTraits traits = traitsOf(folder.get());
     const ListInFolder list = locateList(fileListFname, folder.get());
-    TakenNames taken(traits.foldsCase);
+    TakenNames taken(traits.foldsCase, folderNames.names.size() + folderNames.matching.size() + 1);
     for (const std::string& name : folderNames.names)
         taken.insert(name);
     if (!list.newName.empty()) {
