@@ -4,7 +4,8 @@
 # the timing. Prints wall and CPU (user+system) medians with min-max, and the CPU ratio.
 #   run      the unattended run without a display (journal on) against bench/rename's bare C loop
 #   window   the same run in the window (needs DISPLAY, e.g. Xvfb; progress shown) against the loop
-#   preview  the dry run (-n, lines to /dev/null) against a plain listing (ls -U to /dev/null)
+#   preview  the dry run (-n, lines to /dev/null) against a plain listing to /dev/null: "ls -U"
+#            (unsorted, the dry run's own order), or the command in $LISTING (e.g. LISTING=ls)
 # Usage: bench/rename/interleaved.sh MODE [COUNT=100000] [RUNS=7] [BUILD_DIR=build]
 # The journals go to a folder of their own below /tmp (disk), as they would below ~/.local/state.
 set -euo pipefail
@@ -42,7 +43,7 @@ extora_preview() {
     env -u DISPLAY -u WAYLAND_DISPLAY "$work/bin/extora" /a "$work/folder" /d 001 /b hgl -n \
         >/dev/null
 }
-listing() { ls -U "$work/folder" >/dev/null; }
+listing() { ${LISTING:-ls -U} "$work/folder" >/dev/null; }
 
 case $mode in
 run) a=extora_run b=reference fresh=1 ;;
@@ -55,7 +56,8 @@ esac
 measure() {
     [ "$fresh" = 1 ] && prepare
     /usr/bin/time -f '%e %U %S' -o "$work/t" bash -c "$(declare -f "$1" extora_run \
-        extora_window reference extora_preview listing); work=$work build=$build; $1" || true
+        extora_window reference extora_preview listing); work=$work build=$build \
+        LISTING='${LISTING:-ls -U}'; $1" || true
     awk '{ printf "%s %.3f\n", $1, $2 + $3 }' "$work/t" >>"$2"
 }
 [ "$fresh" = 0 ] && prepare
