@@ -1,8 +1,12 @@
 #include "app/chooser/FolderOpenFormChooser.h"
 #include "app/core/CommandLineSwitches.h"
 #include "app/core/ExitStatus.h"
+#include "app/core/GnuOptions.h"
+#include "app/core/JournalStore.h"
 #include "app/core/StderrCapture.h"
 #include "app/core/StderrMessageBoxes.h"
+#include "app/core/StdoutLines.h"
+#include "app/core/UndoCommand.h"
 #include "app/window/TForm1.h"
 #include "folder_chooser/TFolderOpenForm.h"
 #include "platform/fs/ProcessPaths.h"
@@ -87,8 +91,9 @@ void showFatalAtOnce(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 constexpr char usageLine[] =
-    "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] -- without a display "
-    "at least one switch with its value is needed\n";
+    "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] [-n] [-v] [--undo] -- "
+    "without a display at least one switch with its value, --dry-run or --undo is needed "
+    "(extora --help tells more)\n";
 
 } // namespace
 
@@ -100,11 +105,30 @@ int main(int argc, char** argv) {
     // The arguments as the caller's shell split them, byte for byte; Qt sees none of them, so that
     // no argument is taken away as a Qt option before the switches are read.
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const bool autoRun = extora::walkSwitches(arguments).AutoRun;
-    bool headless = !hasDisplay();
+    const extora::GnuOptions options = extora::readGnuOptions(arguments);
+    if (options.help) {
+        std::fputs(extora::usageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs("extora " EXTORA_VERSION "\n", stdout);
+        return 0;
+    }
+    extora::StdoutLines stdoutLines;
+    if (options.undo) {
+        extora::StderrMessageBoxes messages;
+        return static_cast<int>(extora::undoFromCommandLine(extora::JournalStore::defaultFolder(),
+                                                            options.dryRun, stdoutLines, messages));
+    }
+
+    // Without a switch and its value there is nothing to do unattended; the dry run previews the
+    // saved settings.
+    const bool unattended = options.dryRun || extora::walkSwitches(arguments).AutoRun;
+    // The dry run is a batch job: its lines go to stdout, never to a window.
+    bool headless = !hasDisplay() || options.dryRun;
     bool offscreenRequested = false;
     if (headless) {
-        if (!autoRun) {
+        if (!unattended) {
             std::fputs(usageLine, stderr);
             return static_cast<int>(extora::ExitStatus::Stopped);
         }
@@ -137,7 +161,7 @@ int main(int argc, char** argv) {
                              "extora: the display \"%s\" could not be opened; running without "
                              "a display\n",
                              displayName().c_str());
-            if (!autoRun) {
+            if (!unattended) {
                 std::fputs(usageLine, stderr);
                 return static_cast<int>(extora::ExitStatus::Stopped);
             }
@@ -171,6 +195,10 @@ int main(int argc, char** argv) {
     services.folderChooser = &folderChooser;
     services.executablePath = platform::executablePath();
     services.arguments = arguments;
+    services.dryRun = options.dryRun;
+    services.showProgress = !headless;
+    if (options.verbose || options.dryRun)
+        services.lineOutput = &stdoutLines;
     extora::TForm1 Form1(std::move(services));
     // The folder chooser, created hidden after the main window (which is thereby the main one),
     // destroyed before it; building it builds its folder tree once for the program's life.

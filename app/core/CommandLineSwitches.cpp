@@ -26,6 +26,11 @@ std::optional<std::string>* settingFor(SwitchValues& values, const std::string& 
 
 } // namespace
 
+bool isSwitch(const std::string& argument) {
+    SwitchValues values;
+    return settingFor(values, argument) != nullptr;
+}
+
 SwitchValues walkSwitches(const std::vector<std::string>& arguments) {
     SwitchValues values;
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -16,6 +16,9 @@ struct SwitchValues {
     bool AutoRun = false;                     // at least one switch came with its value
 };
 
+// True when `argument` is one of the switches "/a", "/A", "/b", "/B", "/c", "/C", "/d", "/D".
+bool isSwitch(const std::string& argument);
+
 // Walks the arguments (without the program name), all of them: an argument that is exactly one of
 // the switches takes the next argument whole as its value, even when that looks like a switch;
 // a switch in last place is ignored; every other argument is skipped.

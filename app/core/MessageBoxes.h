@@ -15,6 +15,12 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     virtual void show(MessageKind kind, const std::string& text) = 0;
+    // A question with "OK" and "Cancel": true for "OK". Seams that cannot ask answer "Cancel",
+    // so nothing that needs a yes goes ahead unasked.
+    virtual bool ask(const std::string& text) {
+        (void)text;
+        return false;
+    }
 };
 
 } // namespace extora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace extora {
@@ -17,6 +18,22 @@ inline std::string listFileFailedText(const std::string& fileName) {
 }
 inline std::string parameterFileFailedText(const std::string& parFileName) {
     return parFileName + "Do not open parameter file!";
+}
+// A note on stderr, not a message box: the run goes on without (the rest of) its journal.
+inline std::string journalFailedText(int error) {
+    return "Journal cannot be written! (" + std::string(std::strerror(error)) +
+           "); the run cannot be undone in full";
+}
+inline std::string previewEndText(std::size_t entries, std::size_t errors) {
+    return "Preview: " + std::to_string(entries) + " entries, " + std::to_string(errors) +
+           " would fail";
+}
+inline std::string undoQuestionText(const std::string& folder, std::size_t entries) {
+    return "Undo the last run in " + folder + "? " + std::to_string(entries) +
+           " entries get their old names back.";
+}
+inline std::string nothingToUndoText() {
+    return "Nothing to undo";
 }
 inline std::string normalEndText() {
     return "Normal end";

@@ -29,11 +29,16 @@ SplitName splitName(std::string_view name) {
 }
 
 std::string newNameFor(std::string_view name, std::string_view newExt) {
-    const SplitName split = splitName(name);
     std::string result;
-    result.reserve(name.size() + newExt.size());
-    result.append(split.base).append(split.oldExt).append(newExt);
+    assignNewName(result, name, newExt);
     return result;
+}
+
+void assignNewName(std::string& out, std::string_view name, std::string_view newExt) {
+    const SplitName split = splitName(name);
+    out.clear();
+    out.reserve(name.size() + newExt.size());
+    out.append(split.base).append(split.oldExt).append(newExt);
 }
 
 void appendSuccessLine(std::string& out, std::size_t n, std::string_view oldName,

@@ -21,6 +21,8 @@ SplitName splitName(std::string_view name);
 
 // The new name: base, old extension, then `newExt` (which carries its own leading ".").
 std::string newNameFor(std::string_view name, std::string_view newExt);
+// The same into `out`, reusing its storage: a run makes a million of them.
+void assignNewName(std::string& out, std::string_view name, std::string_view newExt);
 
 // Result lines, with n counted from 1: "  n old --> new" and "* n old". They are appended to `out`
 // so that a run can reuse one buffer.

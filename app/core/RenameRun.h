@@ -26,7 +26,11 @@ struct RunResult {
     std::size_t entries = 0;
     std::size_t errors = 0;
     bool resultListComplete = true; // false when a named result list missed some of its bytes
+    // Why the run's journal could not be kept (in full); empty when it was, or none was asked for.
+    std::string journalError;
 };
+
+class JournalStore;
 
 // The extension-moving rename run started by "Execute" or by the unattended start. Reads
 // `settings.FileListFname` and `settings.AutoRun`, leaves the run's working values in
@@ -37,6 +41,11 @@ struct RunResult {
 // missing one, with its own warning. The result-list file itself, when it is one of the entries,
 // is not renamed: it stays at its name and gets a failure line, as an entry in use does. Ends by
 // closing the main window unless a check stopped it.
-RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& host);
+// With `journals`, a run that collected at least one entry keeps its journal there (written
+// ahead of the renames, see RenameJournal) and the oldest journals beyond the kept number go.
+// A journal that cannot be written does not stop the run: the renames go on, and the journal
+// holds what it could take.
+RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& host,
+                    JournalStore* journals = nullptr);
 
 } // namespace extora

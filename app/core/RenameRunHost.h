@@ -2,6 +2,7 @@
 
 #include "app/core/MessageBoxes.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ class RenameRunHost {
 public:
     virtual ~RenameRunHost() = default;
     virtual void clearListBox() = 0;
+    // Called once, after clearListBox(), with the number of lines that are to follow.
+    virtual void startLines(std::size_t total) { (void)total; }
     // `line` holds raw name bytes; it is valid only during the call.
     virtual void addListBoxLine(std::string_view line) = 0;
     virtual void showMessage(MessageKind kind, const std::string& text) = 0;

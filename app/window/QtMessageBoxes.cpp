@@ -15,4 +15,13 @@ void QtMessageBoxes::show(MessageKind kind, const std::string& text) {
     box.exec();
 }
 
+bool QtMessageBoxes::ask(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+                    NarrowText::toDisplayText(text), QMessageBox::Ok | QMessageBox::Cancel,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
 } // namespace extora

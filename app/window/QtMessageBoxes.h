@@ -6,11 +6,13 @@ class QWidget;
 
 namespace extora {
 
-// QMessageBox with a single "OK" button, titled with the application's name.
+// QMessageBox with a single "OK" button, or "OK" and "Cancel" for a question, titled with the
+// application's name.
 class QtMessageBoxes : public MessageBoxes {
 public:
     explicit QtMessageBoxes(QWidget* parent) : parent_(parent) {}
     void show(MessageKind kind, const std::string& text) override;
+    bool ask(const std::string& text) override;
 
 private:
     QWidget* parent_; // not owned

@@ -24,6 +24,8 @@ public:
 
     void clear();
     void stage(std::string_view line);
+    // Makes room for `lines` more lines, so that staging a known number never moves the index.
+    void reserve(std::size_t lines) { lines_.reserve(lines_.size() + lines); }
     // Makes every staged line a row; a no-op when nothing is staged.
     void commit();
 

@@ -2,10 +2,14 @@
 
 #include "app/core/CommandLineSwitches.h"
 #include "app/core/DirectoryPart.h"
+#include "app/core/JournalStore.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/ParameterFile.h"
 #include "app/core/ParameterFileLocation.h"
+#include "app/core/RenamePreview.h"
 #include "app/core/RenameRun.h"
+#include "app/core/StdoutLines.h"
+#include "app/core/UndoRun.h"
 #include "app/window/DroppedPaths.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
@@ -16,6 +20,7 @@
 #include "platform/fs/DirectoryExists.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -23,10 +28,16 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringListModel>
 #include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 
 namespace extora {
 namespace {
@@ -82,7 +93,8 @@ QFont windowFont() {
 TForm1::TForm1(Form1Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      services_(std::move(services)), resultModel_(new ResultListModel(this)) {
+      services_(std::move(services)), resultModel_(new ResultListModel(this)),
+      tailModel_(new QStringListModel(this)) {
     if (!services_.messages) {
         ownMessages_ = std::make_unique<QtMessageBoxes>(this);
         services_.messages = ownMessages_.get();
@@ -142,6 +154,14 @@ void TForm1::buildControls() {
         makeLabel(this, "Extension before change (\".\" is not required, \"*\" is all extensions):",
                   {17, 152, 429, 19});
     EditOldExt = makeEdit(this, "*", {464, 146, 70, 27});
+    // The added controls take the free room left of "Execute", so nothing above moves.
+    ButtonPreview = makeButton(this, "Preview", {370, 674, 75, 25});
+    ButtonUndo = makeButton(this, "Undo last run", {250, 674, 110, 25});
+    ButtonUndo->setEnabled(false);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(20, 676, 220, 21);
+    ProgressBar1->setFormat(QStringLiteral("%v / %m"));
+    ProgressBar1->hide();
 
     setTabOrder(OutDirEdit, ButtonDir);
     setTabOrder(ButtonDir, ButtonOK);
@@ -151,12 +171,16 @@ void TForm1::buildControls() {
     setTabOrder(EditFileListFname, ButtonListFile);
     setTabOrder(ButtonListFile, ListBox2);
     setTabOrder(ListBox2, EditOldExt);
+    setTabOrder(EditOldExt, ButtonUndo);
+    setTabOrder(ButtonUndo, ButtonPreview);
 
     connect(ButtonDir, &QPushButton::clicked, this, &TForm1::ButtonDirClick);
     connect(ButtonListFile, &QPushButton::clicked, this, &TForm1::ButtonListFileClick);
     connect(EditFileListFname, &QLineEdit::textChanged, this, &TForm1::EditFileListFnameChange);
     connect(ButtonCancel, &QPushButton::clicked, this, &TForm1::ButtonCancelClick);
     connect(ButtonOK, &QPushButton::clicked, this, &TForm1::ButtonOKClick);
+    connect(ButtonPreview, &QPushButton::clicked, this, &TForm1::ButtonPreviewClick);
+    connect(ButtonUndo, &QPushButton::clicked, this, &TForm1::ButtonUndoClick);
 }
 
 void TForm1::ButtonDirClick() {
@@ -188,16 +212,95 @@ void TForm1::ButtonCancelClick() {
 }
 
 void TForm1::ButtonOKClick() {
+    if (services_.dryRun) {
+        ButtonPreviewClick();
+        return;
+    }
     const RunInputs inputs{NarrowText::toBytes(OutDirEdit->text()),
                            NarrowText::toBytes(EditOldExt->text()),
                            NarrowText::toBytes(EditNewExt->text())};
-    const RunResult result = runRename(settings_, inputs, *this);
-    if (result.outcome == RunOutcome::StoppedAtCheck)
-        exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
-    if (result.errors > 0)
-        exitStatus_ = worse(exitStatus_, ExitStatus::RenamesFailed);
+    JournalStore journals(services_.journalFolder.empty() ? JournalStore::defaultFolder()
+                                                          : services_.journalFolder);
+    setRunning(true);
+    const RunResult result = runRename(settings_, inputs, *this, &journals);
+    if (!result.journalError.empty())
+        std::fprintf(stderr, "%s\n", result.journalError.c_str());
+    noteResult(result.outcome == RunOutcome::StoppedAtCheck, result.errors);
     if (!result.resultListComplete)
         exitStatus_ = worse(exitStatus_, ExitStatus::ResultListIncomplete);
+    if (result.outcome == RunOutcome::StoppedAtCheck)
+        setRunning(false);
+}
+
+void TForm1::ButtonPreviewClick() {
+    const RunInputs inputs{NarrowText::toBytes(OutDirEdit->text()),
+                           NarrowText::toBytes(EditOldExt->text()),
+                           NarrowText::toBytes(EditNewExt->text())};
+    setRunning(true);
+    const PreviewResult result = previewRename(settings_.FileListFname, inputs, *this);
+    setRunning(false);
+    if (services_.dryRun) {
+        // The command line's dry run reports through the exit status as a run would; a preview
+        // in the window leaves it to the run the user starts next.
+        noteResult(result.stopped, result.errors);
+        closeMainWindow();
+        return;
+    }
+    if (!result.stopped)
+        showMessage(MessageKind::Confirmation, previewEndText(result.entries, result.errors));
+}
+
+void TForm1::ButtonUndoClick() {
+    const JournalStore journals(services_.journalFolder.empty() ? JournalStore::defaultFolder()
+                                                                : services_.journalFolder);
+    const std::optional<JournalContents> journal = journals.newestNotUndone();
+    if (!journal) {
+        showMessage(MessageKind::Warning, nothingToUndoText());
+        updateUndoButton();
+        return;
+    }
+    if (!services_.messages->ask(undoQuestionText(journal->folder, pairsToUndo(*journal))))
+        return;
+    setRunning(true);
+    const UndoResult result = runUndo(*journal, *this, false);
+    noteResult(result.stopped, result.errors);
+    if (result.stopped) {
+        setRunning(false);
+        return;
+    }
+    // Ends like a run: the closing report, then the window closes.
+    if (!settings_.AutoRun)
+        showMessage(MessageKind::Confirmation,
+                    result.errors == 0 ? normalEndText() : errorCountText(result.errors));
+    closeMainWindow();
+}
+
+void TForm1::noteResult(bool stopped, std::size_t errors) {
+    if (stopped)
+        exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
+    else if (errors > 0)
+        exitStatus_ = worse(exitStatus_, ExitStatus::RenamesFailed);
+}
+
+void TForm1::updateUndoButton() {
+    const JournalStore journals(services_.journalFolder.empty() ? JournalStore::defaultFolder()
+                                                                : services_.journalFolder);
+    ButtonUndo->setEnabled(journals.hasRunToUndo());
+}
+
+void TForm1::setRunning(bool running) {
+    running_ = running;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             OutDirEdit, ButtonDir, ButtonOK, ButtonCancel, EditNewExt, EditFileListFname,
+             ButtonListFile, EditOldExt, ButtonPreview})
+        control->setEnabled(!running);
+    if (running) {
+        ButtonUndo->setEnabled(false);
+    } else {
+        showAllLines();
+        ProgressBar1->hide();
+        updateUndoButton();
+    }
 }
 
 void TForm1::FormShow() {
@@ -219,7 +322,8 @@ void TForm1::FormShow() {
     EditFileListFname->setText(NarrowText::toEditText(settings_.FileListFname));
 
     applySwitches();
-    if (settings_.AutoRun)
+    updateUndoButton();
+    if (settings_.AutoRun || services_.dryRun)
         ButtonOKClick();
 }
 
@@ -256,9 +360,9 @@ void TForm1::FormClose() {
     }
 }
 
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (shown_ || event->spontaneous())
+void TForm1::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (!visible || shown_ || !isVisible())
         return;
     shown_ = true;
     inShowHandler_ = true;
@@ -267,6 +371,11 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // A run cannot be cancelled; the window closes at its end.
+    if (running_) {
+        event->ignore();
+        return;
+    }
     if (!closed_) {
         closed_ = true;
         FormClose();
@@ -338,17 +447,72 @@ void TForm1::clearListBox() {
     resultModel_->clear();
 }
 
+void TForm1::startLines(std::size_t total) {
+    linesAdded_ = 0;
+    // Until the run ends the list box shows the newest lines only (see showProgress); the full
+    // list takes its place when the window shows a message or stays open. A window that just
+    // closes never lays out the full list.
+    tailModel_->setStringList({});
+    ListBox2->setModel(tailModel_);
+    resultModel_->reserve(total);
+    ProgressBar1->setRange(0, static_cast<int>(std::min<std::size_t>(total, INT_MAX)));
+    ProgressBar1->setValue(0);
+    pacer_.start();
+}
+
 void TForm1::addListBoxLine(std::string_view line) {
     resultModel_->stage(line);
+    ++linesAdded_;
+    if (services_.lineOutput)
+        services_.lineOutput->writeLine(line);
+    if (pacer_.lineAdded()) {
+        if (services_.showProgress)
+            showProgress();
+        else if (services_.lineOutput)
+            services_.lineOutput->flush();
+    }
+}
+
+void TForm1::showProgress() {
+    ProgressBar1->setValue(static_cast<int>(std::min<std::size_t>(linesAdded_, INT_MAX)));
+    ProgressBar1->show();
+    // A screenful and some: the list box is closed to input, so nobody scrolls further up.
+    constexpr std::size_t tailLines = 32;
+    const std::size_t count = resultModel_->lineCount();
+    QStringList tail;
+    for (std::size_t row = count > tailLines ? count - tailLines : 0; row < count; ++row)
+        tail.append(NarrowText::toDisplayText(resultModel_->line(row)));
+    tailModel_->setStringList(tail);
+    ListBox2->scrollToBottom();
+    if (services_.lineOutput)
+        services_.lineOutput->flush();
+    // Paints the window; the user's input waits (and meets disabled controls) until the run ends.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TForm1::showAllLines() {
+    resultModel_->commit();
+    if (ListBox2->model() == resultModel_)
+        return;
+    ListBox2->setModel(resultModel_);
+    if (pacer_.showing()) {
+        ProgressBar1->setValue(static_cast<int>(std::min<std::size_t>(linesAdded_, INT_MAX)));
+        ListBox2->scrollToBottom();
+    }
 }
 
 void TForm1::showMessage(MessageKind kind, const std::string& text) {
-    resultModel_->commit();
+    showAllLines();
+    if (services_.lineOutput)
+        services_.lineOutput->flush();
     services_.messages->show(kind, text);
 }
 
 void TForm1::closeMainWindow() {
     resultModel_->commit();
+    if (services_.lineOutput)
+        services_.lineOutput->flush();
+    running_ = false;
     // Closing a window from inside its own show event would hide it half shown: the unattended
     // run, started from the show handler, closes it right after the show has finished.
     if (inShowHandler_)

@@ -2,6 +2,7 @@
 
 #include "app/core/ExitStatus.h"
 #include "app/core/MessageBoxes.h"
+#include "app/core/ProgressPacer.h"
 #include "app/core/RenameRunHost.h"
 #include "app/core/Settings.h"
 
@@ -14,11 +15,14 @@ class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QProgressBar;
+class QStringListModel;
 class QPushButton;
 
 namespace extora {
 
 class FolderChooser;
+class LineOutput;
 class ResultListModel;
 class SaveFileDialog;
 
@@ -33,13 +37,24 @@ struct Form1Services {
     std::string executablePath; // the parameter file lies in its directory when the user may
                                 // write it there (see parameterFilePath)
     std::vector<std::string> arguments; // command-line arguments without the program name
+    // Receives every result line as it is made ("--verbose", the dry run); not owned.
+    LineOutput* lineOutput = nullptr;
+    // The command line's dry run: once the parameter file is read, the preview takes the place
+    // of the run (with or without switches), and the window closes after it without a message.
+    bool dryRun = false;
+    // Whether a long run paints its progress; without a display nobody would see it.
+    bool showProgress = true;
+    // Where the runs' journals are kept; empty for the user's default (JournalStore).
+    std::string journalFolder;
 };
 
-// The main window: four settings edits, the result list box, "Execute" and "Cancel". Showing it
-// the first time loads the parameter file and reads the switches, which may start the unattended
-// run; closing it, in whichever way, writes the parameter file. A folder dropped onto the window or
-// its folder field becomes the folder (a dropped file gives the folder it lies in); a file dropped
-// onto the result-list field becomes the result-list file.
+// The main window: four settings edits, the result list box, "Execute" and "Cancel", and beside
+// them "Preview" (the dry run) and "Undo last run". Showing it the first time loads the parameter
+// file and reads the switches, which may start the unattended run; closing it, in whichever way,
+// writes the parameter file. A run or undo that lasts shows its progress; the window takes no
+// input while one is going on. A folder dropped onto the window or its folder field becomes the
+// folder (a dropped file gives the folder it lies in); a file dropped onto the result-list field
+// becomes the result-list file.
 class TForm1 : public QWidget, private RenameRunHost {
     Q_OBJECT
 public:
@@ -64,12 +79,18 @@ public:
     QLabel* Label6;
     QLabel* Label7;
     QLineEdit* EditOldExt;
+    // Added beside the controls above, after them in the tab order.
+    QPushButton* ButtonPreview;
+    QPushButton* ButtonUndo;
+    QProgressBar* ProgressBar1; // shown only while a long run or undo goes on
 
     void ButtonDirClick();
     void ButtonListFileClick();
     void EditFileListFnameChange(const QString& text);
     void ButtonCancelClick();
     void ButtonOKClick();
+    void ButtonPreviewClick();
+    void ButtonUndoClick();
     void FormShow();
     void FormClose();
 
@@ -79,7 +100,9 @@ public:
     ExitStatus exitStatus() const { return exitStatus_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // The first showing runs FormShow once the window is on the screen, so that an unattended
+    // run started there can paint its progress.
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -88,6 +111,7 @@ protected:
 
 private:
     void clearListBox() override;
+    void startLines(std::size_t total) override;
     void addListBoxLine(std::string_view line) override;
     void showMessage(MessageKind kind, const std::string& text) override;
     void closeMainWindow() override;
@@ -100,16 +124,27 @@ private:
     // that an edit keeps its own handling of dropped text.
     bool handleDrag(DropTarget target, QDropEvent* event, bool dropped);
     bool isOverListFileField(const QDropEvent* event) const;
+    void setRunning(bool running);
+    void showProgress();
+    void showAllLines();
+    void updateUndoButton();
+    void noteResult(bool stopped, std::size_t errors);
 
     Settings settings_;
     Form1Services services_;
     std::unique_ptr<MessageBoxes> ownMessages_;
     std::unique_ptr<SaveFileDialog> ownSaveDialog_;
     ResultListModel* resultModel_; // owned through Qt's parent link
+    // The newest lines, shown by the list box while a run goes on: a view over all lines would lay
+    // out every row again at each progress step. Owned through Qt's parent link.
+    QStringListModel* tailModel_;
     ExitStatus exitStatus_ = ExitStatus::NormalEnd;
     bool shown_ = false;
     bool inShowHandler_ = false;
     bool closed_ = false;
+    bool running_ = false;
+    ProgressPacer pacer_;
+    std::size_t linesAdded_ = 0;
 };
 
 } // namespace extora

@@ -25,6 +25,7 @@ using Names = std::vector<std::string>;
 struct Outcome {
     int exitCode;
     std::string err;
+    std::string out;
 };
 
 class EndToEndTest : public testing::Test {
@@ -40,6 +41,7 @@ protected:
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         env.remove("QT_QPA_PLATFORM");
+        env.insert("XDG_STATE_HOME", QString::fromStdString(home.path("state")));
         for (const auto& [name, value] : variables)
             env.insert(name, value);
         QProcess process;
@@ -50,7 +52,8 @@ protected:
         process.start(QString::fromStdString(home.path("extora")), args);
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardError().toStdString()};
+                process.readAllStandardError().toStdString(),
+                process.readAllStandardOutput().toStdString()};
     }
     std::string parameterFile() { return readFile(home.path("Extora.par")); }
 
@@ -304,6 +307,61 @@ TEST_F(EndToEndTest, ResultListsThatAreNotPlainFiles) {
         for (const std::string& name : entries(folder))
             std::remove((folder + "/" + name).c_str());
     }
+}
+
+TEST_F(EndToEndTest, HelpAndVersionTouchNothing) {
+    writeFile(home.path("Extora.par"), "x\r\n");
+    for (const QStringList& args :
+         {QStringList{"--help"}, QStringList{"-h", "/a", "x"}, QStringList{"--version"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Outcome outcome = run(args);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.err, "");
+        if (args[0] == "--version")
+            EXPECT_EQ(outcome.out, "extora " EXTORA_VERSION "\n");
+        else
+            EXPECT_EQ(outcome.out.rfind("Usage: extora [/a FOLDER]", 0), 0u) << outcome.out;
+        EXPECT_EQ(parameterFile(), "x\r\n");
+    }
+}
+
+TEST_F(EndToEndTest, DryRunRunAndUndoOnTheCommandLine) {
+    const std::string odd = "new\nline\xff.001";
+    for (const std::string& name : {std::string("a.001"), std::string("a001.hgl"), odd})
+        writeFile(folder + "/" + name, name);
+    writeFile(home.path("Extora.par"), "/elsewhere\r\n*\r\nhgl\r\n\r\n");
+    const std::vector<std::string> before = entries(folder);
+
+    const Outcome preview = run({"/a", QString::fromStdString(folder), "/d", "001", "-n"});
+    EXPECT_EQ(preview.exitCode, 1);
+    EXPECT_EQ(entries(folder), before);
+    EXPECT_EQ(parameterFile(), folder + "\r\n001\r\nhgl\r\n\r\n");
+    // Raw bytes, LF after each line; the numbers follow the file system's listing order.
+    const std::string oddRenamed = odd + " --> new\nline\xff"
+                                         "001.hgl\n";
+    EXPECT_TRUE(preview.out == "* 1 a.001\n  2 " + oddRenamed ||
+                preview.out == "  1 " + oddRenamed + "* 2 a.001\n")
+        << preview.out;
+
+    const Outcome verbose = run({"/b", "hgl", "--verbose"});
+    EXPECT_EQ(verbose.exitCode, 1);
+    EXPECT_EQ(verbose.out, preview.out);
+    EXPECT_NE(entries(folder), before);
+
+    const Outcome dryUndo = run({"--undo", "--dry-run"});
+    EXPECT_EQ(dryUndo.exitCode, 0);
+    EXPECT_EQ(dryUndo.out.substr(0, 2) + dryUndo.out.substr(4), "  new\nline\xff"
+                                                                "001.hgl --> " +
+                                                                    odd + "\n");
+    const Outcome undo = run({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0);
+    EXPECT_EQ(undo.out, dryUndo.out);
+    EXPECT_EQ(entries(folder), before);
+
+    const Outcome nothing = run({"--undo"});
+    EXPECT_EQ(nothing.exitCode, 2);
+    EXPECT_EQ(nothing.err, "Nothing to undo\n");
+    EXPECT_EQ(parameterFile(), folder + "\r\n001\r\nhgl\r\n\r\n");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "app/core/StdoutLines.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
 #include "app/window/ResultListModel.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <cctype>
@@ -33,8 +35,19 @@ struct RecordingMessages : extora::MessageBoxes {
         if (onShow)
             onShow();
     }
+    bool ask(const std::string& text) override {
+        shown.push_back("ask:" + text);
+        return answer;
+    }
     std::vector<std::string> shown;
+    bool answer = false;
     std::function<void()> onShow;
+};
+
+struct RecordingOutput : extora::LineOutput {
+    void writeLine(std::string_view line) override { lines.emplace_back(line); }
+    void flush() override {}
+    std::vector<std::string> lines;
 };
 
 struct FakeSaveDialog : extora::SaveFileDialog {
@@ -68,13 +81,25 @@ protected:
         services.folderChooser = &chooser;
         services.executablePath = dir.path("extora");
         services.arguments = std::move(arguments);
+        services.journalFolder = dir.path("state");
+        services.lineOutput = &output;
+        services.dryRun = dryRun;
         return std::make_unique<TForm1>(std::move(services));
     }
     void writeParameterFile(const std::string& text) {
         std::ofstream(dir.path("Extora.par"), std::ios::binary) << text;
     }
 
+    std::vector<std::string> listBoxLines(const TForm1& form) {
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < form.resultList().lineCount(); ++i)
+            lines.emplace_back(form.resultList().line(i));
+        return lines;
+    }
+
     TempDir dir;
+    RecordingOutput output;
+    bool dryRun = false;
     RecordingMessages messages;
     FakeSaveDialog saveDialog;
     FakeFolderChooser chooser;
@@ -335,6 +360,111 @@ TEST_F(Form1Test, DroppedPlainTextIsTyped) {
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form->OutDirEdit, &drop);
     EXPECT_EQ(form->OutDirEdit->text(), QStringLiteral("/typed"));
+}
+
+TEST_F(Form1Test, AddedButtonsLeaveEveryControlInPlaceAndComeLastInTheTabOrder) {
+    auto form = makeForm();
+    EXPECT_EQ(form->ButtonOK->geometry(), QRect(458, 674, 75, 25));
+    EXPECT_EQ(form->ButtonCancel->geometry(), QRect(554, 673, 75, 25));
+    EXPECT_EQ(form->ListBox2->geometry(), QRect(20, 284, 615, 381));
+    for (QWidget* added :
+         std::initializer_list<QWidget*>{form->ButtonPreview, form->ButtonUndo, form->ProgressBar1})
+        for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control != added && control->isVisibleTo(form.get()) &&
+                added->isVisibleTo(form.get())) {
+                EXPECT_FALSE(added->geometry().intersects(control->geometry()))
+                    << added->objectName().toStdString();
+            }
+    EXPECT_EQ(form->ButtonPreview->text(), "Preview");
+    EXPECT_EQ(form->ButtonUndo->text(), "Undo last run");
+
+    std::vector<QWidget*> chain;
+    for (QWidget* w = form->OutDirEdit->nextInFocusChain();
+         w != form->OutDirEdit && chain.size() < 100; w = w->nextInFocusChain())
+        if (w->parentWidget() == form.get() && (w->focusPolicy() & Qt::TabFocus))
+            chain.push_back(w);
+    EXPECT_EQ(chain, (std::vector<QWidget*>{form->ButtonDir, form->ButtonOK, form->ButtonCancel,
+                                            form->EditNewExt, form->EditFileListFname,
+                                            form->ButtonListFile, form->ListBox2, form->EditOldExt,
+                                            form->ButtonUndo, form->ButtonPreview}));
+}
+
+TEST_F(Form1Test, PreviewShowsTheRunsLinesAndLeavesTheWindowOpen) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "a001.hgl", "b.001"})
+        writeFile(folder + "/" + name, name);
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    auto form = makeForm();
+    form->show();
+    QTest::mouseClick(form->ButtonPreview, Qt::LeftButton);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"confirm:Preview: 2 entries, 1 would fail"});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->ButtonOK->isEnabled());
+    EXPECT_EQ(entries(folder), (std::vector<std::string>{"a.001", "a001.hgl", "b.001"}));
+    const std::vector<std::string> previewed = listBoxLines(*form);
+    EXPECT_EQ(previewed.size(), 2u);
+
+    QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(listBoxLines(*form), previewed);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Form1Test, UndoLastRunAsksThenRunsLikeARun) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "b.001"})
+        writeFile(folder + "/" + name, name);
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    {
+        auto form = makeForm();
+        form->show();
+        EXPECT_FALSE(form->ButtonUndo->isEnabled()) << "nothing to undo yet";
+        QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+        EXPECT_EQ(output.lines, listBoxLines(*form)) << "each line goes to the output too";
+    }
+    ASSERT_EQ(entries(folder), (std::vector<std::string>{"a001.hgl", "b001.hgl"}));
+
+    messages.shown.clear();
+    auto form = makeForm();
+    form->show();
+    ASSERT_TRUE(form->ButtonUndo->isEnabled());
+    char resolved[PATH_MAX];
+    ASSERT_TRUE(realpath(folder.c_str(), resolved));
+    const std::string question = "ask:Undo the last run in " + std::string(resolved) +
+                                 "? 2 entries get their old names back.";
+    QTest::mouseClick(form->ButtonUndo, Qt::LeftButton);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{question});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(entries(folder), (std::vector<std::string>{"a001.hgl", "b001.hgl"}));
+
+    messages.answer = true;
+    QTest::mouseClick(form->ButtonUndo, Qt::LeftButton);
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{question, question, "confirm:Normal end"}));
+    EXPECT_EQ(listBoxLines(*form).size(), 2u);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(entries(folder), (std::vector<std::string>{"a.001", "b.001"}));
+    EXPECT_EQ(makeForm()->ButtonUndo->isEnabled(), false);
+}
+
+TEST_F(Form1Test, DryRunGivesTheLinesAndClosesWithoutRenaming) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "a001.hgl"})
+        writeFile(folder + "/" + name, name);
+    writeParameterFile("/elsewhere\r\n*\r\nhgl\r\n\r\n");
+    dryRun = true;
+    auto form = makeForm({"/a", folder, "/d", "001"});
+    form->show();
+    for (int i = 0; i < 100 && form->isVisible(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(output.lines, std::vector<std::string>{"* 1 a.001"});
+    EXPECT_EQ(form->exitStatus(), extora::ExitStatus::RenamesFailed);
+    EXPECT_EQ(entries(folder), (std::vector<std::string>{"a.001", "a001.hgl"}));
+    EXPECT_EQ(readFile(dir.path("Extora.par")), folder + "\r\n001\r\nhgl\r\n\r\n");
+    EXPECT_TRUE(entries(dir.path("state")).empty()) << "a dry run keeps no journal";
 }
 
 } // namespace

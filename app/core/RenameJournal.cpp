@@ -1,0 +1,92 @@
+#include "app/core/RenameJournal.h"
+
+#include <cerrno>
+#include <charconv>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace extora {
+namespace {
+
+void appendNumber(std::string& out, unsigned long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+} // namespace
+
+bool RenameJournal::create(const std::string& path, const std::string& folderPath, dev_t device,
+                           ino_t inode) {
+    fd_.reset(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600));
+    if (!fd_) {
+        error_ = errno;
+        return false;
+    }
+    path_ = path;
+    std::string header = "extora-journal 1\nfolder ";
+    appendNumber(header, folderPath.size());
+    header.append(" ").append(folderPath).append("\ndevice ");
+    appendNumber(header, device);
+    header.append(" ");
+    appendNumber(header, inode);
+    header.append("\n");
+    return writeAll(header);
+}
+
+void RenameJournal::addPair(std::size_t n, std::string_view oldName, std::string_view newName) {
+    block_.append("p ");
+    appendNumber(block_, n);
+    block_.append(" ");
+    appendNumber(block_, oldName.size());
+    block_.append(" ");
+    appendNumber(block_, newName.size());
+    block_.append(" ").append(oldName).append(" ").append(newName).append("\n");
+}
+
+bool RenameJournal::writeBlock() {
+    const bool ok = writeAll(block_);
+    block_.clear();
+    return ok;
+}
+
+bool RenameJournal::writeOutcomes() {
+    if (outcomes_.empty())
+        return isOpen();
+    std::string record = "r ";
+    record.append(outcomes_).append("\n");
+    outcomes_.clear();
+    return writeAll(record);
+}
+
+bool RenameJournal::finish(std::size_t entries, std::size_t errors) {
+    if (!writeOutcomes())
+        return false;
+    std::string record = "end ";
+    appendNumber(record, entries);
+    record.append(" ");
+    appendNumber(record, errors);
+    record.append("\n");
+    const bool ok = writeAll(record);
+    fd_.reset();
+    return ok;
+}
+
+bool RenameJournal::writeAll(std::string_view bytes) {
+    if (!fd_)
+        return false;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_.get(), bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error_ = written < 0 ? errno : EIO;
+            fd_.reset();
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+} // namespace extora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/fs/UniqueFd.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+namespace extora {
+
+// Writes the journal of one run, so that the run can be undone later, also after it was killed.
+// The journal is a file of records, each ended by LF; names are written with their byte count in
+// front, so any bytes (LF included) pass unchanged:
+//   extora-journal 1
+//   folder <length> <folder path>            absolute path of the processed folder
+//   device <st_dev> <st_ino>                 the folder's identity when the run started
+//   p <n> <old length> <new length> <old> <new>
+//                                            one rename the run is about to try (n as in its line)
+//   r <one '+' or '-' per pair>              outcomes of the pairs since the previous "r" record:
+//                                            '+' renamed, '-' failed
+//   end <entries> <errors>                   the run completed
+//   undone                                   the run was undone
+// Pairs are written in blocks before any of their renames is tried, and a block's outcomes after
+// its renames, so the journal never claims a rename that did not happen: a pair without an
+// outcome was tried or not, which the undo finds out from the folder.
+class RenameJournal {
+public:
+    // Creates the journal file `path` (exclusively, mode 0600) and writes its header.
+    // False, with errno in error(), when it cannot be created or written.
+    bool create(const std::string& path, const std::string& folderPath, dev_t device, ino_t inode);
+    bool isOpen() const { return fd_.valid(); }
+    const std::string& path() const { return path_; }
+    int error() const { return error_; }
+
+    // Adds a pair to the block being built.
+    void addPair(std::size_t n, std::string_view oldName, std::string_view newName);
+    // Writes the block being built. Its renames may start only once this returned true; after a
+    // failure the journal is closed and later calls do nothing.
+    bool writeBlock();
+    // Notes the outcome of the next pair of the written block, in order.
+    void addOutcome(bool renamed) { outcomes_.push_back(renamed ? '+' : '-'); }
+    // Writes the outcomes noted since the last call.
+    bool writeOutcomes();
+    // Writes the "end" record and closes.
+    bool finish(std::size_t entries, std::size_t errors);
+
+private:
+    bool writeAll(std::string_view bytes);
+
+    platform::UniqueFd fd_;
+    std::string path_;
+    std::string block_;
+    std::string outcomes_;
+    int error_ = 0;
+};
+
+} // namespace extora

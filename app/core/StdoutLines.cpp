@@ -1,0 +1,37 @@
+#include "app/core/StdoutLines.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace extora {
+namespace {
+
+constexpr std::size_t bufferLimit = 64 * 1024;
+
+} // namespace
+
+StdoutLines::~StdoutLines() {
+    flush();
+}
+
+void StdoutLines::writeLine(std::string_view line) {
+    buffer_.append(line).push_back('\n');
+    if (buffer_.size() >= bufferLimit)
+        flush();
+}
+
+void StdoutLines::flush() {
+    std::string_view rest = buffer_;
+    while (!rest.empty() && !broken_) {
+        const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            broken_ = true;
+        else
+            rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    buffer_.clear();
+}
+
+} // namespace extora
