@@ -1,4 +1,5 @@
 #include "ComponentFixture.h"
+#include "platform/com/TaskAllocator.h"
 #include "platform/commands/FileContextMenu.h"
 #include "platform/shell/UiObjectFactories.h"
 
@@ -12,7 +13,7 @@ protected:
     void SetUp() override {
         ComponentFixture::SetUp();
         for (const char* name : {"a.txt", "b.txt", "c.txt"})
-            ShellSandbox::writeFile(work + "/" + name, name);
+            writeFile(work + "/" + name, name);
     }
 };
 
@@ -141,7 +142,7 @@ class FakeMenuTest : public ComponentFixture {
 protected:
     ComPtr<FakeFolder> fake = ComPtr<FakeFolder>::adopt(new FakeFolder);
     LPCITEMIDLIST item() {
-        ShellSandbox::writeFile(work + "/f.txt", "f");
+        writeFile(work + "/f.txt", "f");
         return packed(folderAt(work), {"f.txt"});
     }
 };
@@ -263,7 +264,7 @@ TEST_F(FakeMenuTest, InvokeItemCommandChecksAttributesAndThePasteItem) {
         {"index 5, paste fails", 5, 0, S_OK, withPaste, E_FAIL, true, false, {26}, true},
         {"index 6", 6, 0x177, S_OK, withPaste, S_OK, false, false, {}, false},
     };
-    ShellSandbox::writeFile(work + "/f.txt", "f");
+    writeFile(work + "/f.txt", "f");
     LPCITEMIDLIST items = item();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
