@@ -123,10 +123,30 @@ TEST_F(FileContextMenuTest, MenuOffersTheCommandsWithTheirIdsAndCaptionKeys) {
         bool renameEnabled;
     };
     const Row rows[] = {
-        {"a folder, clipboard empty", {"folder"}, false, true, false, true},
-        {"a folder, files on the clipboard", {"folder"}, true, true, true, true},
-        {"a file", {"file.txt"}, true, false, false, true},
-        {"two items", {"folder", "file.txt"}, true, false, false, false},
+        {.name = "a folder, clipboard empty",
+         .items = {"folder"},
+         .clipboardHasFiles = false,
+         .pasteShown = true,
+         .pasteEnabled = false,
+         .renameEnabled = true},
+        {.name = "a folder, files on the clipboard",
+         .items = {"folder"},
+         .clipboardHasFiles = true,
+         .pasteShown = true,
+         .pasteEnabled = true,
+         .renameEnabled = true},
+        {.name = "a file",
+         .items = {"file.txt"},
+         .clipboardHasFiles = true,
+         .pasteShown = false,
+         .pasteEnabled = false,
+         .renameEnabled = true},
+        {.name = "two items",
+         .items = {"folder", "file.txt"},
+         .clipboardHasFiles = true,
+         .pasteShown = false,
+         .pasteEnabled = false,
+         .renameEnabled = false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
