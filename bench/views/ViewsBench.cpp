@@ -12,6 +12,7 @@
 // Each is run on a fresh tree and combo box, linked and shown, several times; the median of wall
 // and process CPU time is reported, with whether the busy cursor was up while the work ran.
 
+#include "ShellSandbox.h"
 #include "platform/com/TaskAllocator.h"
 #include "platform/shell/ShellApi.h"
 #include "shell_ids/ShellState.h"
@@ -20,7 +21,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -141,13 +141,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir temp;
-    const std::filesystem::path root = temp.path().toStdString();
-    std::filesystem::create_directories(root / "home");
-    std::filesystem::create_directories(root / "desktop");
-    qputenv("HOME", QByteArray::fromStdString((root / "home").string()));
-    qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString((root / "desktop").string()));
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "data").string()));
+    const ShellSandbox sandbox{ShellSandbox::desktopBesideHome()};
+    const std::filesystem::path root = sandbox.root.path();
 
     char name[32];
     for (int count : wideCounts)

@@ -258,9 +258,7 @@ TEST_F(EndToEndTest, AFolderThatCannotBeReadExitsWithTwo) {
         ASSERT_EQ(chown(path.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
     const Outcome outcome =
         run({"/d", "001", "/c", "list.txt"}, {{"HOME", QString::fromStdString(home.path())}}, [] {
-            if (setgroups(0, nullptr) != 0 ||
-                setresgid(SecondAccount::gid, SecondAccount::gid, SecondAccount::gid) != 0 ||
-                setresuid(SecondAccount::uid, SecondAccount::uid, SecondAccount::uid) != 0)
+            if (!SecondAccount::become())
                 _exit(99);
         });
     EXPECT_EQ(outcome.exitCode, 2);

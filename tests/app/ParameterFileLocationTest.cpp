@@ -1,5 +1,6 @@
 #include "app/core/ParameterFileLocation.h"
 
+#include "ScopedEnvironment.h"
 #include "SecondAccount.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -50,21 +51,13 @@ TEST(ParameterFileLocation, BesideTheExecutableOnlyWhereTheUserMayWriteIt) {
 }
 
 TEST(ParameterFileLocation, WithoutTheExecutablesPathTheSettingsFolder) {
-    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
-    const std::string keptConfig = oldConfig ? oldConfig : "";
-    unsetenv("XDG_CONFIG_HOME");
-    const char* oldHome = std::getenv("HOME");
-    const std::string keptHome = oldHome ? oldHome : "";
-    setenv("HOME", "/home/someone", 1);
+    ScopedEnvironment env;
+    env.unset("XDG_CONFIG_HOME");
+    env.set("HOME", "/home/someone");
     // Never "/Extora.par" at the root for want of /proc.
     EXPECT_EQ(extora::parameterFilePath(""), "/home/someone/.config/extora/Extora.par");
-    setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    env.set("XDG_CONFIG_HOME", "/cfg");
     EXPECT_EQ(extora::parameterFilePath(""), "/cfg/extora/Extora.par");
-    setenv("HOME", keptHome.c_str(), 1);
-    if (oldConfig)
-        setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
 
 } // namespace

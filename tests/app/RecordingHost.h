@@ -18,5 +18,14 @@ public:
     }
     void closeMainWindow() override { events.push_back("close"); }
 
+    // The texts of the "line:" events, in order.
+    std::vector<std::string> lines() const {
+        std::vector<std::string> texts;
+        for (const std::string& event : events)
+            if (event.rfind("line:", 0) == 0)
+                texts.push_back(event.substr(5));
+        return texts;
+    }
+
     std::vector<std::string> events;
 };

@@ -62,13 +62,7 @@ protected:
         settings.FileListFname = listFile;
         return extora::runRename(settings, {folder, "x", "hgl"}, host);
     }
-    Names lines() const {
-        Names result;
-        for (const std::string& e : host.events)
-            if (e.rfind("line:", 0) == 0)
-                result.push_back(e.substr(5));
-        return result;
-    }
+    Names lines() const { return host.lines(); }
     std::string lineOf(const std::string& name) const {
         for (const std::string& line : lines())
             if (line.find(" " + name) != std::string::npos)

@@ -23,23 +23,8 @@ protected:
     }
     void makeDir(const std::string& name) { ASSERT_EQ(mkdir(dir.path(name).c_str(), 0755), 0); }
 
-    Names entries() const {
-        Names names;
-        DIR* d = opendir(dir.path().c_str());
-        while (const dirent* e = readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                names.push_back(e->d_name);
-        closedir(d);
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    Names lines() const {
-        Names result;
-        for (const std::string& e : host.events)
-            if (e.rfind("line:", 0) == 0)
-                result.push_back(e.substr(5));
-        return result;
-    }
+    Names entries() const { return ::entries(dir.path()); }
+    Names lines() const { return host.lines(); }
     // The run's lines without their numbers, sorted: the listing order is the file system's.
     Names linesWithoutNumbers() const {
         Names result;

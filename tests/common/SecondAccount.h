@@ -12,6 +12,13 @@ struct SecondAccount {
     static constexpr uid_t uid = 65534;
     static constexpr gid_t gid = 65534;
 
+    // Makes the calling process this account, for good (only in a child process); false when it
+    // could not.
+    static bool become() {
+        return setgroups(0, nullptr) == 0 && setresgid(gid, gid, gid) == 0 &&
+               setresuid(uid, uid, uid) == 0;
+    }
+
     // Runs `body` in a child process under this account and returns what it returned; false when
     // the child could not be started or could not become the account.
     static bool run(const std::function<bool()>& body) {
@@ -19,8 +26,7 @@ struct SecondAccount {
         if (child < 0)
             return false;
         if (child == 0) {
-            if (setgroups(0, nullptr) != 0 || setresgid(gid, gid, gid) != 0 ||
-                setresuid(uid, uid, uid) != 0)
+            if (!become())
                 _exit(2);
             _exit(body() ? 0 : 1);
         }

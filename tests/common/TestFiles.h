@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 // Byte-exact file access for tests that check what the program wrote.
@@ -16,6 +17,17 @@ inline std::string readFile(const std::string& path) {
 
 inline void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A file of `size` bytes "x", for tests that look at sizes rather than contents.
+inline void writeFileOfSize(const std::string& path, std::size_t size) {
+    writeFile(path, std::string(size, 'x'));
+}
+
+// Whether anything (a link too, dangling or not) is at `path`.
+inline bool exists(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
 }
 
 // The names in `dir` without "." and "..", sorted by bytes; empty when it cannot be read.

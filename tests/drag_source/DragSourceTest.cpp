@@ -1,5 +1,6 @@
 #include "ShellSandbox.h"
-#include "platform/com/TaskAllocator.h"
+#include "ShellSession.h"
+#include "TestFiles.h"
 #include "platform/ole/DragDrop.h"
 #include "platform/ole/DragLoop.h"
 #include "platform/ole/IDataObject.h"
@@ -73,19 +74,17 @@ public:
 class DragItemsTest : public testing::Test {
 protected:
     void SetUp() override {
-        ShellSandbox::writeFile(sandbox.home + "/a.txt", "a");
-        ShellSandbox::writeFile(sandbox.home + "/b c.txt", "b");
+        writeFile(sandbox.home + "/a.txt", "a");
+        writeFile(sandbox.home + "/b c.txt", "b");
         unit = std::make_unique<ShellMenuUnit>();
-        state = std::make_unique<ShellState>();
-        liveBefore = platform::TaskAllocator::instance().liveBlocks();
+        shell = std::make_unique<ShellSession>();
         home = bind(sandbox.home);
         ASSERT_TRUE(home);
     }
     void TearDown() override {
         home.reset();
-        EXPECT_EQ(platform::TaskAllocator::instance().liveBlocks(), liveBefore);
         EXPECT_EQ(TDropSourceObject::LiveCount(), 0);
-        state.reset();
+        shell->end();
         unit.reset();
     }
     static ComPtr<IShellFolder> bind(const std::string& path) {
@@ -108,8 +107,7 @@ protected:
     RecordingDragLoop loop;
     platform::Service<platform::DragLoop>::Override loopInstalled{loop};
     std::unique_ptr<ShellMenuUnit> unit;
-    std::unique_ptr<ShellState> state;
-    long liveBefore = 0;
+    std::unique_ptr<ShellSession> shell;
     ComPtr<IShellFolder> home;
     QWidget owner;
 };

@@ -3,12 +3,12 @@
 // as one PNG image per view style: FORM.png in report view, and FORM-icon.png, FORM-smallicon.png
 // and FORM-list.png. Run under a real X server: scripts/render-filelist.sh.
 
+#include "ShellSandbox.h"
 #include "shell_ids/ShellState.h"
 #include "shell_views/TFileView.h"
 #include "shell_views/TFolderView.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -20,11 +20,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: filelist_look FORM.png\n");
         return 2;
     }
-    QTemporaryDir temp;
-    const std::filesystem::path root = temp.path().toStdString();
+    const ShellSandbox sandbox{ShellSandbox::desktopBesideHome()};
+    const std::filesystem::path root = sandbox.root.path();
     const std::filesystem::path shown = root / "desktop" / "Projects";
     std::filesystem::create_directories(shown / "Sources");
-    std::filesystem::create_directories(root / "home");
     std::ofstream(shown / "notes.txt") << std::string(1500, 'n');
     std::ofstream(shown / "report.pdf") << std::string(250000, 'p');
     std::ofstream(shown / "photo.png") << std::string(40000, 'i');
@@ -35,9 +34,6 @@ int main(int argc, char** argv) {
     std::ofstream(shown / "Example.desktop")
         << "[Desktop Entry]\nType=Link\nName=Example site\nURL=https://example.org/\n";
     std::filesystem::create_symlink("report.pdf", shown / "report link");
-    qputenv("HOME", QByteArray::fromStdString((root / "home").string()));
-    qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString((root / "desktop").string()));
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "data").string()));
 
     ShellState state;
     int result = 0;

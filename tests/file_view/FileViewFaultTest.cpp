@@ -1,6 +1,7 @@
 #include "FileViewFixture.h"
 #include "MouseGestures.h"
 #include "PermissionBitsApply.h"
+#include "TestFiles.h"
 #include "platform/commands/FileUrl.h"
 #include "platform/menus/MenuTracker.h"
 #include "platform/ole/DragLoop.h"
@@ -19,10 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void write(const std::string& path, std::size_t bytes) {
-    std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
-}
 
 // Chooses one command id in every context menu (0: dismissed).
 class ChoosingTracker final : public platform::MenuTracker {
@@ -99,13 +96,6 @@ protected:
             if (message.find(text) != std::string::npos)
                 return true;
         return false;
-    }
-    static std::vector<std::string> namesIn(const std::string& dir) {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
     }
 
     std::unique_ptr<ShellMenuUnit> unit;
@@ -218,14 +208,14 @@ TEST_F(FileViewFaults, ALinkToItsOwnFolderOpensLevelByLevelUntilTheSystemRefuses
 
 TEST_F(FileViewFaults, AFolderGoneWhileShownFailsOnItsStaleEntriesAndActsNowhereElse) {
     makeDir("desktop/v/sub");
-    write(path("desktop/v/a.txt"), 1);
+    writeFileOfSize(path("desktop/v/a.txt"), 1);
     tree->SetFileView(list);
     load();
     form->show();
     tree->SelectPath(path("desktop/v"));
     ASSERT_EQ(captions(), (std::vector<std::string>{"sub", "a.txt"}));
     fs::rename(path("desktop/v"), path("desktop/moved"));
-    const std::vector<std::string> movedBefore = namesIn(path("desktop/moved"));
+    const std::vector<std::string> movedBefore = entries(path("desktop/moved"));
 
     list->Items()->setData(list->Items()->index(row("a.txt"), 0), "b.txt", Qt::EditRole);
     EXPECT_EQ(item("a.txt")->Caption, "a.txt") << "rename";
@@ -255,9 +245,9 @@ TEST_F(FileViewFaults, AFolderGoneWhileShownFailsOnItsStaleEntriesAndActsNowhere
     EXPECT_EQ(tracker.shown, 1);
     EXPECT_TRUE(messageHolds(path("desktop/v"))) << "context menu";
 
-    EXPECT_EQ(namesIn(path("desktop/moved")), movedBefore) << "nothing done to the moved folder";
+    EXPECT_EQ(entries(path("desktop/moved")), movedBefore) << "nothing done to the moved folder";
     EXPECT_FALSE(fs::exists(path("desktop/v")));
-    EXPECT_EQ(namesIn(path("desktop")), (std::vector<std::string>{"moved"}));
+    EXPECT_EQ(entries(path("desktop")), (std::vector<std::string>{"moved"}));
 }
 
 TEST_F(FileViewFaults, NamesThatAreNotUtf8AreShownSortedRenamedAndDraggedByteExactly) {
@@ -267,9 +257,9 @@ TEST_F(FileViewFaults, NamesThatAreNotUtf8AreShownSortedRenamedAndDraggedByteExa
                                "dir";
     makeDir("desktop/n/" + badDir);
     makeFile("desktop/n/" + badDir + "/inside");
-    write(path("desktop/n/" + latin1), 2000);
-    write(path("desktop/n/" + bad), 10);
-    write(path("desktop/n/plain.txt"), 5000);
+    writeFileOfSize(path("desktop/n/" + latin1), 2000);
+    writeFileOfSize(path("desktop/n/" + bad), 10);
+    writeFileOfSize(path("desktop/n/plain.txt"), 5000);
     tree->SetFileView(list);
     load();
     list->SetViewStyle(TFileView::vsReport);

@@ -1,6 +1,7 @@
 #include "FileViewFixture.h"
 #include "MouseGestures.h"
 #include "Recorders.h"
+#include "TestFiles.h"
 #include "platform/commands/FileUrl.h"
 
 #include <QHeaderView>
@@ -44,14 +45,10 @@ public:
     std::vector<std::vector<std::string>> calls;
 };
 
-void write(const std::string& path, std::size_t bytes) {
-    std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
-}
-
 TEST_F(FileViewTest, FillsTheFolderWithIconsTextsAndTheShortcutOverlay) {
     makeDir("home/work/sub");
-    write(path("home/work/b.txt"), 2048);
-    write(path("home/work/.hidden"), 0);
+    writeFileOfSize(path("home/work/b.txt"), 2048);
+    writeFileOfSize(path("home/work/.hidden"), 0);
     std::filesystem::create_symlink("b.txt", path("home/work/link"));
     std::ofstream(path("home/work/site.desktop"))
         << "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.org/\n";
@@ -155,9 +152,9 @@ TEST_F(FileViewTest, ColumnsAreSetWheneverTheWindowIsMade) {
 
 TEST_F(FileViewTest, HeaderClicksSortDescendingFirstWithDirectionsSharedByAllLists) {
     makeDir("home/s");
-    write(path("home/s/big"), 5000);
-    write(path("home/s/mid"), 3000);
-    write(path("home/s/small"), 10);
+    writeFileOfSize(path("home/s/big"), 5000);
+    writeFileOfSize(path("home/s/mid"), 3000);
+    writeFileOfSize(path("home/s/small"), 10);
     show("home/s");
     ASSERT_EQ(captions(), (std::vector<std::string>{"big", "mid", "small"}));
     list->SetViewStyle(TFileView::vsReport);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "TempDir.h"
+#include "ShellSandbox.h"
+#include "ShellSession.h"
 #include "folder_chooser/TFolderOpenForm.h"
-#include "platform/com/TaskAllocator.h"
 #include "platform/fs/CurrentDirectory.h"
-#include "platform/menus/Menus.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/text/WideText.h"
 #include "shell_ids/ShellState.h"
@@ -28,39 +27,27 @@ public:
 };
 
 // The program's start (context menu unit, then shell state) over a real namespace on temporary
-// folders: HOME, the desktop folder and XDG_DATA_HOME lie below one temporary folder, and the
+// folders: HOME, the desktop folder and XDG_DATA_HOME lie below one sandbox folder, and the
 // process's current directory is its folder "cwd" for the test's length. The test makes the
 // dialog (makeDialog) as main() does; every identifier list and menu made must be freed once the
 // dialog is gone.
 class ChooserTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(temp.valid());
-        for (const char* dir : {"home/a/b", "desktop", "data", "cwd"})
+        ASSERT_TRUE(sandbox.valid());
+        for (const char* dir : {"home/a/b", "cwd"})
             makeDir(dir);
-        for (const char* name : {"HOME", "XDG_DESKTOP_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            saved.emplace_back(name, qgetenv(name));
-        qputenv("HOME", QByteArray::fromStdString(path("home")));
-        qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString(path("desktop")));
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(path("data")));
-        qunsetenv("XDG_CONFIG_HOME");
         ASSERT_TRUE(platform::setCurrentDirectory(path("cwd")));
         menuUnit = std::make_unique<ShellMenuUnit>();
-        state = std::make_unique<ShellState>();
-        blocksBefore = platform::TaskAllocator::instance().liveBlocks();
-        menusBefore = platform::liveMenuCount();
+        shell = std::make_unique<ShellSession>();
     }
 
     void TearDown() override {
         dialog.reset();
-        EXPECT_EQ(platform::TaskAllocator::instance().liveBlocks(), blocksBefore)
-            << "identifier lists left unfreed";
-        EXPECT_EQ(platform::liveMenuCount(), menusBefore) << "menus left undestroyed";
-        state.reset();
+        if (shell)
+            shell->end();
         menuUnit.reset();
         savedDirectory.restore();
-        for (const auto& [name, value] : saved)
-            value.isNull() ? qunsetenv(name) : qputenv(name, value);
     }
 
     TFolderOpenForm& makeDialog() {
@@ -96,16 +83,14 @@ protected:
         std::filesystem::create_directories(path(relative));
     }
 
-    TempDir temp;
+    ShellSandbox sandbox{{.desktop = "desktop", .configFolder = false}};
+    TempDir& temp = sandbox.root;
     std::unique_ptr<TFolderOpenForm> dialog;
 
 private:
     platform::SavedCurrentDirectory savedDirectory;
     SilentShellMessages messages;
     platform::Service<platform::ShellMessages>::Override messagesInstalled{messages};
-    std::vector<std::pair<const char*, QByteArray>> saved;
     std::unique_ptr<ShellMenuUnit> menuUnit;
-    std::unique_ptr<ShellState> state;
-    long blocksBefore = 0;
-    int menusBefore = 0;
+    std::unique_ptr<ShellSession> shell;
 };

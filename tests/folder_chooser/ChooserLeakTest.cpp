@@ -1,5 +1,6 @@
 // Building, using and destroying the folder chooser leaves no identifier list and no menu behind.
 #include "ChooserFixture.h"
+#include "LeakCheck.h"
 #include "platform/commands/ClipboardFiles.h"
 #include "platform/menus/MenuTracker.h"
 #include "shell_views/TComboView.h"
@@ -26,8 +27,7 @@ private:
 TEST_F(ChooserLeaks, NothingIsLeftAfterBuildingUsingAndDestroyingTheChooser) {
     makeDir("home/a/b/c/d");
     makeDir("desktop/x/y");
-    const long blocks = platform::TaskAllocator::instance().liveBlocks();
-    const int menus = platform::liveMenuCount();
+    const LeakCheck leaks;
     {
         CopyingTracker tracker;
         TFolderOpenForm& form = makeDialog();
@@ -57,8 +57,7 @@ TEST_F(ChooserLeaks, NothingIsLeftAfterBuildingUsingAndDestroyingTheChooser) {
         platform::clearClipboard();
         dialog.reset();
     }
-    EXPECT_EQ(platform::TaskAllocator::instance().liveBlocks(), blocks);
-    EXPECT_EQ(platform::liveMenuCount(), menus);
+    leaks.expectNone();
 }
 
 } // namespace

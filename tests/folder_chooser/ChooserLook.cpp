@@ -6,6 +6,7 @@
 // chooser's window title as the X server holds it. Run under a real X server:
 // scripts/screenshots.sh.
 
+#include "ShellSandbox.h"
 #include "app/chooser/FolderOpenFormChooser.h"
 #include "app/window/TForm1.h"
 #include "folder_chooser/TFolderOpenForm.h"
@@ -21,7 +22,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -45,17 +45,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: chooser_look MAIN.png CHOOSER.png MENU.png COMBO.png\n");
         return 2;
     }
-    QTemporaryDir temp;
-    const std::filesystem::path root = temp.path().toStdString();
+    const ShellSandbox sandbox{{.desktop = "desktop", .configFolder = false}};
+    const std::filesystem::path root = sandbox.root.path();
     const std::filesystem::path work = root / "home" / "写真 2024" / "旅行・京都";
     for (const std::filesystem::path& dir :
          {work / "サブフォルダ", work / "Café", root / "home" / "ドキュメント",
           root / "desktop" / "プロジェクト", root / "desktop" / "音楽", root / "desktop" / "動画",
           root / "desktop" / "ダウンロード", root / "desktop" / "Archive 2023", root / "data"})
         std::filesystem::create_directories(dir);
-    qputenv("HOME", QByteArray::fromStdString((root / "home").string()));
-    qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString((root / "desktop").string()));
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "data").string()));
     std::ofstream(root / "Extora.par", std::ios::binary) << work.string() << "\r\n*\r\nhgl\r\n\r\n";
 
     ShellMenuUnit shellMenuUnit;

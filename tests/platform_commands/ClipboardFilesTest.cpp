@@ -67,38 +67,38 @@ TEST(ClipboardFiles, WritesTheFormatsFileManagersRead) {
 TEST(ClipboardFiles, ReadsGnomeFirstThenUrls) {
     struct Row {
         const char* name;
-        const char* gnome;   // null: absent
-        const char* uriList; // null: absent
-        const char* kdeCut;  // null: absent
-        bool found;
-        std::vector<std::string> paths;
-        bool cut;
+        const char* gnome = nullptr;   // null: absent
+        const char* uriList = nullptr; // null: absent
+        const char* kdeCut = nullptr;  // null: absent
+        bool found = false;
+        std::vector<std::string> paths{};
+        bool cut = false;
     };
     const Row rows[] = {
-        {"GNOME cut wins over the URL list",
-         "cut\nfile:///g",
-         "file:///u\r\n",
-         "0",
-         true,
-         {"/g"},
-         true},
-        {"URL list with KDE cut mark",
-         nullptr,
-         "# comment\r\nfile:///u%20v\r\nhttp://x/y\r\n",
-         "1",
-         true,
-         {"/u v"},
-         true},
-        {"URL list alone is a copy", nullptr, "file:///u\n", nullptr, true, {"/u"}, false},
-        {"broken GNOME data falls back to URLs",
-         "move\nfile:///g",
-         "file:///u",
-         nullptr,
-         true,
-         {"/u"},
-         false},
-        {"no local file", nullptr, "http://x/y", nullptr, false, {}, false},
-        {"nothing at all", nullptr, nullptr, nullptr, false, {}, false},
+        {.name = "GNOME cut wins over the URL list",
+         .gnome = "cut\nfile:///g",
+         .uriList = "file:///u\r\n",
+         .kdeCut = "0",
+         .found = true,
+         .paths = {"/g"},
+         .cut = true},
+        {.name = "URL list with KDE cut mark",
+         .uriList = "# comment\r\nfile:///u%20v\r\nhttp://x/y\r\n",
+         .kdeCut = "1",
+         .found = true,
+         .paths = {"/u v"},
+         .cut = true},
+        {.name = "URL list alone is a copy",
+         .uriList = "file:///u\n",
+         .found = true,
+         .paths = {"/u"}},
+        {.name = "broken GNOME data falls back to URLs",
+         .gnome = "move\nfile:///g",
+         .uriList = "file:///u",
+         .found = true,
+         .paths = {"/u"}},
+        {.name = "no local file", .uriList = "http://x/y"},
+        {.name = "nothing at all"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,5 +1,6 @@
 #include "CommandSeams.h"
 #include "ShellSandbox.h"
+#include "TestFiles.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/TaskAllocator.h"
 #include "platform/commands/ClipboardFiles.h"
@@ -112,7 +113,7 @@ int positionOf(HMENU menu, UINT id) {
 
 TEST_F(FileContextMenuTest, MenuOffersTheCommandsWithTheirIdsAndCaptionKeys) {
     mkdir((work + "/folder").c_str(), 0755);
-    ShellSandbox::writeFile(work + "/file.txt", "f");
+    writeFile(work + "/file.txt", "f");
     struct Row {
         const char* name;
         std::vector<std::string> items;
@@ -122,10 +123,30 @@ TEST_F(FileContextMenuTest, MenuOffersTheCommandsWithTheirIdsAndCaptionKeys) {
         bool renameEnabled;
     };
     const Row rows[] = {
-        {"a folder, clipboard empty", {"folder"}, false, true, false, true},
-        {"a folder, files on the clipboard", {"folder"}, true, true, true, true},
-        {"a file", {"file.txt"}, true, false, false, true},
-        {"two items", {"folder", "file.txt"}, true, false, false, false},
+        {.name = "a folder, clipboard empty",
+         .items = {"folder"},
+         .clipboardHasFiles = false,
+         .pasteShown = true,
+         .pasteEnabled = false,
+         .renameEnabled = true},
+        {.name = "a folder, files on the clipboard",
+         .items = {"folder"},
+         .clipboardHasFiles = true,
+         .pasteShown = true,
+         .pasteEnabled = true,
+         .renameEnabled = true},
+        {.name = "a file",
+         .items = {"file.txt"},
+         .clipboardHasFiles = true,
+         .pasteShown = false,
+         .pasteEnabled = false,
+         .renameEnabled = true},
+        {.name = "two items",
+         .items = {"folder", "file.txt"},
+         .clipboardHasFiles = true,
+         .pasteShown = false,
+         .pasteEnabled = false,
+         .renameEnabled = false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -167,7 +188,7 @@ TEST_F(FileContextMenuTest, MenuOffersTheCommandsWithTheirIdsAndCaptionKeys) {
 }
 
 TEST_F(FileContextMenuTest, CopyAndCutPutTheFilesOnTheClipboard) {
-    ShellSandbox::writeFile(work + "/caf\xE9.txt", "c");
+    writeFile(work + "/caf\xE9.txt", "c");
     ComPtr<IContextMenu> object = menuOf({"caf\xE9.txt"});
     ASSERT_EQ(invoke(object.get(), command::copy), S_OK);
     platform::ClipboardFiles files;
@@ -181,19 +202,19 @@ TEST_F(FileContextMenuTest, CopyAndCutPutTheFilesOnTheClipboard) {
 
 TEST_F(FileContextMenuTest, PasteCopiesIntoTheFolderAndCutMovesThenClears) {
     mkdir((work + "/into").c_str(), 0755);
-    ShellSandbox::writeFile(work + "/into/p.txt", "old");
-    ShellSandbox::writeFile(box.root.path("p.txt"), "new");
+    writeFile(work + "/into/p.txt", "old");
+    writeFile(box.root.path("p.txt"), "new");
     platform::putFilesOnClipboard({{box.root.path("p.txt")}, false});
     ComPtr<IContextMenu> object = menuOf({"into"});
     ASSERT_EQ(invoke(object.get(), command::paste), S_OK);
-    EXPECT_EQ(ShellSandbox::readFile(work + "/into/p.txt"), "old");
-    EXPECT_EQ(ShellSandbox::readFile(work + "/into/p (copy).txt"), "new");
+    EXPECT_EQ(readFile(work + "/into/p.txt"), "old");
+    EXPECT_EQ(readFile(work + "/into/p (copy).txt"), "new");
 
     platform::putFilesOnClipboard({{box.root.path("p.txt")}, true});
     object = menuOf({"into"});
     ASSERT_EQ(invoke(object.get(), command::paste), S_OK);
-    EXPECT_EQ(ShellSandbox::readFile(work + "/into/p (copy 2).txt"), "new");
-    EXPECT_FALSE(ShellSandbox::exists(box.root.path("p.txt")));
+    EXPECT_EQ(readFile(work + "/into/p (copy 2).txt"), "new");
+    EXPECT_FALSE(exists(box.root.path("p.txt")));
     platform::ClipboardFiles files;
     EXPECT_FALSE(platform::filesOnClipboard(files)) << "a cut is pasted once";
     EXPECT_TRUE(seams.errors.empty());
@@ -224,7 +245,7 @@ private:
 TEST_F(FileContextMenuTest, PasteIsOfferedFromTheFormatsAndReadsTheDataOnlyToPaste) {
     mkdir((work + "/into").c_str(), 0755);
     const std::string cut = box.root.path("elsewhere.txt");
-    ShellSandbox::writeFile(cut, "moved");
+    writeFile(cut, "moved");
     auto* data = new WatchedClipboardData(
         QByteArray("cut\n") + QByteArray::fromStdString(platform::fileUrlFromPath(cut)));
     QGuiApplication::clipboard()->setMimeData(data); // the clipboard owns it
@@ -237,8 +258,8 @@ TEST_F(FileContextMenuTest, PasteIsOfferedFromTheFormatsAndReadsTheDataOnlyToPas
 
     ASSERT_EQ(invoke(object.get(), command::paste), S_OK);
     EXPECT_GT(data->reads, 0);
-    EXPECT_EQ(ShellSandbox::readFile(work + "/into/elsewhere.txt"), "moved");
-    EXPECT_FALSE(ShellSandbox::exists(cut)) << "a cut elsewhere moves";
+    EXPECT_EQ(readFile(work + "/into/elsewhere.txt"), "moved");
+    EXPECT_FALSE(exists(cut)) << "a cut elsewhere moves";
 
     // Formats that promise files while the data holds none: offered, then a clear refusal.
     QGuiApplication::clipboard()->setMimeData(new WatchedClipboardData("copy\nhttp://host/x"));
@@ -255,15 +276,15 @@ TEST_F(FileContextMenuTest, PasteOfAFolderIntoItselfIsRefusedWithAMessage) {
     EXPECT_TRUE(FAILED(invoke(object.get(), command::paste)));
     ASSERT_EQ(seams.errors.size(), 1u);
     EXPECT_NE(seams.errors[0].find(work + "/self"), std::string::npos) << seams.errors[0];
-    EXPECT_FALSE(ShellSandbox::exists(work + "/self/self"));
+    EXPECT_FALSE(exists(work + "/self/self"));
 }
 
 TEST_F(FileContextMenuTest, PasteIntoALinkFileGoesToTheFolderItNames) {
     const std::string target = box.root.path("target");
     mkdir(target.c_str(), 0755);
-    ShellSandbox::writeFile(work + "/To target.desktop",
-                            "[Desktop Entry]\nType=Link\nName=Target\nURL=file://" + target + "\n");
-    ShellSandbox::writeFile(box.root.path("x.txt"), "x");
+    writeFile(work + "/To target.desktop",
+              "[Desktop Entry]\nType=Link\nName=Target\nURL=file://" + target + "\n");
+    writeFile(box.root.path("x.txt"), "x");
     platform::putFilesOnClipboard({{box.root.path("x.txt")}, false});
     ComPtr<IContextMenu> object = menuOf({"To target.desktop"});
     HMENU menu = CreatePopupMenu();
@@ -271,38 +292,38 @@ TEST_F(FileContextMenuTest, PasteIntoALinkFileGoesToTheFolderItNames) {
     EXPECT_EQ(GetMenuState(menu, first + command::paste, MF_BYCOMMAND), MF_STRING);
     DestroyMenu(menu);
     ASSERT_EQ(invoke(object.get(), command::paste), S_OK);
-    EXPECT_EQ(ShellSandbox::readFile(target + "/x.txt"), "x");
+    EXPECT_EQ(readFile(target + "/x.txt"), "x");
 }
 
 TEST_F(FileContextMenuTest, DeleteAsksTheOwnerThenTrashes) {
-    ShellSandbox::writeFile(work + "/d.txt", "d");
+    writeFile(work + "/d.txt", "d");
     ComPtr<IContextMenu> object = menuOf({"d.txt"});
     seams.confirmAnswer = false;
     EXPECT_EQ(invoke(object.get(), command::remove), S_FALSE);
-    EXPECT_TRUE(ShellSandbox::exists(work + "/d.txt"));
+    EXPECT_TRUE(exists(work + "/d.txt"));
     seams.confirmAnswer = true;
     EXPECT_EQ(invoke(object.get(), command::remove), S_OK);
     ASSERT_EQ(seams.questions.size(), 2u);
     EXPECT_NE(seams.questions[0].find("d.txt"), std::string::npos);
-    EXPECT_FALSE(ShellSandbox::exists(work + "/d.txt"));
-    EXPECT_EQ(ShellSandbox::readFile(box.data + "/Trash/files/d.txt"), "d");
-    EXPECT_TRUE(ShellSandbox::exists(box.data + "/Trash/info/d.txt.trashinfo"));
+    EXPECT_FALSE(exists(work + "/d.txt"));
+    EXPECT_EQ(readFile(box.data + "/Trash/files/d.txt"), "d");
+    EXPECT_TRUE(exists(box.data + "/Trash/info/d.txt.trashinfo"));
 }
 
 TEST_F(FileContextMenuTest, CreateLinkMakesFreeSymlinksBesideTheItem) {
-    ShellSandbox::writeFile(work + "/l.txt", "l");
+    writeFile(work + "/l.txt", "l");
     ComPtr<IContextMenu> object = menuOf({"l.txt"});
     ASSERT_EQ(invoke(object.get(), command::createLink), S_OK);
     ASSERT_EQ(invoke(object.get(), command::createLink), S_OK);
     char target[4096] = {};
     ASSERT_GT(readlink((work + "/Link to l.txt").c_str(), target, sizeof target - 1), 0);
     EXPECT_EQ(std::string(target), work + "/l.txt");
-    EXPECT_TRUE(ShellSandbox::exists(work + "/Link to l.txt (2)"));
+    EXPECT_TRUE(exists(work + "/Link to l.txt (2)"));
 }
 
 TEST_F(FileContextMenuTest, RenameAsksForTheNameAndNeverReplaces) {
-    ShellSandbox::writeFile(work + "/r.txt", "r");
-    ShellSandbox::writeFile(work + "/taken.txt", "t");
+    writeFile(work + "/r.txt", "r");
+    writeFile(work + "/taken.txt", "t");
     struct Row {
         const char* name;
         std::string answer;
@@ -320,16 +341,16 @@ TEST_F(FileContextMenuTest, RenameAsksForTheNameAndNeverReplaces) {
         ComPtr<IContextMenu> object = menuOf({"r.txt"});
         const HRESULT result = invoke(object.get(), command::rename);
         EXPECT_EQ(result == S_OK, row.succeeds);
-        EXPECT_TRUE(ShellSandbox::exists(work + "/" + row.existsAfter));
+        EXPECT_TRUE(exists(work + "/" + row.existsAfter));
         EXPECT_EQ(seams.renamedFrom.back(), "r.txt");
     }
-    EXPECT_EQ(ShellSandbox::readFile(work + "/taken.txt"), "t");
+    EXPECT_EQ(readFile(work + "/taken.txt"), "t");
 }
 
 TEST_F(FileContextMenuTest, PropertiesAndOpenGoThroughTheirSeams) {
     mkdir((work + "/p").c_str(), 0751);
-    ShellSandbox::writeFile(work + "/p/a", std::string(2000, 'a'));
-    ShellSandbox::writeFile(work + "/p/b", "bb");
+    writeFile(work + "/p/a", std::string(2000, 'a'));
+    writeFile(work + "/p/b", "bb");
     ComPtr<IContextMenu> object = menuOf({"p"});
     ASSERT_EQ(invoke(object.get(), command::properties), S_OK);
     ASSERT_EQ(seams.shownProperties.size(), 1u);
@@ -349,7 +370,7 @@ TEST_F(FileContextMenuTest, PropertiesAndOpenGoThroughTheirSeams) {
 // A link file's shown name can be anything, so open hands only local files and web pages to the
 // desktop's opener; any other address is refused with a message naming its kind.
 TEST_F(FileContextMenuTest, OpenOnALinkFileOpensOnlyLocalFilesAndWebPages) {
-    ShellSandbox::writeFile(work + "/t.txt", "t");
+    writeFile(work + "/t.txt", "t");
     struct Row {
         const char* name;
         std::string url;
@@ -372,9 +393,8 @@ TEST_F(FileContextMenuTest, OpenOnALinkFileOpensOnlyLocalFilesAndWebPages) {
         SCOPED_TRACE(row.name);
         seams.opened.clear();
         seams.errors.clear();
-        ShellSandbox::writeFile(work + "/l.desktop",
-                                "[Desktop Entry]\nType=Link\nName=Holiday photos\nURL=" + row.url +
-                                    "\n");
+        writeFile(work + "/l.desktop",
+                  "[Desktop Entry]\nType=Link\nName=Holiday photos\nURL=" + row.url + "\n");
         ComPtr<IContextMenu> object = menuOf({"l.desktop"});
         const HRESULT result = invoke(object.get(), command::open);
         if (!row.refusedAs) {
@@ -395,7 +415,7 @@ TEST_F(FileContextMenuTest, OpenOnALinkFileOpensOnlyLocalFilesAndWebPages) {
 }
 
 TEST_F(FileContextMenuTest, UnknownOrUnavailableVerbsFail) {
-    ShellSandbox::writeFile(work + "/u.txt", "u");
+    writeFile(work + "/u.txt", "u");
     ComPtr<IContextMenu> object = menuOf({"u.txt"});
     for (UINT offset : {command::paste, command::sendToPlaceholder, 5u, 1000u})
         EXPECT_EQ(invoke(object.get(), offset), E_INVALIDARG) << offset;
@@ -407,11 +427,11 @@ TEST_F(FileContextMenuTest, UnknownOrUnavailableVerbsFail) {
 }
 
 TEST_F(FileContextMenuTest, WithoutAnOwnerNothingIsAskedAndDeleteStillTrashes) {
-    ShellSandbox::writeFile(work + "/n.txt", "n");
+    writeFile(work + "/n.txt", "n");
     ComPtr<IContextMenu> object = menuOf({"n.txt"});
     EXPECT_EQ(invoke(object.get(), command::remove, nullptr), S_OK);
     EXPECT_TRUE(seams.questions.empty());
-    EXPECT_TRUE(ShellSandbox::exists(box.data + "/Trash/files/n.txt"));
+    EXPECT_TRUE(exists(box.data + "/Trash/files/n.txt"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/commands/FileTransfer.h"
 
-#include "SmallTmpfs.h"
 #include "ShellSandbox.h"
+#include "SmallTmpfs.h"
 #include "TestFiles.h"
 #include "platform/commands/CopyName.h"
 
@@ -49,17 +49,17 @@ protected:
 };
 
 TEST_F(FileTransferTest, CopyNeverOverwritesAndNamesCopies) {
-    ShellSandbox::writeFile(src + "/a.txt", "new");
-    ShellSandbox::writeFile(dst + "/a.txt", "old");
+    writeFile(src + "/a.txt", "new");
+    writeFile(dst + "/a.txt", "old");
     FileTransfer transfer;
     for (int i = 0; i < 2; ++i) {
         const FileTransfer::Result result = transfer.paste({src + "/a.txt"}, dst, false);
         ASSERT_TRUE(result.ok()) << result.error;
     }
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/a.txt"), "old");
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/a (copy).txt"), "new");
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/a (copy 2).txt"), "new");
-    EXPECT_EQ(ShellSandbox::readFile(src + "/a.txt"), "new");
+    EXPECT_EQ(readFile(dst + "/a.txt"), "old");
+    EXPECT_EQ(readFile(dst + "/a (copy).txt"), "new");
+    EXPECT_EQ(readFile(dst + "/a (copy 2).txt"), "new");
+    EXPECT_EQ(readFile(src + "/a.txt"), "new");
 
     const FileTransfer::Result same = transfer.paste({src + "/a.txt"}, src, false);
     ASSERT_TRUE(same.ok()) << same.error;
@@ -70,7 +70,7 @@ TEST_F(FileTransferTest, FoldersAreCopiedWholeWithLinksAsLinksAndModesKept) {
     const std::string tree = src + "/tree";
     mkdir(tree.c_str(), 0750);
     mkdir((tree + "/sub").c_str(), 0700);
-    ShellSandbox::writeFile(tree + "/sub/f", std::string(300000, 'z'));
+    writeFile(tree + "/sub/f", std::string(300000, 'z'));
     chmod((tree + "/sub/f").c_str(), 0640);
     ASSERT_EQ(symlink("sub/f", (tree + "/link").c_str()), 0);
     ASSERT_EQ(symlink("/nowhere", (tree + "/broken").c_str()), 0);
@@ -85,7 +85,7 @@ TEST_F(FileTransferTest, FoldersAreCopiedWholeWithLinksAsLinksAndModesKept) {
     const FileTransfer::Result result = transfer.paste({tree}, dst, false);
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(lastDone, lastTotal);
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/tree/sub/f"), std::string(300000, 'z'));
+    EXPECT_EQ(readFile(dst + "/tree/sub/f"), std::string(300000, 'z'));
     struct stat st {};
     ASSERT_EQ(stat((dst + "/tree/sub/f").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -100,7 +100,7 @@ TEST_F(FileTransferTest, FoldersAreCopiedWholeWithLinksAsLinksAndModesKept) {
 
 TEST_F(FileTransferTest, AFolderIntoItselfIsRefusedBeforeAnythingIsDone) {
     mkdir((src + "/sub").c_str(), 0755);
-    ShellSandbox::writeFile(box.root.path("other.txt"), "x");
+    writeFile(box.root.path("other.txt"), "x");
     struct Row {
         const char* name;
         std::string destination;
@@ -119,49 +119,49 @@ TEST_F(FileTransferTest, AFolderIntoItselfIsRefusedBeforeAnythingIsDone) {
         EXPECT_TRUE(result.refused);
         EXPECT_FALSE(result.error.empty());
         EXPECT_TRUE(result.created.empty());
-        EXPECT_FALSE(ShellSandbox::exists(row.destination + "/other.txt"));
-        EXPECT_TRUE(ShellSandbox::exists(src + "/sub"));
+        EXPECT_FALSE(exists(row.destination + "/other.txt"));
+        EXPECT_TRUE(exists(src + "/sub"));
     }
 }
 
 TEST_F(FileTransferTest, MoveRenamesWithoutOverwritingAndLeavesItemsInTheirOwnFolder) {
-    ShellSandbox::writeFile(src + "/m.txt", "moved");
-    ShellSandbox::writeFile(dst + "/m.txt", "kept");
+    writeFile(src + "/m.txt", "moved");
+    writeFile(dst + "/m.txt", "kept");
     mkdir((src + "/d").c_str(), 0755);
-    ShellSandbox::writeFile(src + "/d/in", "i");
+    writeFile(src + "/d/in", "i");
     const FileTransfer::Result result =
         FileTransfer().paste({src + "/m.txt", src + "/d"}, dst, true);
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.created, (std::vector<std::string>{dst + "/m (copy).txt", dst + "/d"}));
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/m.txt"), "kept");
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/m (copy).txt"), "moved");
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/d/in"), "i");
-    EXPECT_FALSE(ShellSandbox::exists(src + "/m.txt"));
-    EXPECT_FALSE(ShellSandbox::exists(src + "/d"));
+    EXPECT_EQ(readFile(dst + "/m.txt"), "kept");
+    EXPECT_EQ(readFile(dst + "/m (copy).txt"), "moved");
+    EXPECT_EQ(readFile(dst + "/d/in"), "i");
+    EXPECT_FALSE(exists(src + "/m.txt"));
+    EXPECT_FALSE(exists(src + "/d"));
 
     const FileTransfer::Result inPlace = FileTransfer().paste({dst + "/m.txt"}, dst, true);
     ASSERT_TRUE(inPlace.ok());
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/m.txt"), "kept");
-    EXPECT_FALSE(ShellSandbox::exists(dst + "/m (copy 2).txt"));
+    EXPECT_EQ(readFile(dst + "/m.txt"), "kept");
+    EXPECT_FALSE(exists(dst + "/m (copy 2).txt"));
 }
 
 TEST_F(FileTransferTest, AMissingSourceFailsWithoutStoppingTheOthers) {
-    ShellSandbox::writeFile(src + "/ok", "1");
+    writeFile(src + "/ok", "1");
     const FileTransfer::Result result =
         FileTransfer().paste({src + "/gone", src + "/ok"}, dst, false);
     EXPECT_FALSE(result.ok());
     EXPECT_NE(result.error.find(src + "/gone"), std::string::npos) << result.error;
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/ok"), "1");
+    EXPECT_EQ(readFile(dst + "/ok"), "1");
 }
 
 TEST_F(FileTransferTest, CancellingRemovesThePartialFile) {
-    ShellSandbox::writeFile(src + "/big", std::string(1 << 20, 'b'));
+    writeFile(src + "/big", std::string(1 << 20, 'b'));
     const FileTransfer::Result result = FileTransfer([](std::uint64_t, std::uint64_t) {
                                             return false;
                                         }).paste({src + "/big"}, dst, false);
     EXPECT_TRUE(result.cancelled);
-    EXPECT_FALSE(ShellSandbox::exists(dst + "/big"));
-    EXPECT_TRUE(ShellSandbox::exists(src + "/big"));
+    EXPECT_FALSE(exists(dst + "/big"));
+    EXPECT_TRUE(exists(src + "/big"));
 }
 
 // A tmpfs is another device: a cut moves by copy-then-delete, and a source that was not copied
@@ -171,25 +171,25 @@ TEST_F(FileTransferTest, ACutToAnotherDeviceDeletesOnlyWhatWasCopiedCompletely) 
     if (!other.mounted())
         GTEST_SKIP() << "mounting a tmpfs is not permitted here";
     mkdir((src + "/fits").c_str(), 0755);
-    ShellSandbox::writeFile(src + "/fits/a", "a");
+    writeFile(src + "/fits/a", "a");
     ASSERT_EQ(symlink("a", (src + "/fits/link").c_str()), 0);
     mkdir((src + "/big").c_str(), 0755);
-    ShellSandbox::writeFile(src + "/big/small", "s");
-    ShellSandbox::writeFile(src + "/big/huge", std::string(256 * 1024, 'h'));
+    writeFile(src + "/big/small", "s");
+    writeFile(src + "/big/huge", std::string(256 * 1024, 'h'));
 
     const FileTransfer::Result result =
         FileTransfer().paste({src + "/fits", src + "/big"}, other.path(), true);
 
     EXPECT_FALSE(result.ok());
     EXPECT_NE(result.error.find("big/huge"), std::string::npos) << result.error;
-    EXPECT_EQ(ShellSandbox::readFile(other.path("fits/a")), "a");
+    EXPECT_EQ(readFile(other.path("fits/a")), "a");
     char target[8] = {};
     EXPECT_EQ(readlink(other.path("fits/link").c_str(), target, sizeof target - 1), 1);
     EXPECT_STREQ(target, "a");
-    EXPECT_FALSE(ShellSandbox::exists(src + "/fits")) << "copied completely, so moved";
-    EXPECT_EQ(ShellSandbox::readFile(src + "/big/small"), "s");
-    EXPECT_EQ(ShellSandbox::readFile(src + "/big/huge").size(), 256u * 1024);
-    EXPECT_FALSE(ShellSandbox::exists(other.path("big/huge"))) << "no partial file is left";
+    EXPECT_FALSE(exists(src + "/fits")) << "copied completely, so moved";
+    EXPECT_EQ(readFile(src + "/big/small"), "s");
+    EXPECT_EQ(readFile(src + "/big/huge").size(), 256u * 1024);
+    EXPECT_FALSE(exists(other.path("big/huge"))) << "no partial file is left";
 }
 
 // A paste into a folder another user can write: right after the paste made its folder there,
@@ -198,13 +198,13 @@ TEST_F(FileTransferTest, ACutToAnotherDeviceDeletesOnlyWhatWasCopiedCompletely) 
 TEST_F(FileTransferTest, AFolderSwappedForALinkWhileBeingFilledIsNeverWrittenThrough) {
     const std::string victim = box.root.path("victim");
     mkdir(victim.c_str(), 0700);
-    ShellSandbox::writeFile(victim + "/keep", "mine");
+    writeFile(victim + "/keep", "mine");
     const std::string tree = src + "/tree";
     mkdir(tree.c_str(), 0777);
     chmod(tree.c_str(), 0777);
     mkdir((tree + "/sub").c_str(), 0755);
-    ShellSandbox::writeFile(tree + "/sub/authorized_keys", "key");
-    ShellSandbox::writeFile(tree + "/top", "t");
+    writeFile(tree + "/sub/authorized_keys", "key");
+    writeFile(tree + "/top", "t");
 
     FileTransfer transfer;
     int swaps = 0;
@@ -223,8 +223,8 @@ TEST_F(FileTransferTest, AFolderSwappedForALinkWhileBeingFilledIsNeverWrittenThr
     ASSERT_EQ(stat(victim.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0700u);
     EXPECT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/taken/sub/authorized_keys"), "key");
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/taken/top"), "t");
+    EXPECT_EQ(readFile(dst + "/taken/sub/authorized_keys"), "key");
+    EXPECT_EQ(readFile(dst + "/taken/top"), "t");
     ASSERT_EQ(lstat((dst + "/taken").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0777u);
 }
@@ -248,7 +248,7 @@ TEST_F(FileTransferTest, CopiesLoseTheSetIdBits) {
         if (row.directory)
             mkdir(path.c_str(), 0700);
         else
-            ShellSandbox::writeFile(path, "x");
+            writeFile(path, "x");
         ASSERT_EQ(chmod(path.c_str(), row.mode), 0);
     }
     const FileTransfer::Result result =
@@ -273,15 +273,15 @@ TEST_F(FileTransferTest, ACutToAnotherDeviceRemovesOnlyTheEntriesItCopiedUnchang
     const std::string d = src + "/d";
     mkdir(d.c_str(), 0755);
     mkdir((d + "/sub").c_str(), 0755);
-    ShellSandbox::writeFile(d + "/a", "a");
-    ShellSandbox::writeFile(d + "/b", "b");
-    ShellSandbox::writeFile(d + "/sub/c", "c");
+    writeFile(d + "/a", "a");
+    writeFile(d + "/b", "b");
+    writeFile(d + "/sub/c", "c");
 
     FileTransfer transfer;
     transfer.setStepHook([&](FileTransfer::Step step, const std::string& path) {
         if (step != FileTransfer::Step::SourceCopied || path != d)
             return;
-        ShellSandbox::writeFile(d + "/late.txt", "saved during the move");
+        writeFile(d + "/late.txt", "saved during the move");
         std::ofstream(d + "/a", std::ios::app) << " and more";
     });
     const FileTransfer::Result result = transfer.paste({d}, other.path(), true);
@@ -291,10 +291,10 @@ TEST_F(FileTransferTest, ACutToAnotherDeviceRemovesOnlyTheEntriesItCopiedUnchang
     EXPECT_NE(result.error.find("left in place"), std::string::npos) << result.error;
     EXPECT_EQ(result.created, std::vector<std::string>{other.path("d")});
     EXPECT_EQ(entries(d), (std::vector<std::string>{"a", "late.txt"}));
-    EXPECT_EQ(ShellSandbox::readFile(d + "/a"), "a and more");
-    EXPECT_EQ(ShellSandbox::readFile(other.path("d/a")), "a");
-    EXPECT_EQ(ShellSandbox::readFile(other.path("d/b")), "b");
-    EXPECT_EQ(ShellSandbox::readFile(other.path("d/sub/c")), "c");
+    EXPECT_EQ(readFile(d + "/a"), "a and more");
+    EXPECT_EQ(readFile(other.path("d/a")), "a");
+    EXPECT_EQ(readFile(other.path("d/b")), "b");
+    EXPECT_EQ(readFile(other.path("d/sub/c")), "c");
 }
 
 // The removal after a cut to another file system finds a copied folder still in place, and
@@ -306,11 +306,11 @@ TEST_F(FileTransferTest, ACopiedFolderSwappedForALinkBeforeItsRemovalIsNotFollow
         GTEST_SKIP() << "mounting a tmpfs is not permitted here";
     const std::string documents = box.root.path("Documents");
     mkdir(documents.c_str(), 0700);
-    ShellSandbox::writeFile(documents + "/c", "precious");
+    writeFile(documents + "/c", "precious");
     const std::string d = src + "/d";
     mkdir(d.c_str(), 0755);
     mkdir((d + "/sub").c_str(), 0755);
-    ShellSandbox::writeFile(d + "/sub/c", "c");
+    writeFile(d + "/sub/c", "c");
 
     FileTransfer transfer;
     transfer.setStepHook([&](FileTransfer::Step step, const std::string& path) {
@@ -321,12 +321,12 @@ TEST_F(FileTransferTest, ACopiedFolderSwappedForALinkBeforeItsRemovalIsNotFollow
     });
     const FileTransfer::Result result = transfer.paste({d}, other.path(), true);
 
-    EXPECT_EQ(ShellSandbox::readFile(documents + "/c"), "precious");
+    EXPECT_EQ(readFile(documents + "/c"), "precious");
     EXPECT_NE(result.error.find("\"" + d + "/sub\""), std::string::npos) << result.error;
     struct stat st {};
     ASSERT_EQ(lstat((d + "/sub").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
-    EXPECT_EQ(ShellSandbox::readFile(other.path("d/sub/c")), "c");
+    EXPECT_EQ(readFile(other.path("d/sub/c")), "c");
 }
 
 // With few descriptors left, a tree nested deeper than a walk can hold open is refused before
@@ -338,7 +338,7 @@ TEST_F(FileTransferTest, ATreeNestedTooDeepIsRefusedBeforeAnythingIsCopied) {
             mkdir(path.c_str(), 0755);
             path += "/d";
         }
-        ShellSandbox::writeFile(path, "bottom");
+        writeFile(path, "bottom");
     };
     nest(src + "/deep", 80);
     nest(src + "/shallow", 5);
@@ -358,9 +358,9 @@ TEST_F(FileTransferTest, ATreeNestedTooDeepIsRefusedBeforeAnythingIsCopied) {
 
     EXPECT_TRUE(deep.refused);
     EXPECT_NE(deep.error.find("nested more than"), std::string::npos) << deep.error;
-    EXPECT_FALSE(ShellSandbox::exists(dst + "/deep"));
+    EXPECT_FALSE(exists(dst + "/deep"));
     EXPECT_TRUE(shallow.ok()) << shallow.error;
-    EXPECT_EQ(ShellSandbox::readFile(dst + "/shallow/d/d/d/d/d"), "bottom");
+    EXPECT_EQ(readFile(dst + "/shallow/d/d/d/d/d"), "bottom");
 
     EXPECT_TRUE(renamed.ok()) << "a move within one file system walks nothing: " << renamed.error;
 

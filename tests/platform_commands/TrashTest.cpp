@@ -1,5 +1,6 @@
 #include "platform/commands/Trash.h"
 
+#include "SecondAccount.h"
 #include "ShellSandbox.h"
 #include "SmallTmpfs.h"
 #include "TestFiles.h"
@@ -20,24 +21,24 @@ TEST(Trash, MovesEntriesWithValidInfoFilesAndFreeNames) {
     const std::string dir = box.root.path("work");
     mkdir(dir.c_str(), 0700);
     const std::string first = dir + "/a b%.txt";
-    ShellSandbox::writeFile(first, "one");
+    writeFile(first, "one");
     const std::string folder = dir + "/caf\xE9";
     mkdir(folder.c_str(), 0700);
-    ShellSandbox::writeFile(folder + "/inner", "x");
+    writeFile(folder + "/inner", "x");
 
     std::string error;
     ASSERT_TRUE(platform::moveToTrash(first, error)) << error;
-    ShellSandbox::writeFile(first, "two");
+    writeFile(first, "two");
     ASSERT_TRUE(platform::moveToTrash(first, error)) << error;
     ASSERT_TRUE(platform::moveToTrash(folder, error)) << error;
 
     const std::string trash = box.data + "/Trash";
     EXPECT_EQ(platform::homeTrashPath(), trash);
-    EXPECT_FALSE(ShellSandbox::exists(first));
-    EXPECT_FALSE(ShellSandbox::exists(folder));
-    EXPECT_EQ(ShellSandbox::readFile(trash + "/files/a b%.txt"), "one");
-    EXPECT_EQ(ShellSandbox::readFile(trash + "/files/a b%.txt.2"), "two");
-    EXPECT_EQ(ShellSandbox::readFile(trash + "/files/caf\xE9/inner"), "x");
+    EXPECT_FALSE(exists(first));
+    EXPECT_FALSE(exists(folder));
+    EXPECT_EQ(readFile(trash + "/files/a b%.txt"), "one");
+    EXPECT_EQ(readFile(trash + "/files/a b%.txt.2"), "two");
+    EXPECT_EQ(readFile(trash + "/files/caf\xE9/inner"), "x");
 
     struct Row {
         std::string info;
@@ -48,7 +49,7 @@ TEST(Trash, MovesEntriesWithValidInfoFilesAndFreeNames) {
           Row{"caf\xE9", dir + "/caf%E9"}}) {
         SCOPED_TRACE(row.info);
         const QString text =
-            QString::fromUtf8(ShellSandbox::readFile(trash + "/info/" + row.info + ".trashinfo"));
+            QString::fromUtf8(readFile(trash + "/info/" + row.info + ".trashinfo"));
         const QRegularExpression form("^\\[Trash Info\\]\nPath=(.*)\nDeletionDate=(.*)\n$");
         const QRegularExpressionMatch match = form.match(text);
         ASSERT_TRUE(match.hasMatch()) << text.toStdString();
@@ -82,16 +83,16 @@ TEST(Trash, AnEntryOfAnotherVolumeIsRecordedRelativeToItsTopFolder) {
         }
         ASSERT_EQ(mkdir(volume.path("sub").c_str(), 0755), 0);
         const std::string entry = volume.path("sub/a b.txt");
-        ShellSandbox::writeFile(entry, "far");
+        writeFile(entry, "far");
 
         std::string error;
         ASSERT_TRUE(platform::moveToTrash(entry, error)) << error;
 
         const std::string trash = volume.path() + c.trash;
-        EXPECT_FALSE(ShellSandbox::exists(entry));
-        EXPECT_EQ(ShellSandbox::readFile(trash + "/files/a b.txt"), "far");
-        EXPECT_FALSE(ShellSandbox::exists(box.data + "/Trash/info/a b.txt.trashinfo"));
-        const std::string info = ShellSandbox::readFile(trash + "/info/a b.txt.trashinfo");
+        EXPECT_FALSE(exists(entry));
+        EXPECT_EQ(readFile(trash + "/files/a b.txt"), "far");
+        EXPECT_FALSE(exists(box.data + "/Trash/info/a b.txt.trashinfo"));
+        const std::string info = readFile(trash + "/info/a b.txt.trashinfo");
         const QRegularExpression form("^\\[Trash Info\\]\nPath=(.*)\nDeletionDate=(.*)\n$");
         const QRegularExpressionMatch match = form.match(QString::fromStdString(info));
         ASSERT_TRUE(match.hasMatch()) << info;
@@ -108,20 +109,8 @@ TEST(Trash, AMissingEntryIsAnErrorNamingThePath) {
 }
 
 // Another local account, for what is prepared in a shared folder before the user acts.
-constexpr uid_t otherUid = 4242;
-
-// Runs `body` in a child process with real and effective user and group `uid`; its result.
-bool runAs(uid_t uid, const std::function<bool()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool ok = setgroups(0, nullptr) == 0 && setresgid(uid, uid, uid) == 0 &&
-                        setresuid(uid, uid, uid) == 0 && body();
-        _exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
+constexpr uid_t otherUid = SecondAccount::uid;
+constexpr gid_t otherGid = SecondAccount::gid;
 
 // The top of a shared volume (a tmpfs, mode 1777) where another user has prepared the user's
 // trash folder in advance. What is refused is never written to; a refused .Trash/UID falls back
@@ -141,11 +130,11 @@ TEST(Trash, AVolumeTrashPreparedByAnotherUserIsNotUsed) {
     auto theirs = [](const std::string& path, mode_t mode) {
         mkdir(path.c_str(), mode);
         chmod(path.c_str(), mode);
-        chown(path.c_str(), otherUid, otherUid);
+        chown(path.c_str(), otherUid, otherGid);
     };
     auto link = [](const std::string& target, const std::string& path) {
         symlink(target.c_str(), path.c_str());
-        lchown(path.c_str(), otherUid, otherUid);
+        lchown(path.c_str(), otherUid, otherGid);
     };
     const std::string perUser = ".Trash-" + uid;
     const Row rows[] = {
@@ -233,16 +222,16 @@ TEST(Trash, AnOrdinaryUsersVolumeTrashIsTheirsAlone) {
     chmod(box.root.path().c_str(), 0755);
     const std::string data = box.root.path("user-data");
     mkdir(data.c_str(), 0700);
-    chown(data.c_str(), otherUid, otherUid);
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
+    chown(data.c_str(), otherUid, otherGid);
+    box.env.set("XDG_DATA_HOME", data);
     const std::string first = volume.path("first"), second = volume.path("second");
     for (const std::string& item : {first, second}) {
         writeFile(item, "mine");
-        chown(item.c_str(), otherUid, otherUid);
+        chown(item.c_str(), otherUid, otherGid);
     }
     const std::string trash = volume.path(".Trash-" + std::to_string(otherUid));
 
-    EXPECT_TRUE(runAs(otherUid, [&] {
+    EXPECT_TRUE(SecondAccount::run([&] {
         std::string error;
         return platform::moveToTrash(first, error);
     }));
@@ -256,7 +245,7 @@ TEST(Trash, AnOrdinaryUsersVolumeTrashIsTheirsAlone) {
     ASSERT_EQ(rename(trash.c_str(), volume.path("old").c_str()), 0);
     mkdir(trash.c_str(), 0777);
     chmod(trash.c_str(), 0777);
-    EXPECT_FALSE(runAs(otherUid, [&] {
+    EXPECT_FALSE(SecondAccount::run([&] {
         std::string error;
         return platform::moveToTrash(second, error);
     }));

@@ -19,11 +19,6 @@ namespace {
 
 using RenameFn = RenameResult (*)(const std::string&, const std::string&, const std::string&);
 
-bool exists(const std::string& path) {
-    struct stat st {};
-    return lstat(path.c_str(), &st) == 0;
-}
-
 // Both the kernel path and the fallback path must keep the same contract.
 class RenameInFolderTest : public testing::TestWithParam<RenameFn> {
 protected:

@@ -224,7 +224,7 @@ TEST_F(NamespaceTest, DesktopFromUserDirsFile) {
     makeDir(root + "/config2");
     writeFile(root + "/config2/user-dirs.dirs", "# written by xdg-user-dirs-update\n"
                                                 "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
-    setenv("XDG_CONFIG_HOME", (root + "/config2").c_str(), 1);
+    box.env.set("XDG_CONFIG_HOME", root + "/config2");
     makeDir(home + "/Schreibtisch");
     writeFile(home + "/Schreibtisch/x");
     ComPtr<IShellFolder> desktopFolder;

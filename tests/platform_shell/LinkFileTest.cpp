@@ -1,6 +1,6 @@
 #include "platform/shell/LinkFile.h"
 
-#include "../common/TempDir.h"
+#include "TempDir.h"
 
 #include <fcntl.h>
 #include <fstream>

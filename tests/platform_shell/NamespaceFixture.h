@@ -1,48 +1,37 @@
 #pragma once
 
-#include "TempDir.h"
-#include "platform/com/TaskAllocator.h"
+#include "ShellSandbox.h"
+#include "ShellSession.h"
+#include "TestFiles.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/text/WideText.h"
 #include "shell_ids/IdList.h"
 #include "shell_ids/ShellQueries.h"
 #include "shell_ids/ShellState.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-// A namespace over a temporary tree: HOME, the desktop (XDG_CONFIG_HOME holds no user-dirs file,
-// so it is $HOME/Desktop) and XDG_DATA_HOME point into it. Every test must free every list it got:
-// the task allocator's live blocks are checked at the end.
+// A namespace over a sandbox: HOME, the desktop (XDG_CONFIG_HOME holds no user-dirs file, so it is
+// $HOME/Desktop) and XDG_DATA_HOME point into it, and the environment is put back at the end.
+// Every test must free every list it got: the shell session checks at the end.
 class NamespaceTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tmp.valid());
-        root = tmp.path();
-        home = root + "/home";
-        desktop = home + "/Desktop";
-        for (const std::string& dir : {home, desktop, root + "/config", root + "/data"})
-            ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-        unsetenv("XDG_DESKTOP_DIR");
-        liveBefore = platform::TaskAllocator::instance().liveBlocks();
-        state = std::make_unique<ShellState>();
+        ASSERT_TRUE(box.valid());
+        shell = std::make_unique<ShellSession>();
         ASSERT_TRUE(DesktopFolder);
     }
     void TearDown() override {
-        state.reset();
-        EXPECT_EQ(platform::TaskAllocator::instance().liveBlocks(), liveBefore) << "lists leaked";
+        if (shell)
+            shell->end();
     }
 
     static void writeFile(const std::string& path, const std::string& text = "data") {
-        std::ofstream(path, std::ios::binary) << text;
+        ::writeFile(path, text);
     }
     static void makeDir(const std::string& path) { ASSERT_EQ(mkdir(path.c_str(), 0755), 0); }
 
@@ -99,8 +88,7 @@ protected:
         return bits;
     }
 
-    TempDir tmp;
-    std::string root, home, desktop;
-    long liveBefore = 0;
-    std::unique_ptr<ShellState> state;
+    ShellSandbox box{{.desktopVariable = false}};
+    const std::string root = box.root.path(), home = box.home, desktop = box.desktop;
+    std::unique_ptr<ShellSession> shell;
 };

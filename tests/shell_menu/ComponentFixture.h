@@ -2,9 +2,10 @@
 
 #include "CommandSeams.h"
 #include "ContextMenuFakes.h"
+#include "LeakCheck.h"
 #include "ShellSandbox.h"
+#include "TestFiles.h"
 #include "platform/com/ComPtr.h"
-#include "platform/com/TaskAllocator.h"
 #include "platform/commands/ClipboardFiles.h"
 #include "platform/menus/Menus.h"
 #include "platform/shell/ShellApi.h"
@@ -16,6 +17,7 @@
 
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 // The program's start around each test (OLE and context menus, then the shell state) over a
@@ -27,15 +29,12 @@ protected:
         work = box.root.path("work");
         mkdir(work.c_str(), 0755);
         platform::clearClipboard();
-        blocksBefore = platform::TaskAllocator::instance().liveBlocks();
-        menusBefore = platform::liveMenuCount();
+        leaks.emplace();
     }
     void TearDown() override {
         folders.clear();
         lists.clear();
-        EXPECT_EQ(platform::TaskAllocator::instance().liveBlocks(), blocksBefore)
-            << "item-identifier lists were not freed";
-        EXPECT_EQ(platform::liveMenuCount(), menusBefore) << "menus were not destroyed";
+        leaks->expectNone();
         platform::clearClipboard();
     }
 
@@ -87,8 +86,7 @@ protected:
     QWidget owner;
     TContextMenuEx component;
     std::string work;
-    long blocksBefore = 0;
-    int menusBefore = 0;
+    std::optional<LeakCheck> leaks;
     std::vector<ComPtr<IShellFolder>> folders;
     std::vector<IdListPtr> lists;
 };

@@ -12,7 +12,7 @@ protected:
         ComponentFixture::SetUp();
         mkdir((box.data + "/extora").c_str(), 0755);
         mkdir(box.sendTo.c_str(), 0755);
-        ShellSandbox::writeFile(work + "/x.txt", "sent");
+        writeFile(work + "/x.txt", "sent");
     }
     // Link files named "Target i" to new folders; returns the folders by link name.
     void makeTargets(int count) {
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(SendToTest, AnEmptySendToFolderLeavesAnEmptySubmenu) {
     mkdir((box.sendTo + "/a folder").c_str(), 0755);
-    ShellSandbox::writeFile(box.sendTo + "/.hidden.desktop", "[Desktop Entry]\nType=Link\n");
+    writeFile(box.sendTo + "/.hidden.desktop", "[Desktop Entry]\nType=Link\n");
     Entries shown{{0, "not shown"}};
     tracker.choose = [&](HMENU menu) {
         shown = sendToEntries(menu);
@@ -71,7 +71,7 @@ TEST_F(SendToTest, ThreeTargetsAreOfferedAndTheChoiceCopiesIntoTheSecond) {
     const std::vector<std::string> order = enumeratedNames();
     ASSERT_EQ(order.size(), 3u);
     const std::string second = targets[order[1]];
-    ShellSandbox::writeFile(second + "/x.txt", "already there");
+    writeFile(second + "/x.txt", "already there");
 
     Entries shown;
     tracker.choose = [&](HMENU menu) {
@@ -81,11 +81,11 @@ TEST_F(SendToTest, ThreeTargetsAreOfferedAndTheChoiceCopiesIntoTheSecond) {
     EXPECT_TRUE(component.Popup(&owner, folderAt(work), packed(folderAt(work), {"x.txt"}), 1,
                                 QPoint(10, 20)));
     EXPECT_EQ(shown, (Entries{{1525, order[0]}, {1526, order[1]}, {1527, order[2]}}));
-    EXPECT_EQ(ShellSandbox::readFile(second + "/x.txt"), "already there");
-    EXPECT_EQ(ShellSandbox::readFile(second + "/x (copy).txt"), "sent");
-    EXPECT_FALSE(ShellSandbox::exists(targets[order[0]] + "/x.txt"));
-    EXPECT_FALSE(ShellSandbox::exists(targets[order[2]] + "/x.txt"));
-    EXPECT_EQ(ShellSandbox::readFile(work + "/x.txt"), "sent");
+    EXPECT_EQ(readFile(second + "/x.txt"), "already there");
+    EXPECT_EQ(readFile(second + "/x (copy).txt"), "sent");
+    EXPECT_FALSE(exists(targets[order[0]] + "/x.txt"));
+    EXPECT_FALSE(exists(targets[order[2]] + "/x.txt"));
+    EXPECT_EQ(readFile(work + "/x.txt"), "sent");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -105,9 +105,9 @@ TEST_F(SendToTest, TheLowestIdSendsToTheFirstTarget) {
         component.Popup(&owner, folderAt(work), packed(folderAt(work), {"x.txt"}), 1, QPoint()));
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown.front(), (std::pair<UINT, std::string>{1525, order[0]}));
-    EXPECT_EQ(ShellSandbox::readFile(targets[order[0]] + "/x.txt"), "sent");
-    EXPECT_FALSE(ShellSandbox::exists(targets[order[1]] + "/x.txt"));
-    EXPECT_FALSE(ShellSandbox::exists(targets[order[2]] + "/x.txt"));
+    EXPECT_EQ(readFile(targets[order[0]] + "/x.txt"), "sent");
+    EXPECT_FALSE(exists(targets[order[1]] + "/x.txt"));
+    EXPECT_FALSE(exists(targets[order[2]] + "/x.txt"));
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -116,14 +116,14 @@ TEST_F(SendToTest, AnOrdinaryChoiceRunsAloneWhileSendToIsOn) {
     tracker.choose = [](HMENU) { return 17u; }; // create link
     EXPECT_TRUE(
         component.Popup(&owner, folderAt(work), packed(folderAt(work), {"x.txt"}), 1, QPoint()));
-    EXPECT_TRUE(ShellSandbox::exists(work + "/Link to x.txt"));
+    EXPECT_TRUE(exists(work + "/Link to x.txt"));
     for (const auto& [name, folder] : targets)
-        EXPECT_FALSE(ShellSandbox::exists(folder + "/x.txt")) << name;
+        EXPECT_FALSE(exists(folder + "/x.txt")) << name;
 }
 
 TEST_F(SendToTest, ATargetWithoutAPasteItemReceivesNothing) {
     makeTargets(1);
-    ShellSandbox::writeFile(box.root.path("plain.txt"), "p");
+    writeFile(box.root.path("plain.txt"), "p");
     ASSERT_TRUE(
         platform::writeLinkFile(box.sendTo + "/File.desktop", "File", box.root.path("plain.txt")));
     const std::vector<std::string> order = enumeratedNames();
@@ -151,12 +151,10 @@ TEST_F(SendToTest, PastNinetyNineTargetsOnlyEntriesThatMapBackAreOffered) {
         component.Popup(&owner, folderAt(work), packed(folderAt(work), {"x.txt"}), 1, QPoint()));
     ASSERT_EQ(shown.size(), 99u);
     EXPECT_EQ(shown.back(), (std::pair<UINT, std::string>{1623, order[98]}));
-    EXPECT_EQ(ShellSandbox::readFile(targets[order[98]] + "/x.txt"), "sent");
+    EXPECT_EQ(readFile(targets[order[98]] + "/x.txt"), "sent");
     for (int i = 0; i < 101; ++i) {
         if (i != 98) {
-            EXPECT_FALSE(
-                ShellSandbox::exists(targets[order[static_cast<std::size_t>(i)]] + "/x.txt"))
-                << i;
+            EXPECT_FALSE(exists(targets[order[static_cast<std::size_t>(i)]] + "/x.txt")) << i;
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "ComponentFixture.h"
+#include "platform/com/TaskAllocator.h"
 #include "platform/commands/FileContextMenu.h"
 #include "platform/shell/UiObjectFactories.h"
 
@@ -12,7 +13,7 @@ protected:
     void SetUp() override {
         ComponentFixture::SetUp();
         for (const char* name : {"a.txt", "b.txt", "c.txt"})
-            ShellSandbox::writeFile(work + "/" + name, name);
+            writeFile(work + "/" + name, name);
     }
 };
 
@@ -141,7 +142,7 @@ class FakeMenuTest : public ComponentFixture {
 protected:
     ComPtr<FakeFolder> fake = ComPtr<FakeFolder>::adopt(new FakeFolder);
     LPCITEMIDLIST item() {
-        ShellSandbox::writeFile(work + "/f.txt", "f");
+        writeFile(work + "/f.txt", "f");
         return packed(folderAt(work), {"f.txt"});
     }
 };
@@ -196,74 +197,68 @@ TEST_F(FakeMenuTest, InvokeItemCommandChecksAttributesAndThePasteItem) {
         const char* name;
         int index;
         SFGAOF attributes;
-        HRESULT attributesResult;
-        std::vector<FakeMenuItem> menu;
-        HRESULT invokeResult;
-        bool asksForMenu;
-        bool expected;
-        std::vector<UINT> verbs;
-        bool message;
+        HRESULT attributesResult = S_OK;
+        std::vector<FakeMenuItem> menu{};
+        HRESULT invokeResult = S_OK;
+        bool asksForMenu = false;
+        bool expected = false;
+        std::vector<UINT> verbs{};
+        bool message = false;
     };
     const Row rows[] = {
-        {"index 0 without CANLINK",
-         0,
-         0x177 & ~SFGAO_CANLINK,
-         S_OK,
-         {},
-         S_OK,
-         false,
-         false,
-         {},
-         false},
-        {"index 0 with CANLINK", 0, SFGAO_CANLINK, S_OK, {}, S_OK, true, true, {16}, false},
-        {"index 1 without CANDELETE", 1, SFGAO_CANLINK, S_OK, {}, S_OK, false, false, {}, false},
-        {"index 2 with HASPROPSHEET",
-         2,
-         SFGAO_HASPROPSHEET,
-         S_OK,
-         {},
-         S_OK,
-         true,
-         true,
-         {19},
-         false},
-        {"index 3 without CANMOVE", 3, SFGAO_CANCOPY, S_OK, {}, S_OK, false, false, {}, false},
-        {"index 4 with CANCOPY", 4, SFGAO_CANCOPY, S_OK, {}, S_OK, true, true, {25}, false},
-        {"attributes answered S_FALSE",
-         4,
-         SFGAO_CANCOPY,
-         S_FALSE,
-         {},
-         S_OK,
-         false,
-         false,
-         {},
-         false},
-        {"index 5 with a paste item", 5, 0, S_OK, withPaste, S_OK, true, true, {26}, false},
-        {"index 5 without a paste item",
-         5,
-         0,
-         S_OK,
-         {{"Open(&O)", 0, MF_STRING, -1}},
-         S_OK,
-         true,
-         false,
-         {},
-         false},
-        {"index 5 with a grayed paste item",
-         5,
-         0,
-         S_OK,
-         {{"Paste in(&P)", 26, MF_GRAYED, -1}},
-         S_OK,
-         true,
-         false,
-         {},
-         false},
-        {"index 5, paste fails", 5, 0, S_OK, withPaste, E_FAIL, true, false, {26}, true},
-        {"index 6", 6, 0x177, S_OK, withPaste, S_OK, false, false, {}, false},
+        {.name = "index 0 without CANLINK", .index = 0, .attributes = 0x177 & ~SFGAO_CANLINK},
+        {.name = "index 0 with CANLINK",
+         .index = 0,
+         .attributes = SFGAO_CANLINK,
+         .asksForMenu = true,
+         .expected = true,
+         .verbs = {16}},
+        {.name = "index 1 without CANDELETE", .index = 1, .attributes = SFGAO_CANLINK},
+        {.name = "index 2 with HASPROPSHEET",
+         .index = 2,
+         .attributes = SFGAO_HASPROPSHEET,
+         .asksForMenu = true,
+         .expected = true,
+         .verbs = {19}},
+        {.name = "index 3 without CANMOVE", .index = 3, .attributes = SFGAO_CANCOPY},
+        {.name = "index 4 with CANCOPY",
+         .index = 4,
+         .attributes = SFGAO_CANCOPY,
+         .asksForMenu = true,
+         .expected = true,
+         .verbs = {25}},
+        {.name = "attributes answered S_FALSE",
+         .index = 4,
+         .attributes = SFGAO_CANCOPY,
+         .attributesResult = S_FALSE},
+        {.name = "index 5 with a paste item",
+         .index = 5,
+         .attributes = 0,
+         .menu = withPaste,
+         .asksForMenu = true,
+         .expected = true,
+         .verbs = {26}},
+        {.name = "index 5 without a paste item",
+         .index = 5,
+         .attributes = 0,
+         .menu = {{"Open(&O)", 0, MF_STRING, -1}},
+         .asksForMenu = true},
+        {.name = "index 5 with a grayed paste item",
+         .index = 5,
+         .attributes = 0,
+         .menu = {{"Paste in(&P)", 26, MF_GRAYED, -1}},
+         .asksForMenu = true},
+        {.name = "index 5, paste fails",
+         .index = 5,
+         .attributes = 0,
+         .menu = withPaste,
+         .invokeResult = E_FAIL,
+         .asksForMenu = true,
+         .verbs = {26},
+         .message = true},
+        {.name = "index 6", .index = 6, .attributes = 0x177, .menu = withPaste},
     };
-    ShellSandbox::writeFile(work + "/f.txt", "f");
+    writeFile(work + "/f.txt", "f");
     LPCITEMIDLIST items = item();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -3,6 +3,7 @@
 // folder four levels deep selected, and the screen with the combo box's list dropped down.
 // Run under a real X server: scripts/render-views.sh.
 
+#include "ShellSandbox.h"
 #include "platform/shell/ShellPaths.h"
 #include "shell_ids/ShellState.h"
 #include "shell_views/TComboView.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -21,18 +21,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: views_look FORM.png DROPPED.png\n");
         return 2;
     }
-    QTemporaryDir temp;
-    const std::filesystem::path root = temp.path().toStdString();
+    const ShellSandbox sandbox{ShellSandbox::desktopBesideHome()};
+    const std::filesystem::path root = sandbox.root.path();
     const std::filesystem::path deep =
         root / "写真 2024" / "旅行・京都" / "Café Ünïcödé" / "Ελληνικά";
     for (const std::filesystem::path& dir :
-         {root / "home", root / "desktop" / "ドキュメント", root / "desktop" / "Résumé",
+         {root / "desktop" / "ドキュメント", root / "desktop" / "Résumé",
           root / "desktop" / ".hidden", root / "desktop" / "Control Panel",
           root / "desktop" / "Проекты" / "sub", deep / "サブフォルダ", root / "写真 2024" / "音楽"})
         std::filesystem::create_directories(dir);
-    qputenv("HOME", QByteArray::fromStdString((root / "home").string()));
-    qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString((root / "desktop").string()));
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root / "data").string()));
 
     ShellState state;
     int result = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TempDir.h"
-#include "platform/com/TaskAllocator.h"
+#include "ShellSandbox.h"
+#include "ShellSession.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/text/WideText.h"
 #include "shell_ids/ShellQueries.h"
@@ -29,23 +29,14 @@ public:
 };
 
 // A real namespace on temporary folders: HOME, the desktop folder and XDG_DATA_HOME point below
-// one temporary folder for the test's length; the shell state is held throughout. A form holds a
-// tree and a combo box, linked, with model testers on both; every identifier list they made must
-// be freed once the form is gone.
+// one temporary folder (a sandbox) for the test's length; the shell state is held throughout. A
+// form holds a tree and a combo box, linked, with model testers on both; every identifier list they
+// made must be freed once the form is gone.
 class ShellViewsTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(temp.valid());
-        makeDir("home");
-        makeDir("desktop");
-        for (const char* name : {"HOME", "XDG_DESKTOP_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-            saved.emplace_back(name, qgetenv(name));
-        qputenv("HOME", QByteArray::fromStdString(path("home")));
-        qputenv("XDG_DESKTOP_DIR", QByteArray::fromStdString(path("desktop")));
-        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(path("data")));
-        qunsetenv("XDG_CONFIG_HOME");
-        state = std::make_unique<ShellState>();
-        liveBefore = platform::TaskAllocator::instance().liveBlocks();
+        ASSERT_TRUE(sandbox.valid());
+        shell = std::make_unique<ShellSession>();
 
         form = std::make_unique<QWidget>();
         form->resize(320, 480);
@@ -71,11 +62,8 @@ protected:
         treeTester.reset();
         comboTester.reset();
         form.reset();
-        EXPECT_EQ(platform::TaskAllocator::instance().liveBlocks(), liveBefore)
-            << "identifier lists left unfreed";
-        state.reset();
-        for (const auto& [name, value] : saved)
-            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        if (shell)
+            shell->end();
     }
 
     // Destroys the tree while the form stays (the model tester must let go of its model first:
@@ -127,7 +115,8 @@ protected:
         return selected;
     }
 
-    TempDir temp;
+    ShellSandbox sandbox{ShellSandbox::desktopBesideHome()};
+    TempDir& temp = sandbox.root;
     RecordingShellMessages messages;
     platform::Service<platform::ShellMessages>::Override messagesInstalled{messages};
     std::unique_ptr<QWidget> form;
@@ -135,9 +124,7 @@ protected:
     TFolderView* tree = nullptr;
 
 private:
-    std::vector<std::pair<const char*, QByteArray>> saved;
-    std::unique_ptr<ShellState> state;
+    std::unique_ptr<ShellSession> shell;
     std::unique_ptr<QAbstractItemModelTester> treeTester;
     std::unique_ptr<QAbstractItemModelTester> comboTester;
-    long liveBefore = 0;
 };
