@@ -22,8 +22,3 @@ inline MenuMessages& menuMessages() {
     return platform::Service<MenuMessages>::current();
 }
 
-// The old way, kept only for existing callers until they move to Override: installs `messages`
-// (platform::Service<MenuMessages>::exchange).
-inline MenuMessages* setMenuMessages(MenuMessages* messages) {
-    return platform::Service<MenuMessages>::exchange(messages);
-}

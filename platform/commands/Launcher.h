@@ -23,10 +23,4 @@ inline Launcher& launcher() {
     return Service<Launcher>::current();
 }
 
-// The old way, kept only for existing callers until they move to Override: installs `replacement`
-// (Service<Launcher>::exchange).
-inline Launcher* setLauncher(Launcher* replacement) {
-    return Service<Launcher>::exchange(replacement);
-}
-
 } // namespace platform

@@ -21,10 +21,4 @@ inline PropertiesViewer& propertiesViewer() {
     return Service<PropertiesViewer>::current();
 }
 
-// The old way, kept only for existing callers until they move to Override: installs `replacement`
-// (Service<PropertiesViewer>::exchange).
-inline PropertiesViewer* setPropertiesViewer(PropertiesViewer* replacement) {
-    return Service<PropertiesViewer>::exchange(replacement);
-}
-
 } // namespace platform

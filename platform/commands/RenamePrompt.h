@@ -23,10 +23,4 @@ inline RenamePrompt& renamePrompt() {
     return Service<RenamePrompt>::current();
 }
 
-// The old way, kept only for existing callers until they move to Override: installs `replacement`
-// (Service<RenamePrompt>::exchange).
-inline RenamePrompt* setRenamePrompt(RenamePrompt* replacement) {
-    return Service<RenamePrompt>::exchange(replacement);
-}
-
 } // namespace platform

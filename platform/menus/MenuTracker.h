@@ -23,10 +23,4 @@ inline MenuTracker& menuTracker() {
     return Service<MenuTracker>::current();
 }
 
-// The old way, kept only for existing callers until they move to Override: installs `tracker`
-// (Service<MenuTracker>::exchange).
-inline MenuTracker* setMenuTracker(MenuTracker* tracker) {
-    return Service<MenuTracker>::exchange(tracker);
-}
-
 } // namespace platform

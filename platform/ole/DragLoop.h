@@ -27,10 +27,4 @@ inline DragLoop& dragLoop() {
     return Service<DragLoop>::current();
 }
 
-// The old way, kept only for existing callers until they move to Override: installs `replacement`
-// (Service<DragLoop>::exchange).
-inline DragLoop* setDragLoop(DragLoop* replacement) {
-    return Service<DragLoop>::exchange(replacement);
-}
-
 } // namespace platform

@@ -27,10 +27,4 @@ inline ShellMessages& shellMessages() {
     return Service<ShellMessages>::current();
 }
 
-// The old way, kept only for existing callers until they move to Override: installs `messages`
-// (Service<ShellMessages>::exchange).
-inline ShellMessages* setShellMessages(ShellMessages* messages) {
-    return Service<ShellMessages>::exchange(messages);
-}
-
 } // namespace platform

@@ -20,22 +20,20 @@ using ChooserKeepsUp = ChooserTest;
 // Chooses the command `id` in the first menu and dismisses every later one.
 class ChoosingTracker final : public platform::MenuTracker {
 public:
-    explicit ChoosingTracker(UINT id) : id_(id), previous_(platform::setMenuTracker(this)) {}
-    ~ChoosingTracker() override { platform::setMenuTracker(previous_); }
+    explicit ChoosingTracker(UINT id) : id_(id) {}
     UINT track(HMENU, QPoint, HWND) override { return calls++ == 0 ? id_ : 0; }
     int calls = 0;
 
 private:
     UINT id_;
-    platform::MenuTracker* previous_;
+    platform::Service<platform::MenuTracker>::Override installed_{*this};
 };
 
 // Answers the rename prompt with a fixed name.
 class AnsweringPrompt final : public platform::RenamePrompt {
 public:
     explicit AnsweringPrompt(std::string answer)
-        : answer_(std::move(answer)), previous_(platform::setRenamePrompt(this)) {}
-    ~AnsweringPrompt() override { platform::setRenamePrompt(previous_); }
+        : answer_(std::move(answer)) {}
     bool askNewName(HWND, const std::string&, std::string& newName) override {
         newName = answer_;
         return true;
@@ -43,15 +41,13 @@ public:
 
 private:
     std::string answer_;
-    platform::RenamePrompt* previous_;
+    platform::Service<platform::RenamePrompt>::Override installed_{*this};
 };
 
 // Shows each of the shell's messages as a real modal box, which a timer closes: the box takes
 // the focus as a real one does.
 class ModalShellMessages final : public platform::ShellMessages {
 public:
-    ModalShellMessages() : previous_(platform::setShellMessages(this)) {}
-    ~ModalShellMessages() override { platform::setShellMessages(previous_); }
     void showError(HWND owner, const std::string&, const std::string& text) override {
         QMessageBox box(QMessageBox::Warning, "Rename", QString::fromStdString(text),
                         QMessageBox::Ok, owner);
@@ -63,7 +59,7 @@ public:
     int shown = 0;
 
 private:
-    platform::ShellMessages* previous_;
+    platform::Service<platform::ShellMessages>::Override installed_{*this};
 };
 
 constexpr UINT renameId = platform::command::rename + 1; // first id 1

@@ -368,7 +368,7 @@ TEST_F(NamespaceTest, SetNameOfKeepsALinkFileALink) {
     const std::string dir = home + "/links";
     makeDir(dir);
     RecordingMessages messages;
-    platform::ShellMessages* previous = platform::setShellMessages(&messages);
+    const platform::Service<platform::ShellMessages>::Override installed{messages};
     QWidget owner;
     const std::string text = "[Desktop Entry]\nType=Link\nName=Old\nName[de]=Alt\nURL=file:///\n";
     const struct {
@@ -422,7 +422,6 @@ TEST_F(NamespaceTest, SetNameOfKeepsALinkFileALink) {
         unlink((dir + "/" + c.file).c_str());
         EXPECT_TRUE(messages.errors.empty());
     }
-    platform::setShellMessages(previous);
 }
 
 TEST_F(NamespaceTest, AttributesOfEachKindOfEntry) {
