@@ -2,6 +2,7 @@
 
 #include "app/core/DirectoryPart.h"
 #include "platform/fs/DirectoryExists.h"
+#include "platform/text/FileUrl.h"
 
 #include <QMimeData>
 #include <QSysInfo>
@@ -9,34 +10,6 @@
 
 namespace extora {
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::string> percentDecoded(std::string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            bytes += text[i];
-            continue;
-        }
-        const int high = i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
-        const int low = i + 2 < text.size() ? hexValue(text[i + 2]) : -1;
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        bytes += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return bytes;
-}
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size())
@@ -71,8 +44,8 @@ std::optional<std::string> localPathOf(std::string_view uri) {
     }
     if (rest.empty() || rest.front() != '/')
         return std::nullopt;
-    std::optional<std::string> path = percentDecoded(rest);
-    if (!path || path->find('\0') != std::string::npos)
+    std::optional<std::string> path(std::in_place);
+    if (!platform::percentDecode(rest, *path) || path->find('\0') != std::string::npos)
         return std::nullopt;
     while (path->size() > 1 && path->back() == '/')
         path->pop_back();

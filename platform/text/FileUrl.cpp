@@ -58,21 +58,27 @@ bool pathFromFileUrl(std::string_view url, std::string& path) {
     if (rest.empty() || rest.front() != '/')
         return false;
     std::string decoded;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        char c = rest[i];
+    if (!percentDecode(rest, decoded) || decoded.find('\0') != std::string::npos)
+        return false;
+    path = std::move(decoded);
+    return true;
+}
+
+bool percentDecode(std::string_view text, std::string& bytes) {
+    bytes.clear();
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
         if (c == '%') {
-            const int high = i + 2 < rest.size() ? hexValue(rest[i + 1]) : -1;
-            const int low = high >= 0 ? hexValue(rest[i + 2]) : -1;
+            const int high = i + 2 < text.size() ? hexValue(text[i + 1]) : -1;
+            const int low = high >= 0 ? hexValue(text[i + 2]) : -1;
             if (low < 0)
                 return false;
             c = static_cast<char>(high << 4 | low);
             i += 2;
         }
-        if (c == '\0')
-            return false;
-        decoded += c;
+        bytes += c;
     }
-    path = std::move(decoded);
     return true;
 }
 
