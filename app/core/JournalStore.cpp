@@ -1,6 +1,7 @@
 #include "app/core/JournalStore.h"
 
 #include "platform/fs/DirStream.h"
+#include "platform/fs/MakeFolders.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/fs/XdgDirs.h"
 
@@ -22,18 +23,6 @@ constexpr std::string_view suffix = ".journal";
 bool isJournalName(std::string_view name) {
     return name.size() > prefix.size() + suffix.size() && name.substr(0, prefix.size()) == prefix &&
            name.substr(name.size() - suffix.size()) == suffix;
-}
-
-bool makeFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-        if (slash == std::string::npos)
-            break;
-    }
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Marking a journal undone cuts off any torn tail before the record, so "undone" is always its
@@ -58,7 +47,7 @@ std::string JournalStore::defaultFolder() {
 }
 
 std::string JournalStore::newJournalPath() const {
-    if (!makeFolders(folder_))
+    if (!platform::makeFolders(folder_, 0700))
         return {};
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);

@@ -1,8 +1,9 @@
 #include "app/core/ParameterFile.h"
 
 #include "platform/fs/FileBytes.h"
-#include "platform/fs/ReplaceFileContents.h"
+#include "platform/fs/MakeFolders.h"
 #include "platform/fs/PathText.h"
+#include "platform/fs/ReplaceFileContents.h"
 #include "platform/fs/TrustedLinks.h"
 
 #include <sys/stat.h>
@@ -54,12 +55,8 @@ std::optional<ParameterValues> loadParameterFile(const std::string& path) {
 bool saveParameterFile(const std::string& path, const ParameterValues& values) {
     // The settings folder of an installed program may not exist yet; its parents are the
     // user's, so only the missing levels are made, for the user alone.
-    const std::string folder = platform::path::folderForOpening(path);
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        mkdir(folder.substr(0, slash).c_str(), 0700);
-        if (slash == std::string::npos)
-            break;
-    }
+    // A folder that cannot be made shows as the save's own failure.
+    platform::makeFolders(platform::path::folderForOpening(path), 0700);
     return platform::replaceFileContents(path, formatParameterText(values)).ok;
 }
 

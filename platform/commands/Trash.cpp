@@ -1,5 +1,6 @@
 #include "platform/commands/Trash.h"
 
+#include "platform/fs/MakeFolders.h"
 #include "platform/fs/PathText.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/fs/XdgDirs.h"
@@ -18,16 +19,6 @@ namespace {
 
 constexpr int maxTrashNames = 10000;
 constexpr int openFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-bool makeFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string prefix = path.substr(0, slash);
-        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-        if (slash == std::string::npos)
-            return true;
-    }
-}
 
 std::string deletionDate() {
     const std::time_t now = std::time(nullptr);
@@ -104,7 +95,7 @@ int trashInto(const TrashFolders& trash, const std::string& path, const std::str
 // found, links included, as other trash tools do.
 int openHomeTrash(TrashFolders& trash) {
     const std::string home = homeTrashPath();
-    if (!makeFolders(home + "/files") || !makeFolders(home + "/info"))
+    if (!makeFolders(home + "/files", 0700) || !makeFolders(home + "/info", 0700))
         return errno;
     trash.files.reset(open((home + "/files").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!trash.files)
