@@ -167,24 +167,36 @@ struct FileTransfer::Run {
         return Outcome::Failed;
     }
 
+    // Opens the source entry `name` of `srcDir` with `flags` and checks that it is still the
+    // object the walk looked at (`seen`), into `st`; notes it in `record`. Empty, with the
+    // failure reported, when it cannot be opened or was replaced.
+    UniqueFd openSeenSource(int srcDir, const std::string& name, const std::string& src, int flags,
+                            const struct stat& seen, Copied* record, struct stat& st) {
+        UniqueFd in(openat(srcDir, name.c_str(), flags));
+        if (!in || fstat(in.get(), &st) != 0) {
+            fail(failure("Cannot read", src, errno));
+            return {};
+        }
+        if (!sameObject(st, seen)) {
+            fail("Cannot copy \"" + src + "\": it was replaced while it was being copied");
+            return {};
+        }
+        if (record)
+            record->st = st;
+        return in;
+    }
+
     Outcome copyFile(int srcDir, const std::string& name, const std::string& src, int dstDir,
                      const std::string& dstName, const std::string& dst, const struct stat& seen,
                      Copied* record) {
         // O_NONBLOCK: should the name have become a FIFO since it was looked at, opening it
-        // must not hang; the check below then refuses it.
-        UniqueFd in(openat(srcDir, name.c_str(),
-                           O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        // must not hang; the check of the object then refuses it.
         struct stat st {};
-        if (!in || fstat(in.get(), &st) != 0) {
-            fail(failure("Cannot read", src, errno));
+        const UniqueFd in = openSeenSource(
+            srcDir, name, src, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, seen,
+            record, st);
+        if (!in)
             return Outcome::Failed;
-        }
-        if (!sameObject(st, seen)) {
-            fail("Cannot copy \"" + src + "\": it was replaced while it was being copied");
-            return Outcome::Failed;
-        }
-        if (record)
-            record->st = st;
         UniqueFd out(openat(dstDir, dstName.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
         if (!out) {
@@ -243,18 +255,10 @@ struct FileTransfer::Run {
     Outcome copyDirectory(int srcDir, const std::string& name, const std::string& src, int dstDir,
                           const std::string& dstName, const std::string& dst,
                           const struct stat& seen, Copied* record) {
-        UniqueFd in(openat(srcDir, name.c_str(), openFolderFlags));
         struct stat st {};
-        if (!in || fstat(in.get(), &st) != 0) {
-            fail(failure("Cannot read", src, errno));
+        UniqueFd in = openSeenSource(srcDir, name, src, openFolderFlags, seen, record, st);
+        if (!in)
             return Outcome::Failed;
-        }
-        if (!sameObject(st, seen)) {
-            fail("Cannot copy \"" + src + "\": it was replaced while it was being copied");
-            return Outcome::Failed;
-        }
-        if (record)
-            record->st = st;
         // Made private first, so nobody sees or enters a half-copied folder.
         if (mkdirat(dstDir, dstName.c_str(), 0700) != 0) {
             if (errno == EEXIST)
