@@ -14,24 +14,25 @@
 namespace {
 
 constexpr int maxItems = PackedItemTable::maxItems;
-constexpr UINT firstCommandId = 1;
 constexpr UINT lastCommandId = 0x7FFF;
 constexpr UINT skippedStates = MF_GRAYED | MF_DISABLED | MF_SEPARATOR;
 constexpr SFGAOF attributesAsked =
     SFGAO_CAPABILITYMASK | SFGAO_DISPLAYATTRMASK | SFGAO_CONTENTSMASK;
 constexpr std::uint8_t pasteRow = 5;
 
+// A row of the fixed command table: the shell command (its offset) and the attribute the item
+// must have for it.
 struct CommandRow {
-    UINT id;
+    UINT offset;
     SFGAOF required;
 };
 constexpr std::array<CommandRow, 6> commandTable = {{
-    {17, SFGAO_CANLINK},
-    {18, SFGAO_CANDELETE},
-    {20, SFGAO_HASPROPSHEET},
-    {25, SFGAO_CANMOVE},
-    {26, SFGAO_CANCOPY},
-    {27, 0},
+    {platform::command::createLink, SFGAO_CANLINK},
+    {platform::command::remove, SFGAO_CANDELETE},
+    {platform::command::properties, SFGAO_HASPROPSHEET},
+    {platform::command::cut, SFGAO_CANMOVE},
+    {platform::command::copy, SFGAO_CANCOPY},
+    {platform::command::paste, 0},
 }};
 
 const char* const failedText = " InvokeCommand failed! ";
@@ -67,8 +68,8 @@ bool shellMenuFor(HWND owner, IShellFolder* folder, UINT count, LPCITEMIDLIST* i
         !menuObject)
         return false;
     menu.reset(CreatePopupMenu());
-    return menu && SUCCEEDED(menuObject->QueryContextMenu(menu.get(), 0, firstCommandId,
-                                                          lastCommandId, CMF_EXPLORE));
+    return menu && SUCCEEDED(menuObject->QueryContextMenu(
+                       menu.get(), 0, TContextMenuEx::firstCommandId, lastCommandId, CMF_EXPLORE));
 }
 
 } // namespace
@@ -151,7 +152,7 @@ bool TContextMenuEx::Popup(HWND owner, IShellFolder* parent, LPCITEMIDLIST items
     }
     if (id == 0)
         return false;
-    bool result = InvokeVerb(menuObject.get(), owner, id - 1);
+    bool result = InvokeVerb(menuObject.get(), owner, id - firstCommandId);
     if (result && sendTo)
         result = RunSendTo(entry, context);
     return result;
@@ -234,5 +235,5 @@ bool TContextMenuEx::InvokeItemCommand(HWND owner, IShellFolder* folder, LPCITEM
         return false;
     if (index == pasteRow && FindMenuItem(menu.get(), "(&P)", 9) == -1)
         return false;
-    return InvokeVerb(menuObject.get(), owner, row.id - 1);
+    return InvokeVerb(menuObject.get(), owner, row.offset);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/com/IMalloc.h"
 #include "platform/com/WinTypes.h"
+#include "platform/commands/CommandOffsets.h"
 #include "platform/menus/Menus.h"
 #include "platform/shell/IShellFolder.h"
 
@@ -28,8 +29,11 @@ struct IContextMenu;
 class TContextMenuEx : public QObject {
     Q_OBJECT
 public:
-    // Ids of the commands of the fixed command table, as the shell numbers them from first id 1.
-    static constexpr UINT copyCommandId = 26;
+    // The first id handed to the shell's QueryContextMenu: a command's menu id is this plus its
+    // offset (platform/commands/CommandOffsets.h), and 0 stays free for "no choice".
+    static constexpr UINT firstCommandId = 1;
+    // The menu id of the shell's copy command, which a Send To choice runs first.
+    static constexpr UINT copyCommandId = firstCommandId + platform::command::copy;
     // Send To entries take ids sendToFirstId + i. Only sendToMaxEntries entries are offered, all
     // of which a choice maps back to; further items of the Send To folder are left out.
     static constexpr UINT sendToFirstId = 1525;

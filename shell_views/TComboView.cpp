@@ -60,8 +60,7 @@ TComboView::TComboView(QWidget* owner) : QComboBox(owner) {
 }
 
 TComboView::~TComboView() {
-    if (FFolderView && FFolderView->FComboView == this)
-        FFolderView->FComboView = nullptr;
+    FFolderLink.unlink();
     ClearItems();
 }
 
@@ -71,18 +70,14 @@ void TComboView::Loaded() {
 }
 
 TFolderView* TComboView::FolderView() const {
-    return FFolderView;
+    return FFolderLink.peer();
 }
 
 void TComboView::SetFolderView(TFolderView* tree) {
-    if (tree) {
-        FFolderView = tree;
-        tree->FComboView = this;
-    } else {
-        if (FFolderView)
-            FFolderView->FComboView = nullptr;
-        FFolderView = nullptr;
-    }
+    if (tree)
+        FFolderLink.link(tree->ComboLink());
+    else
+        FFolderLink.unlink();
 }
 
 void TComboView::SetItemHeight(int height) {
@@ -193,14 +188,14 @@ void TComboView::ShowIDList(LPCITEMIDLIST list) {
 
 void TComboView::Change() {
     emit OnChange();
-    if (!FFolderView)
+    if (!FolderView())
         return;
     const TComboData* chosen = Data(currentIndex());
     if (!chosen)
         return;
     // The tree answers with ShowIDList, which may free the chosen entry: hand it a copy.
     IdListPtr list(ConcatIDLists(chosen->IDList.get(), nullptr));
-    FFolderView->SelectIDList(list.get());
+    FolderView()->SelectIDList(list.get());
 }
 
 QRect TComboView::SelectionFieldRect() const {

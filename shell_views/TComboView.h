@@ -2,9 +2,9 @@
 
 #include "shell_ids/IdList.h"
 #include "shell_views/TComboData.h"
+#include "shell_views/ViewLink.h"
 
 #include <QComboBox>
-#include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -42,8 +42,8 @@ public:
     // those of this folder and selects its entry. Null changes nothing.
     void ShowIDList(LPCITEMIDLIST list);
 
-    // The linked tree. Setting one sets its back link to this combo box (a tree linked before
-    // keeps its own); setting null clears the linked tree's back link first.
+    // The linked tree. Setting one links the two both ways (ViewLink.h: the combo box and the
+    // tree each drop an earlier partner); setting null unlinks.
     TFolderView* FolderView() const;
     void SetFolderView(TFolderView* tree);
 
@@ -82,13 +82,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class TFolderView;
     friend class ComboEntryDelegate;
 
     QPainter* FCanvas = nullptr;
     bool FFixedBuilt = false;
     std::vector<std::unique_ptr<TComboData>> FFixedItems;
     std::vector<std::unique_ptr<TComboData>> FChainItems;
-    QPointer<TFolderView> FFolderView;
+    ViewLink<TComboView, TFolderView> FFolderLink{this};
     int FItemHeight = 16;
 };

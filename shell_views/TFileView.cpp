@@ -1,7 +1,6 @@
 #include "shell_views/TFileView.h"
 
 #include "platform/commands/ShellExecute.h"
-#include "platform/fs/CurrentDirectory.h"
 #include "platform/shell/IShellIcon.h"
 #include "platform/shell/IShellSortKey.h"
 #include "platform/shell/ShellApi.h"
@@ -12,6 +11,7 @@
 #include "shell_ids/ShellState.h"
 #include "shell_menu/TContextMenuEx.h"
 #include "shell_menu/TDropSourceEx.h"
+#include "shell_views/BusyCursor.h"
 #include "shell_views/FileCellDelegate.h"
 #include "shell_views/FileListTexts.h"
 #include "shell_views/FileViewPane.h"
@@ -32,8 +32,6 @@ namespace {
 constexpr SHCONTF allContents = SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN;
 constexpr UINT smallIconFlags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON;
 constexpr SFGAOF folderBits = SFGAO_FOLDER | SFGAO_FILESYSANCESTOR;
-// The name flags a rename passes to SetNameOf (the tree passes the same).
-constexpr SHGDNF renameFlags = 0x60;
 
 struct ColumnSetting {
     const char* caption;
@@ -46,15 +44,6 @@ constexpr ColumnSetting columnSettings[4] = {
     {"Kind", 120, Qt::AlignLeft},
     {"UpDate", 120, Qt::AlignLeft},
 };
-
-const platform::SystemImageList* systemImageList(UINT flags) {
-    SHFILEINFOA info{};
-    DWORD_PTR list =
-        SHGetFileInfoA(platform::currentDirectory().c_str(), 0, &info, sizeof info, flags);
-    if (!list) // the current directory may be gone; any existing path names the same list
-        list = SHGetFileInfoA("/", 0, &info, sizeof info, flags);
-    return platform::imageListFromHandle(list);
-}
 
 // Only the letters a to z change.
 std::string upperCase(std::string text) {
@@ -106,8 +95,7 @@ TFileView::TFileView(QWidget* owner)
 }
 
 TFileView::~TFileView() {
-    if (FFolderView && FFolderView->FFileView == this)
-        FFolderView->FFileView = nullptr;
+    FFolderLink.unlink();
     // The entries go now, while the shell allocator that frees their lists is surely there.
     FItems->Clear();
     FFolderIDList.reset();
@@ -126,7 +114,7 @@ void TFileView::CreateWnd() {
     FItems->ColumnsChanged();
     for (std::size_t i = 0; i < columns.size(); ++i)
         FReportPane->header()->resizeSection(static_cast<int>(i), columns[i].Width);
-    FItems->SetImages(systemImageList(SHGFI_SYSICONINDEX), systemImageList(smallIconFlags));
+    FItems->SetImages(&platform::SystemImageList::large(), &platform::SystemImageList::small());
 }
 
 bool TFileView::event(QEvent* event) {
@@ -168,13 +156,14 @@ void TFileView::FillList() {
 }
 
 void TFileView::GoBack() {
-    if (!FFolderView || FGoingBack)
+    if (!FolderView() || FGoingBack)
         return;
     // Going back shows the previous folder through this list again; a failure there must not go
     // back a second time, or the two folders would alternate without end.
     FGoingBack = true;
     QPointer<TFileView> self(this);
-    FFolderView->SetSelected(FFolderView->FPreviousNode);
+    TFolderView* tree = FolderView();
+    tree->SetSelected(tree->PreviousNode());
     if (self)
         FGoingBack = false;
 }
@@ -195,6 +184,7 @@ bool TFileView::FillEntries() {
     for (const QString& line : FMask)
         masks.push_back(platform::fromQString(line));
 
+    const BusyCursor busy;
     BeginFill();
     char path[MAX_PATH + 1];
     LPITEMIDLIST raw = nullptr;
@@ -252,7 +242,6 @@ bool TFileView::FillEntries() {
 
 void TFileView::BeginFill() {
     SortDirection.fill(1);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     if (FFilling++ == 0)
         setUpdatesEnabled(false);
     FItems->BeginUpdate();
@@ -268,7 +257,6 @@ void TFileView::EndFill() {
         ApplyViewStyle();
         setUpdatesEnabled(true);
     }
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void TFileView::CustomSort(const TFileListModel::Compare& compare) {
@@ -301,8 +289,8 @@ void TFileView::ColClick(int column) {
 }
 
 void TFileView::SortByName(IShellFolder* folder) {
-    // The order CompareByName gives. Where the folder lays its order out as keys, each entry's key
-    // is made once, all of them side by side in one buffer, and the comparisons only compare
+    // The folder's order of the lists. Where the folder lays its order out as keys, each entry's
+    // key is made once, all of them side by side in one buffer, and the comparisons only compare
     // bytes; otherwise the folder compares every pair of lists.
     const std::int32_t direction = SortDirection[0];
     const auto count = static_cast<std::size_t>(FItems->Count());
@@ -343,11 +331,6 @@ void TFileView::SortByName(IShellFolder* folder) {
     FItems->SortRows([&lists, folder, direction](std::size_t a, std::size_t b) {
         return CompareShellItems(folder, lists[a], lists[b]) * direction;
     });
-}
-
-std::int32_t TFileView::CompareByName(const TListItem& item1, const TListItem& item2,
-                                      IShellFolder* folder) {
-    return CompareShellItems(folder, item1.Data.get(), item2.Data.get()) * SortDirection[0];
 }
 
 std::int32_t TFileView::CompareBySubItem(const TListItem& item1, const TListItem& item2,
@@ -492,8 +475,8 @@ void TFileView::DblClick() {
     SFGAOF attributes = folderBits;
     LPCITEMIDLIST id = data.get();
     FShellFolder->GetAttributesOf(1, &id, &attributes);
-    if (FFolderView && (attributes & folderBits)) {
-        FFolderView->SelectChild(data.get());
+    if (FolderView() && (attributes & folderBits)) {
+        FolderView()->SelectChild(data.get());
         return;
     }
     if (!FFileExecute)
@@ -526,7 +509,7 @@ void TFileView::Edit(TListItem* item, const std::string& text) {
         const std::u16string wide = platform::toShellWide(text);
         LPITEMIDLIST raw = nullptr;
         const HRESULT hr =
-            folder->SetNameOf(this, item->Data.get(), wide.c_str(), renameFlags, &raw);
+            folder->SetNameOf(this, item->Data.get(), wide.c_str(), SHGDN_VIEWRENAME, &raw);
         IdListPtr renamed(raw);
         const int row = FItems->IndexOf(item); // the shell's message may run a refill
         if (row >= 0) {
@@ -534,8 +517,8 @@ void TFileView::Edit(TListItem* item, const std::string& text) {
                 SFGAOF attributes = folderBits;
                 LPCITEMIDLIST previous = item->Data.get();
                 folder->GetAttributesOf(1, &previous, &attributes);
-                if ((attributes & folderBits) && FFolderView)
-                    FFolderView->RenameChild(previous, renamed.get());
+                if ((attributes & folderBits) && FolderView())
+                    FolderView()->RenameChild(previous, renamed.get());
                 item->Data = std::move(renamed);
             }
             GetShellDisplayName(folder.get(), item->Data.get(), SHGDN_NORMAL, item->Caption);
@@ -546,7 +529,7 @@ void TFileView::Edit(TListItem* item, const std::string& text) {
 }
 
 TFolderView* TFileView::FolderView() const {
-    return FFolderView;
+    return FFolderLink.peer();
 }
 
 void TFileView::SetMask(const QStringList* lines) {

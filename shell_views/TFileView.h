@@ -5,6 +5,7 @@
 #include "shell_ids/IdList.h"
 #include "shell_views/TFileListModel.h"
 #include "shell_views/TListItem.h"
+#include "shell_views/ViewLink.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -81,17 +82,17 @@ public:
 
     // Sorts the entries by `compare`, a three-way comparison of two entries.
     void CustomSort(const TFileListModel::Compare& compare);
-    // Sorts the entries in the order of CompareByName with `folder`.
+    // Sorts the entries in `folder`'s order of their lists (CompareIDs), times column 0's
+    // direction.
     void SortByName(IShellFolder* folder);
     // A column header click: for columns 0 to 3, reverses that column's direction, then sorts by
     // it (column 0 in the folder's order, the others by their texts); other columns do nothing.
     virtual void ColClick(int column);
 
-    // Sort callbacks: the order of two entries, times the direction of their column.
-    // CompareByName: the folder's order of their lists. CompareBySubItem: the locale order of
-    // their texts in `column` (1 to 3); 0 for another column.
-    static std::int32_t CompareByName(const TListItem& item1, const TListItem& item2,
-                                      IShellFolder* folder);
+    // The reference order of a text column, which ColClick does not call: it sorts by collation
+    // keys made once per entry and must give the order this comparison gives (the file list's
+    // tests check it against this). The locale order of the two entries' texts in `column`
+    // (1 to 3), times that column's direction; 0 for another column.
     static std::int32_t CompareBySubItem(const TListItem& item1, const TListItem& item2,
                                          int column);
     // One direction per column (+1 or -1), shared by every file list of the process: each fill
@@ -106,8 +107,10 @@ public:
     // or there is none.
     static std::string ExtractFileExt(const std::string& name);
 
-    // Properties.
+    // Properties. The tree links itself (TFolderView::SetFileView).
     TFolderView* FolderView() const;
+    // The list's end of its link to a tree, for TFolderView::SetFileView; link through that.
+    ViewLink<TFileView, TFolderView>& FolderLink() { return FFolderLink; }
     // Opens files (and, without a tree, folders) on a double click; true from the start.
     bool FileExecute() const { return FFileExecute; }
     void SetFileExecute(bool on) { FFileExecute = on; }
@@ -156,7 +159,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    friend class TFolderView;
     template <class View> friend class FileViewPane;
 
     // The packed item list of the selected entries, in reverse list order, with its count.
@@ -183,7 +185,7 @@ private:
     IdListPtr FFolderIDList;
     TViewStyle FSavedViewStyle = vsIcon;
     bool FFileExecute = true;
-    QPointer<TFolderView> FFolderView;
+    ViewLink<TFileView, TFolderView> FFolderLink{this};
     QStringList FMask;
     QPointer<TContextMenuEx> FContextMenu;
     QPointer<TDropSourceEx> FDropSource;

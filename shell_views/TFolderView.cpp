@@ -1,6 +1,5 @@
 #include "shell_views/TFolderView.h"
 
-#include "platform/fs/CurrentDirectory.h"
 #include "platform/shell/IShellIcon.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/text/WideText.h"
@@ -8,6 +7,7 @@
 #include "shell_ids/ShellState.h"
 #include "shell_menu/TContextMenuEx.h"
 #include "shell_menu/TDropSourceEx.h"
+#include "shell_views/BusyCursor.h"
 #include "shell_views/FolderNodeDelegate.h"
 #include "shell_views/TComboView.h"
 #include "shell_views/TFileView.h"
@@ -27,8 +27,6 @@ namespace {
 constexpr UINT smallIconFlags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON;       // 0x4001
 constexpr UINT smallOpenIconFlags = smallIconFlags | SHGFI_OPENICON;        // 0x4003
 constexpr SHCONTF folderContents = SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN; // 0xA0
-// The name flags a rename passes to SetNameOf (the file list passes the same).
-constexpr SHGDNF renameFlags = 0x60;
 
 // Display names never added as nodes, compared as exact bytes in this order. They were defined
 // as code page 932 bytes; names here are UTF-8, so the UTF-8 forms of the same texts are compared.
@@ -41,15 +39,6 @@ bool isSkippedFolderName(const std::string& name) {
     return std::find(skippedFolderNames.begin(), skippedFolderNames.end(), name) !=
            skippedFolderNames.end();
 }
-
-// The hourglass for the length of a scope; the override-cursor stack stays balanced.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -75,10 +64,8 @@ TFolderView::~TFolderView() {
     // selection changes of that teardown inform nobody.
     disconnect(FChangeConnection);
     FUpdating = true;
-    if (FComboView && FComboView->FFolderView == this)
-        FComboView->FFolderView = nullptr;
-    if (FFileView && FFileView->FFolderView == this)
-        FFileView->FFolderView = nullptr;
+    FComboLink.unlink();
+    FFileLink.unlink();
     clear();
 }
 
@@ -92,12 +79,7 @@ void TFolderView::Loaded() {
 
 void TFolderView::CreateWnd() {
     // The index space of the small image list is the one every node icon refers to.
-    SHFILEINFOA info{};
-    DWORD_PTR list =
-        SHGetFileInfoA(platform::currentDirectory().c_str(), 0, &info, sizeof info, smallIconFlags);
-    if (!list) // the current directory may be gone; any existing path names the same list
-        list = SHGetFileInfoA("/", 0, &info, sizeof info, smallIconFlags);
-    FImages = platform::imageListFromHandle(list);
+    FImages = &platform::SystemImageList::small();
 }
 
 TFolderNode* TFolderView::Selected() const {
@@ -196,7 +178,7 @@ bool TFolderView::FillChildren(TFolderNode* node) {
     if (!items) // a success without an enumerator: nothing to add, the node stays as it is
         return true;
 
-    WaitCursor wait;
+    const BusyCursor busy;
     BeginUpdate();
     FUpdating = true;
     const auto icons = ComPtr<IShellIcon>::queryFrom(folder.get());
@@ -295,7 +277,7 @@ bool TFolderView::Reread(TFolderNode* node, HWND owner, const RenamedNode* renam
     if (FAILED(folder->EnumObjects(owner, folderContents, items.put())))
         return false;
 
-    WaitCursor wait;
+    const BusyCursor busy;
     IShellFolder* order = folder.get();
     const auto less = [order](LPCITEMIDLIST a, LPCITEMIDLIST b) {
         return CompareShellItems(order, a, b) < 0;
@@ -419,9 +401,9 @@ bool TFolderView::Reread(TFolderNode* node, HWND owner, const RenamedNode* renam
 
     if (followed) {
         // The combo box's entries name folders by their old names; show the selection afresh.
-        if (FComboView && Selected()) {
+        if (ComboView() && Selected()) {
             IdListPtr absolute = AbsoluteIDList(Selected());
-            FComboView->ShowIDList(absolute.get());
+            ComboView()->ShowIDList(absolute.get());
         }
         emit OnRenamed(followed);
     }
@@ -619,9 +601,9 @@ void TFolderView::RenameChild(LPCITEMIDLIST oldItem, LPCITEMIDLIST newItem) {
     GetShellDisplayName(folder.get(), newItem, SHGDN_NORMAL, name);
     node->SetText(name);
     node->SetData(IdListPtr(CopyFirstItemID(newItem)));
-    if (FComboView) {
+    if (ComboView()) {
         IdListPtr absolute = AbsoluteIDList(selected);
-        FComboView->ShowIDList(absolute.get());
+        ComboView()->ShowIDList(absolute.get());
     }
     emit OnRenamed(node);
 }
@@ -630,10 +612,10 @@ void TFolderView::UpdateLinkedViews(TFolderNode* node) {
     if (!node || FUpdating)
         return;
     IdListPtr absolute = AbsoluteIDList(node);
-    if (FFileView)
-        FFileView->ShowFolder(absolute.get());
-    if (FComboView)
-        FComboView->ShowIDList(absolute.get());
+    if (FileView())
+        FileView()->ShowFolder(absolute.get());
+    if (ComboView())
+        ComboView()->ShowIDList(absolute.get());
 }
 
 void TFolderView::Change(TFolderNode* node) {
@@ -675,15 +657,15 @@ void TFolderView::Edit(TFolderNode* node, const std::string* newText) {
     }
     const std::u16string wide = platform::toShellWide(*newText);
     LPITEMIDLIST raw = nullptr;
-    const HRESULT hr = folder->SetNameOf(this, old, wide.c_str(), renameFlags, &raw);
+    const HRESULT hr = folder->SetNameOf(this, old, wide.c_str(), SHGDN_VIEWRENAME, &raw);
     std::string name;
     if (SUCCEEDED(hr) && raw) {
         node->SetData(IdListPtr(raw));
         GetShellDisplayName(folder.get(), node->Data(), SHGDN_NORMAL, name);
         node->SetText(name);
-        if (FComboView && Selected()) {
+        if (ComboView() && Selected()) {
             IdListPtr absolute = AbsoluteIDList(Selected());
-            FComboView->ShowIDList(absolute.get());
+            ComboView()->ShowIDList(absolute.get());
         }
         emit OnRenamed(node);
     } else {
@@ -807,11 +789,11 @@ void TFolderView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 TFileView* TFolderView::FileView() const {
-    return FFileView;
+    return FFileLink.peer();
 }
 
 TComboView* TFolderView::ComboView() const {
-    return FComboView;
+    return FComboLink.peer();
 }
 
 TContextMenuEx* TFolderView::ContextMenu() const {
@@ -823,14 +805,10 @@ TDropSourceEx* TFolderView::DropSource() const {
 }
 
 void TFolderView::SetFileView(TFileView* view) {
-    if (view) {
-        FFileView = view;
-        view->FFolderView = this;
-    } else {
-        if (FFileView)
-            FFileView->FFolderView = nullptr;
-        FFileView = nullptr;
-    }
+    if (view)
+        FFileLink.link(view->FolderLink());
+    else
+        FFileLink.unlink();
 }
 
 void TFolderView::SetContextMenu(TContextMenuEx* menu) {

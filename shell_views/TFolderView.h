@@ -6,6 +6,7 @@
 #include "platform/shell/SystemImageList.h"
 #include "shell_ids/IdList.h"
 #include "shell_views/TFolderNode.h"
+#include "shell_views/ViewLink.h"
 
 #include <QPointer>
 #include <QTreeWidget>
@@ -89,12 +90,15 @@ public:
     // The node the open context menu belongs to, marked in the view; null while none is open.
     TFolderNode* MenuTarget() const { return FMenuTarget; }
 
-    // Properties. Setting a file list sets its back link to this tree; setting null clears the
-    // back link of the linked one. Linking a context menu or drag source turns RightClickSelect
-    // on (unlinking leaves it on); linking a drag source turns the view's own dragging off.
+    // Properties. Setting a file list links the two both ways (ViewLink.h: each drops an earlier
+    // partner); setting null unlinks the linked one. Linking a context menu or drag source turns
+    // RightClickSelect on (unlinking leaves it on); linking a drag source turns the view's own
+    // dragging off.
     TFileView* FileView() const;
     void SetFileView(TFileView* view);
     TComboView* ComboView() const;
+    // The tree's end of its link to a combo box, for TComboView::SetFolderView; link through that.
+    ViewLink<TFolderView, TComboView>& ComboLink() { return FComboLink; }
     TContextMenuEx* ContextMenu() const;
     void SetContextMenu(TContextMenuEx* menu);
     TDropSourceEx* DropSource() const;
@@ -162,8 +166,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    friend class TComboView;
-    friend class TFileView;
     friend class FolderNodeDelegate;
     friend class TFolderNode;
 
@@ -201,9 +203,9 @@ private:
     std::string PathOf(const TFolderNode* node) const;
     void SetMenuTarget(TFolderNode* node);
 
-    QPointer<TComboView> FComboView;
+    ViewLink<TFolderView, TComboView> FComboLink{this};
     bool FUpdating = false;
-    QPointer<TFileView> FFileView;
+    ViewLink<TFolderView, TFileView> FFileLink{this};
     QPointer<TContextMenuEx> FContextMenu;
     QPointer<TDropSourceEx> FDropSource;
     TFolderNode* FCurrentNode = nullptr;

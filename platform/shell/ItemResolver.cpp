@@ -1,6 +1,7 @@
 #include "platform/shell/ItemResolver.h"
 
 #include "platform/fs/DirStream.h"
+#include "platform/fs/PathText.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/shell/LinkFile.h"
 #include "platform/shell/ShellPaths.h"
@@ -25,12 +26,6 @@ FolderLocation ResolvedItem::asFolder() const {
     if (item.kind == ItemKind::Computer)
         return {FolderLocation::Kind::Computer, {}};
     return {FolderLocation::Kind::Directory, path};
-}
-
-std::string joinPath(const std::string& dir, const std::string& name) {
-    if (dir.empty() || dir.back() == '/')
-        return dir + name;
-    return dir + "/" + name;
 }
 
 bool writeChildPath(const std::string& dir, std::string_view name, char* out,
@@ -89,7 +84,7 @@ bool resolveItem(const FolderLocation& base, LPCITEMIDLIST list, ResolvedItem& o
             if (out.parent.kind == FolderLocation::Kind::Computer)
                 return false;
             if (withPaths)
-                out.path = joinPath(out.parent.path, std::string(view.name));
+                out.path = path::join(out.parent.path, view.name);
             break;
         }
         out.item = view;
@@ -124,7 +119,7 @@ std::string symlinkTargetName(int dirFd, const std::string& where) {
 
 bool describeEntry(int dirFd, const std::string& dir, const std::string& name, ItemData& out,
                    int& error) {
-    const std::string where = dirFd == AT_FDCWD ? joinPath(dir, name) : name;
+    const std::string where = dirFd == AT_FDCWD ? path::join(dir, name) : name;
     struct stat st {};
     if (fstatat(dirFd, where.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         error = errno;

@@ -37,10 +37,8 @@ struct ResolvedItem {
 bool resolveItem(const FolderLocation& base, LPCITEMIDLIST list, ResolvedItem& out,
                  bool withPaths = true);
 
-// "dir/name", without doubling the "/" of the root.
-std::string joinPath(const std::string& dir, const std::string& name);
-// Writes joinPath(dir, name) and a NUL into `out` when it fits in `capacity` bytes; else false and
-// `out` empty.
+// Writes platform::path::join(dir, name) and a NUL into `out` when it fits in `capacity` bytes;
+// else false and `out` empty.
 bool writeChildPath(const std::string& dir, std::string_view name, char* out, std::size_t capacity);
 
 // Describes the entry `name` of the directory `dir` (open as `dirFd`, or AT_FDCWD with `dir`

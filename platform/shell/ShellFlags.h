@@ -11,6 +11,9 @@ inline constexpr SHGDNF SHGDN_INFOLDER = 0x1;      // the name within its folder
 inline constexpr SHGDNF SHGDN_FOREDITING = 0x1000; // the name to edit (as in-folder here)
 inline constexpr SHGDNF SHGDN_FORADDRESSBAR = 0x4000;
 inline constexpr SHGDNF SHGDN_FORPARSING = 0x8000; // a name ParseDisplayName accepts (a path)
+// The flags the tree and the file list pass to SetNameOf when the user renames an item. The
+// folders here ignore SetNameOf's flags; the value is fixed so that every rename passes the same.
+inline constexpr SHGDNF SHGDN_VIEWRENAME = 0x60;
 
 // EnumObjects: which children.
 using SHCONTF = DWORD;

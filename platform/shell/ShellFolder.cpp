@@ -1,6 +1,7 @@
 #include "platform/shell/ShellFolder.h"
 
 #include "platform/com/TaskAllocator.h"
+#include "platform/fs/PathText.h"
 #include "platform/fs/RenameInFolder.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/shell/ItemEnumerator.h"
@@ -38,11 +39,12 @@ ItemData volumeItem(const Volume& volume) {
         volume.label};
 }
 
-std::string lastComponent(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos || path.size() == 1)
-        return path;
-    return path.substr(slash + 1);
+// The name a directory, Home or a volume shows: the last component of its path. The root has
+// none and shows as "/"; a bare name (no "/") is its own last component.
+std::string shownName(const std::string& location) {
+    if (location == "/")
+        return location;
+    return path::lastComponent(location);
 }
 
 std::vector<std::string> splitPath(const std::string& path) {
@@ -93,7 +95,7 @@ HRESULT appendEntries(std::string dir, const std::vector<std::string>& parts, st
         if (id.empty())
             return hresultFromErrno(ENAMETOOLONG);
         bytes += id;
-        dir = joinPath(dir, parts[i]);
+        dir = path::join(dir, parts[i]);
     }
     return S_OK;
 }
@@ -203,19 +205,19 @@ std::string displayNameOf(const ResolvedItem& r, SHGDNF flags) {
         case FolderLocation::Kind::Computer:
             return parsing ? computerParsingName : "Computer";
         case FolderLocation::Kind::Directory:
-            return fullPath ? r.parent.path : lastComponent(r.parent.path);
+            return fullPath ? r.parent.path : shownName(r.parent.path);
         }
     }
     const ItemView& item = r.item;
     switch (item.kind) {
     case ItemKind::Home:
-        return fullPath ? r.path : lastComponent(r.path);
+        return fullPath ? r.path : shownName(r.path);
     case ItemKind::Computer:
         return parsing ? computerParsingName : "Computer";
     case ItemKind::Volume: {
         if (parsing)
             return r.path;
-        std::string shown = item.label.empty() ? lastComponent(r.path) : std::string(item.label);
+        std::string shown = item.label.empty() ? shownName(r.path) : std::string(item.label);
         if (shown.empty() || shown == "/")
             shown = "Root";
         return shown + " (" + r.path + ")";
@@ -486,7 +488,7 @@ HRESULT ShellFolder::SetNameOf(HWND owner, LPCITEMIDLIST item, const char16_t* n
         return renameHresult(result);
     }
     int error = 0;
-    if (linkFile && !setLinkFileName(joinPath(dir, fileName), newName, error)) {
+    if (linkFile && !setLinkFileName(path::join(dir, fileName), newName, error)) {
         // The name and the file go together: the file takes its old name back.
         renameInFolder(dir, fileName, oldName);
         if (owner)

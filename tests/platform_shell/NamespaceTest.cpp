@@ -338,7 +338,7 @@ TEST_F(NamespaceTest, SetNameOfRenamesInPlaceAndNeverReplaces) {
         ASSERT_TRUE(item);
         LPITEMIDLIST renamed = nullptr;
         EXPECT_EQ(folder->SetNameOf(c.withOwner ? &owner : nullptr, item.get(), c.newName.c_str(),
-                                    0x60, &renamed),
+                                    SHGDN_VIEWRENAME, &renamed),
                   c.expected);
         IdListPtr renamedItem(renamed);
         if (c.resultingName) {
@@ -394,7 +394,8 @@ TEST_F(NamespaceTest, SetNameOfKeepsALinkFileALink) {
         ASSERT_TRUE(item);
         ASSERT_EQ(nameOf(folder.get(), item.get(), SHGDN_NORMAL), "Old");
         LPITEMIDLIST raw = nullptr;
-        EXPECT_EQ(folder->SetNameOf(&owner, item.get(), c.typed.c_str(), 0x60, &raw), c.expected);
+        EXPECT_EQ(folder->SetNameOf(&owner, item.get(), c.typed.c_str(), SHGDN_VIEWRENAME, &raw),
+                  c.expected);
         IdListPtr renamed(raw);
         std::ifstream taken(dir + "/Taken.desktop");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(taken), {}), "taken");

@@ -415,6 +415,15 @@ TEST_F(FolderTree, LinksFollowTheirPropertiesAndClearWhenTheLinkedObjectGoes) {
     ASSERT_EQ(files->shown.size(), before + 1) << "one new selection, shown once";
     EXPECT_TRUE(sameItem(files->shown.back().get(), parse(path("a/b")).get()));
 
+    // A second list takes the first one's place on both sides.
+    auto* other = new RecordingFileView(form.get());
+    tree->SetFileView(other);
+    EXPECT_EQ(files->FolderView(), nullptr);
+    EXPECT_EQ(other->FolderView(), tree);
+    delete other;
+    EXPECT_EQ(tree->FileView(), nullptr);
+    tree->SetFileView(files);
+
     tree->SetFileView(nullptr);
     EXPECT_EQ(files->FolderView(), nullptr);
     EXPECT_EQ(tree->FileView(), nullptr);
