@@ -17,7 +17,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev googletest tzdata
     xvfb xauth x11-utils imagemagick
-    desktop-file-utils man-db
+    desktop-file-utils man-db clang-format
     clang libclang-rt-14-dev
 )
 case $side in

@@ -21,4 +21,3 @@ template <> MenuMessages& Service<MenuMessages>::standard();
 inline MenuMessages& menuMessages() {
     return platform::Service<MenuMessages>::current();
 }
-

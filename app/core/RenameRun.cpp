@@ -126,8 +126,7 @@ RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& 
             // `watched` holds ascending positions; dot entries among them are passed over.
             while (nextWatched != listing.watched.end() && *nextWatched < position)
                 ++nextWatched;
-            const bool maybeList =
-                nextWatched != listing.watched.end() && *nextWatched == position;
+            const bool maybeList = nextWatched != listing.watched.end() && *nextWatched == position;
             line.clear();
             const bool renamed = !(maybeList && isResultList(folder.get(), name, resultList)) &&
                                  platform::renameInFolderAt(folder.get(), name, newName).ok();

@@ -15,8 +15,8 @@ RenameAt2Call renameAt2 = &::renameat2;
 
 // Called twice for every rename of a run: two scans of the name, no temporary.
 bool isSingleComponent(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 RenameResult failed(int error) {

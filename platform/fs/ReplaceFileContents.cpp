@@ -138,7 +138,8 @@ ReplaceResult replaceFileContents(const std::string& path, std::string_view byte
         return failure(error);
     }
     // The rename itself reaches the disk with the folder; a failure here changes nothing above.
-    const UniqueFd folder(open(path::folderForOpening(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd folder(
+        open(path::folderForOpening(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder)
         fsync(folder.get());
     return {true, 0};

@@ -32,8 +32,7 @@ private:
 // Answers the rename prompt with a fixed name.
 class AnsweringPrompt final : public platform::RenamePrompt {
 public:
-    explicit AnsweringPrompt(std::string answer)
-        : answer_(std::move(answer)) {}
+    explicit AnsweringPrompt(std::string answer) : answer_(std::move(answer)) {}
     bool askNewName(HWND, const std::string&, std::string& newName) override {
         newName = answer_;
         return true;
@@ -210,9 +209,10 @@ TEST_F(ChooserKeepsUp, AHomePathOpensUnderHomeWithComputerLeftFolded) {
         node = node->Parent();
     EXPECT_EQ(node->Text(), "home");
     const TFolderNode* root = form.FolderView1->Root();
-    for (int i = 0; i < root->Count(); ++i)
+    for (int i = 0; i < root->Count(); ++i) {
         if (root->Item(i)->Text() == "Computer")
             EXPECT_FALSE(root->Item(i)->isExpanded());
+    }
 }
 
 // With the home folder reached through a symbolic link, "上へ" stays in the Home branch, where

@@ -184,8 +184,9 @@ TEST_P(MenuCommands, RereadTheFoldersTheyChanged) {
     } else {
         EXPECT_TRUE(renamed.empty());
     }
-    if (!c.bAfter.empty())
+    if (!c.bAfter.empty()) {
         EXPECT_EQ(childTexts(child(a, c.bAfter)), c.childrenOfB);
+    }
     EXPECT_TRUE(messages.errors.empty());
 }
 
