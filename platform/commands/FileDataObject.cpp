@@ -1,9 +1,9 @@
 #include "platform/commands/FileDataObject.h"
 
 #include "platform/com/ComPtr.h"
-#include "platform/commands/FileUrl.h"
 #include "platform/shell/DisplayName.h"
 #include "platform/shell/ShellMessages.h"
+#include "platform/text/FileUrl.h"
 
 #include <cerrno>
 #include <cstring>

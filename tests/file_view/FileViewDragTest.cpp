@@ -1,6 +1,6 @@
 #include "FileViewFixture.h"
 #include "MouseGestures.h"
-#include "platform/commands/FileUrl.h"
+#include "platform/text/FileUrl.h"
 #include "shell_menu/ShellMenuUnit.h"
 #include "shell_menu/TDropSourceEx.h"
 #include "shell_menu/TDropSourceObject.h"

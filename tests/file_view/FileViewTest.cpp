@@ -2,7 +2,7 @@
 #include "MouseGestures.h"
 #include "Recorders.h"
 #include "TestFiles.h"
-#include "platform/commands/FileUrl.h"
+#include "platform/text/FileUrl.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
