@@ -220,49 +220,52 @@ TEST_F(FileContextMenuTest, PasteCopiesIntoTheFolderAndCutMovesThenClears) {
     EXPECT_TRUE(seams.errors.empty());
 }
 
-// Clipboard data of another program: counts every read of the data itself. A file manager that
+// Clipboard data of another program: counts every read of the data itself in `reads`, which
+// outlives it (a paste of a cut clears the clipboard, which deletes the data). A file manager that
 // holds a cut may give its clipboard up once the data is read.
 class WatchedClipboardData final : public QMimeData {
 public:
-    explicit WatchedClipboardData(QByteArray gnome) : gnome_(std::move(gnome)) {}
+    WatchedClipboardData(QByteArray gnome, int& reads) : gnome_(std::move(gnome)), reads_(reads) {}
     QStringList formats() const override {
         return {QStringLiteral("x-special/gnome-copied-files"), QStringLiteral("text/plain")};
     }
     bool hasFormat(const QString& format) const override { return formats().contains(format); }
-    mutable int reads = 0;
 
 protected:
     QVariant retrieveData(const QString& format, QMetaType) const override {
-        ++reads;
+        ++reads_;
         return format == QStringLiteral("x-special/gnome-copied-files") ? QVariant(gnome_)
                                                                         : QVariant();
     }
 
 private:
     QByteArray gnome_;
+    int& reads_;
 };
 
 TEST_F(FileContextMenuTest, PasteIsOfferedFromTheFormatsAndReadsTheDataOnlyToPaste) {
     mkdir((work + "/into").c_str(), 0755);
     const std::string cut = box.root.path("elsewhere.txt");
     writeFile(cut, "moved");
-    auto* data = new WatchedClipboardData(
-        QByteArray("cut\n") + QByteArray::fromStdString(platform::fileUrlFromPath(cut)));
-    QGuiApplication::clipboard()->setMimeData(data); // the clipboard owns it
+    int reads = 0;
+    QGuiApplication::clipboard()->setMimeData(new WatchedClipboardData(
+        QByteArray("cut\n") + QByteArray::fromStdString(platform::fileUrlFromPath(cut)),
+        reads)); // the clipboard owns it
     ComPtr<IContextMenu> object = menuOf({"into"});
     HMENU menu = CreatePopupMenu();
     object->QueryContextMenu(menu, 0, first, 0x7FFF, CMF_EXPLORE);
     EXPECT_EQ(GetMenuState(menu, first + command::paste, MF_BYCOMMAND), MF_STRING);
     DestroyMenu(menu);
-    EXPECT_EQ(data->reads, 0) << "building the menu must not read the other program's data";
+    EXPECT_EQ(reads, 0) << "building the menu must not read the other program's data";
 
     ASSERT_EQ(invoke(object.get(), command::paste), S_OK);
-    EXPECT_GT(data->reads, 0);
+    EXPECT_GT(reads, 0);
     EXPECT_EQ(readFile(work + "/into/elsewhere.txt"), "moved");
     EXPECT_FALSE(exists(cut)) << "a cut elsewhere moves";
 
     // Formats that promise files while the data holds none: offered, then a clear refusal.
-    QGuiApplication::clipboard()->setMimeData(new WatchedClipboardData("copy\nhttp://host/x"));
+    QGuiApplication::clipboard()->setMimeData(
+        new WatchedClipboardData("copy\nhttp://host/x", reads));
     object = menuOf({"into"});
     EXPECT_TRUE(FAILED(invoke(object.get(), command::paste)));
     ASSERT_EQ(seams.errors.size(), 1u);
