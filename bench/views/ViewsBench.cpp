@@ -112,23 +112,7 @@ Result measure(CountingMalloc& counter, const std::function<void(Form&)>& prepar
     for (int i = 0; i < runs; ++i) {
         Form form;
         prepare(form);
-        QApplication::processEvents();
-        const long before = counter.allocations;
-        sawBusyCursor = false;
-        // Nodes are inserted while the shell's children are read: the cursor must be up then.
-        const QMetaObject::Connection watch =
-            QObject::connect(form.tree->model(), &QAbstractItemModel::rowsInserted, [] {
-                if (QGuiApplication::overrideCursor() &&
-                    QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
-                    sawBusyCursor = true;
-            });
-        const auto start = std::chrono::steady_clock::now();
-        work(form);
-        QApplication::processEvents(); // layout and painting of what changed
-        const auto end = std::chrono::steady_clock::now();
-        QObject::disconnect(watch);
-        results.push_back({std::chrono::duration<double, std::milli>(end - start).count(), 0,
-                           counter.allocations - before, sawBusyCursor});
+        results.push_back(once(counter, form, work));
     }
     std::sort(results.begin(), results.end(),
               [](const Result& a, const Result& b) { return a.ms < b.ms; });
