@@ -122,21 +122,25 @@ INSTANTIATE_TEST_SUITE_P(Paths, UnselectablePaths,
                              return std::string(info.param.name);
                          });
 
+// Renames the tree's selected folder by typing `name` into its label editor (F2, Return).
+void renameSelectedInPlace(TFolderView* tree, const QString& name) {
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_F2);
+    auto* editor =
+        qobject_cast<QLineEdit*>(tree->indexWidget(tree->indexFromItem(tree->Selected())));
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    editor->insert(name);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
 TEST_F(ChooserKeepsUp, ARenameInPlaceOfTheSelectedFolderShowsAndHandsBackTheNewPath) {
     TFolderOpenForm& form = makeDialog();
     form.FolderPath = path("home/a/b");
     std::string shown;
     const int result = show([&] {
-        TFolderView* tree = form.FolderView1;
-        tree->setFocus();
-        QTest::keyClick(tree, Qt::Key_F2);
-        auto* editor =
-            qobject_cast<QLineEdit*>(tree->indexWidget(tree->indexFromItem(tree->Selected())));
-        ASSERT_TRUE(editor);
-        editor->selectAll();
-        editor->insert("b2");
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        renameSelectedInPlace(form.FolderView1, "b2");
         shown = editText();
         QTest::mouseClick(form.ButtonOK, Qt::LeftButton);
     });
@@ -180,16 +184,7 @@ TEST_F(ChooserKeepsUp, AfterARefusedRenameTheFocusIsOnTheTree) {
     QWidget* focused = nullptr;
     const int result = show([&] {
         form.activateWindow();
-        TFolderView* tree = form.FolderView1;
-        tree->setFocus();
-        QTest::keyClick(tree, Qt::Key_F2);
-        auto* editor =
-            qobject_cast<QLineEdit*>(tree->indexWidget(tree->indexFromItem(tree->Selected())));
-        ASSERT_TRUE(editor);
-        editor->selectAll();
-        editor->insert("taken");
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
+        renameSelectedInPlace(form.FolderView1, "taken");
         // The control the dialog gives the focus to whenever it is active.
         focused = form.focusWidget();
     });
@@ -210,8 +205,9 @@ TEST_F(ChooserKeepsUp, AHomePathOpensUnderHomeWithComputerLeftFolded) {
     EXPECT_EQ(node->Text(), "home");
     const TFolderNode* root = form.FolderView1->Root();
     for (int i = 0; i < root->Count(); ++i) {
-        if (root->Item(i)->Text() == "Computer")
+        if (root->Item(i)->Text() == "Computer") {
             EXPECT_FALSE(root->Item(i)->isExpanded());
+        }
     }
 }
 
