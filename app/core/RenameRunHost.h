@@ -18,6 +18,16 @@ public:
     virtual void startLines(std::size_t total) { (void)total; }
     // `line` holds raw name bytes; it is valid only during the call.
     virtual void addListBoxLine(std::string_view line) = 0;
+    // Called right after the failure line of entry `number` (the line's own number) was added:
+    // `name` is the entry's raw name, `reason` says why it failed in the user's words (for
+    // example "img0500.hgl already exists" or the system's error text). Both are valid only
+    // during the call. A host without a window reports it on stderr; the window shows it on the
+    // line.
+    virtual void entryFailed(std::size_t number, std::string_view name, std::string_view reason) {
+        (void)number;
+        (void)name;
+        (void)reason;
+    }
     virtual void showMessage(MessageKind kind, const std::string& text) = 0;
     // Closes the main window, which writes the parameter file and ends the program.
     virtual void closeMainWindow() = 0;
