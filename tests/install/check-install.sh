@@ -48,6 +48,8 @@ grep -qF '<launchable type="desktop-id">extora.desktop</launchable>' "$prefix/$m
 # The folder actions open Extora on the folder; Dolphin needs its service menu executable.
 grep -qxF 'Exec=extora --folder %f' "$prefix/$action" || fail "$action does not run extora --folder"
 grep -qxF 'MimeTypes=inode/directory;' "$prefix/$action" || fail "$action is not for folders"
+# PCManFM 1.3 crashes on a Schemes key and labels the entry with its Tooltip.
+grep -q -e '^Schemes' -e '^Tooltip' "$prefix/$action" && fail "$action has a Schemes or Tooltip key"
 grep -qxF 'Exec=extora --folder %f' "$prefix/$servicemenu" ||
     fail "$servicemenu does not run extora --folder"
 [ -x "$prefix/$servicemenu" ] || fail "$servicemenu is not executable"
