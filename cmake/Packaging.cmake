@@ -105,11 +105,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${EXTORA_HOMEPAGE})
 # The libraries the binaries link come from dpkg-shlibdeps; these are what Qt loads at run time
 # and the program relies on: the SVG image plugin draws the window icon, the icon theme and the
-# MIME database give the chooser its icons and types.
+# MIME database give the chooser its icons and types, and the windows are laid out for Carlito
+# (the main window) and IPA Gothic (the chooser): with another font their texts are clipped.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, adwaita-icon-theme, shared-mime-info")
-# The window under Wayland, opening files with the desktop's programs, and the fonts the windows
-# are laid out for (Carlito for the main window, IPA Gothic for the chooser's Japanese texts).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, xdg-utils, fonts-crosextra-carlito, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, adwaita-icon-theme, shared-mime-info, \
+fonts-crosextra-carlito, fonts-ipafont-gothic")
+# The window under Wayland and opening files with the desktop's programs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 include(CPack)
