@@ -15,7 +15,8 @@ set(EXTORA_SCREENSHOT_URL "${EXTORA_HOMEPAGE}/raw/main/docs/screenshots"
     CACHE STRING "Where software centres fetch docs/screenshots/*.png from")
 set(EXTORA_MAINTAINER "The Extora developers <extora@example.org>"
     CACHE STRING "The Debian package's maintainer, \"Name <address>\"")
-# No license has been chosen yet; SPDX's form for "all rights reserved".
+# No license has been chosen yet; LicenseRef-proprietary is AppStream's name for one that grants
+# nothing.
 set(EXTORA_LICENSE "LicenseRef-proprietary"
     CACHE STRING "The project's license as an SPDX expression, for the AppStream record")
 
@@ -56,8 +57,8 @@ set(EXTORA_RELEASE_DATE ${year}-${month}-${day})
 
 # Files only the Debian package carries, in the form Debian wants them: the copyright file, the
 # changelog gzipped without a timestamp (gzip -n), and the override of the one lintian tag the
-# Dolphin service menu raises by design. CPack runs the script below after the install rules, so
-# `cmake --install` into any other prefix does not get them.
+# Dolphin service menu raises by design. Only CPack runs the script below, beside the install rules
+# when it stages the package, so `cmake --install` does not lay them out.
 set(extora_debian_dir ${PROJECT_BINARY_DIR}/debian)
 file(MAKE_DIRECTORY ${extora_debian_dir})
 configure_file(${extora_changelog} ${extora_debian_dir}/changelog.Debian COPYONLY)

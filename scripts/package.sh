@@ -16,9 +16,11 @@ export CFLAGS="$CPPFLAGS $CFLAGS" CXXFLAGS="$CPPFLAGS $CXXFLAGS"
 launcher=()
 command -v ccache >/dev/null &&
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Configured for /usr, where the package installs, so that any path the build derives from the
+# prefix (GNUInstallDirs' multiarch library folder, say) is the package's.
 rm -f "$dir"/CMakeCache.txt
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DEXTORA_TESTS=OFF -DEXTORA_BENCH=OFF \
-    -DEXTORA_FUZZ=OFF "${launcher[@]}" >/dev/null
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DEXTORA_TESTS=OFF -DEXTORA_BENCH=OFF -DEXTORA_FUZZ=OFF "${launcher[@]}" >/dev/null
 cmake --build "$dir" -j"${JOBS:-$(nproc)}"
 rm -f "$dir"/extora_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
