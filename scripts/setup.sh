@@ -4,6 +4,8 @@
 # Usage: scripts/setup.sh [run|test]
 #   run   what building and running the program needs (scripts/run.sh)
 #   test  that, plus what the tests, benchmarks, fuzzers and screenshots add (the default)
+# Building renders the bitmap icons with rsvg-convert (librsvg2-bin); the tests check the AppStream
+# record (appstream) and the Debian package (dpkg-dev for dpkg-shlibdeps, lintian, file).
 set -euo pipefail
 
 side=${1:-test}
@@ -13,12 +15,14 @@ run_packages=(
     libqt6svg6 qt6-wayland
     fonts-crosextra-carlito fonts-ipafont-gothic adwaita-icon-theme shared-mime-info
     xdg-utils
+    librsvg2-bin
 )
 test_packages=(
     libgtest-dev libgmock-dev googletest tzdata
     xvfb xauth x11-utils imagemagick
     desktop-file-utils man-db clang-format
     clang libclang-rt-14-dev
+    appstream lintian dpkg-dev file
 )
 case $side in
 run) packages=("${run_packages[@]}") ;;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks what a desktop and `man` will read there.
+# Installs the build into a temporary prefix and checks what a desktop, a software centre, a file
+# manager and `man` will read there.
 # Usage: check-install.sh CMAKE BUILD_DIR VERSION
 set -euo pipefail
 cmake=$1 build=$2 version=$3
@@ -11,8 +12,12 @@ fail() {
     echo "install: $*" >&2
     exit 1
 }
+metainfo=share/metainfo/io.github.extora.Extora.metainfo.xml
+action=share/file-manager/actions/extora.desktop
+servicemenu=share/kio/servicemenus/extora.desktop
 for f in bin/extora share/applications/extora.desktop \
-    share/icons/hicolor/scalable/apps/extora.svg share/man/man1/extora.1; do
+    share/icons/hicolor/scalable/apps/extora.svg share/man/man1/extora.1.gz \
+    $metainfo $action $servicemenu; do
     [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 [ -x "$prefix/bin/extora" ] || fail "bin/extora is not executable"
@@ -25,8 +30,43 @@ done
 grep -q '^Name\[de\]=' "$desktop" && grep -q '^Name\[ja\]=' "$desktop" ||
     fail "the desktop entry lacks its German or Japanese name"
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/extora.svg" || fail "the icon is no SVG"
+for size in 16 24 32 48 64 128 256; do
+    icon=share/icons/hicolor/${size}x${size}/apps/extora.png
+    [ -f "$prefix/$icon" ] || fail "$icon is missing"
+    file -b "$prefix/$icon" | grep -q "^PNG image data, $size x $size," ||
+        fail "$icon is no $size x $size PNG: $(file -b "$prefix/$icon")"
+done
 
-page=$prefix/share/man/man1/extora.1
+# The software centre's record: valid, for this version, naming the desktop entry it describes.
+appstreamcli validate --no-net "$prefix/$metainfo" >/dev/null ||
+    fail "appstreamcli rejects $metainfo: $(appstreamcli validate --no-net "$prefix/$metainfo")"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$prefix/$metainfo" ||
+    fail "$metainfo has no release $version"
+grep -qF '<launchable type="desktop-id">extora.desktop</launchable>' "$prefix/$metainfo" ||
+    fail "$metainfo does not launch extora.desktop"
+
+# The folder actions open Extora on the folder; Dolphin needs its service menu executable.
+grep -qxF 'Exec=extora --folder %f' "$prefix/$action" || fail "$action does not run extora --folder"
+grep -qxF 'MimeTypes=inode/directory;' "$prefix/$action" || fail "$action is not for folders"
+# PCManFM 1.3 crashes on a Schemes key and labels the entry with its Tooltip.
+grep -q -e '^Schemes' -e '^Tooltip' "$prefix/$action" && fail "$action has a Schemes or Tooltip key"
+grep -qxF 'Exec=extora --folder %f' "$prefix/$servicemenu" ||
+    fail "$servicemenu does not run extora --folder"
+[ -x "$prefix/$servicemenu" ] || fail "$servicemenu is not executable"
+
+# Installing makes Extora no handler of folders: the default for inode/directory is the same with
+# the prefix's entries (and their MIME cache) visible as without them.
+grep -q '^MimeType=' "$desktop" && fail "the desktop entry claims MIME types: $(grep '^MimeType=' "$desktop")"
+update-desktop-database "$prefix/share/applications"
+folder_handler() {
+    XDG_CONFIG_HOME=$prefix/config XDG_CONFIG_DIRS=$prefix/config XDG_CURRENT_DESKTOP= \
+        XDG_DATA_DIRS=$1 xdg-mime query default inode/directory
+}
+system_dirs=${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
+[ "$(folder_handler "$prefix/share:$system_dirs")" = "$(folder_handler "$system_dirs")" ] ||
+    fail "installing changes the default folder handler to $(folder_handler "$prefix/share:$system_dirs")"
+
+page=$prefix/share/man/man1/extora.1.gz
 warnings=$(MANPAGER=cat MANWIDTH=100 man --warnings -l "$page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man warns: $warnings"
 text=$(MANPAGER=cat MANWIDTH=100 man -l "$page" 2>/dev/null)
@@ -35,4 +75,4 @@ for expected in "extora $version" "SWITCHES" "/a folder" "/d old-ext" "--dry-run
     "XDG_CONFIG_HOME/extora/Extora.par" "XDG_STATE_HOME/extora/" "EXAMPLES"; do
     grep -qF -- "$expected" <<<"$text" || fail "the man page lacks \"$expected\""
 done
-echo "install: layout, desktop entry and man page are fine"
+echo "install: layout, desktop entry, icons, AppStream record, folder actions and man page are fine"

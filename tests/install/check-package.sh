@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build with cpack into a temporary folder and checks what apt
+# and lintian will see: the control fields, libraries found by dpkg-shlibdeps, the files Debian
+# requires, nothing outside /usr, and no lintian error.
+# Usage: check-package.sh CPACK BUILD_DIR VERSION
+set -euo pipefail
+cpack=$1 build=$2 version=$3
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+fail() {
+    echo "package: $*" >&2
+    exit 1
+}
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$out/cpack.log")"
+debs=("$out"/extora_"$version"-*_*.deb)
+[ -f "${debs[0]}" ] || fail "no extora_${version}-*.deb in $(ls "$out")"
+deb=${debs[0]}
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = extora ] || fail "Package is $(field Package)"
+[ "$(field Section)" = utils ] || fail "Section is $(field Section)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+for dep in 'libqt6widgets6 (>=' 'libc6 (>=' libqt6svg6; do
+    grep -qF "$dep" <<<"$(field Depends)" || fail "Depends lacks $dep: $(field Depends)"
+done
+
+files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for f in ./usr/bin/extora ./usr/share/doc/extora/copyright ./usr/share/doc/extora/changelog.Debian.gz \
+    ./usr/share/man/man1/extora.1.gz ./usr/share/applications/extora.desktop \
+    ./usr/share/metainfo/io.github.extora.Extora.metainfo.xml \
+    ./usr/share/icons/hicolor/256x256/apps/extora.png; do
+    grep -qxF "$f" <<<"$files" || fail "the package lacks $f"
+done
+outside=$(grep -v -e '^\./$' -e '^\./usr/' <<<"$files" || true)
+[ -z "$outside" ] && ! grep -q '^\./usr/local/' <<<"$files" ||
+    fail "the package installs outside /usr: $outside $(grep '^\./usr/local/' <<<"$files")"
+
+lintian --fail-on error "$deb" >"$out/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -v 'root privileges' "$out/lintian.log")"
+grep -v 'root privileges' "$out/lintian.log" || true
+echo "package: $(basename "$deb") is fine"
