@@ -38,6 +38,14 @@ protected:
         settings.AutoRun = true;
         return extora::runRename(settings, {folder, oldExt, "hgl"}, host, &store);
     }
+    // The journal at `path` as the store opens it, or nothing when the store refuses it.
+    std::optional<extora::JournalContents> readBack(const std::string& path) {
+        platform::UniqueFd file =
+            store.openJournal(path.substr(path.rfind('/') + 1), /*forMarking=*/true);
+        if (!file)
+            return std::nullopt;
+        return extora::readJournal(std::move(file), path);
+    }
     Events undo(bool dryRun = false) {
         RecordingHost host;
         const std::optional<extora::JournalContents> journal = store.newestNotUndone();
@@ -57,7 +65,7 @@ TEST_F(JournalTest, NamesOfAnyBytesAndATornTail) {
         {{"a b\n.001", "a b\n001.hgl"}, {"\xff\xfe.x", "\xff\xfex.hgl"}, {"c.001", "c001.hgl"}},
         "+-");
     writeFile(path, readFile(path) + "p 4 5 8 d.0"); // killed while writing a record
-    const std::optional<extora::JournalContents> journal = extora::readJournal(path);
+    const std::optional<extora::JournalContents> journal = readBack(path);
     ASSERT_TRUE(journal);
     EXPECT_EQ(journal->folder, "/some/folder\nwith a line feed");
     EXPECT_EQ(journal->device, 7u);
@@ -74,7 +82,7 @@ TEST_F(JournalTest, NamesOfAnyBytesAndATornTail) {
     EXPECT_TRUE(store.hasRunToUndo());
     ASSERT_TRUE(extora::markJournalUndone(*journal));
     EXPECT_FALSE(store.hasRunToUndo());
-    const std::optional<extora::JournalContents> marked = extora::readJournal(path);
+    const std::optional<extora::JournalContents> marked = readBack(path);
     ASSERT_TRUE(marked);
     EXPECT_TRUE(marked->undone);
     EXPECT_EQ(marked->pairs.size(), 3u);
@@ -89,8 +97,8 @@ TEST_F(JournalTest, TheNewestTenRunsAreKeptAndUndoneOnesAreSkipped) {
     const Names kept = store.journals();
     ASSERT_EQ(kept.size(), extora::JournalStore::runsKept);
     // Newest first: the last run renamed r11.001.
-    EXPECT_EQ(extora::readJournal(kept[0])->pairs[0].oldName, "r11.001");
-    EXPECT_EQ(extora::readJournal(kept[9])->pairs[0].oldName, "r2.001");
+    EXPECT_EQ(readBack(kept[0])->pairs[0].oldName, "r11.001");
+    EXPECT_EQ(readBack(kept[9])->pairs[0].oldName, "r2.001");
 
     EXPECT_EQ(undo(), (Events{"clear", "line:  1 r11001.hgl --> r11.001"}));
     EXPECT_EQ(undo(), (Events{"clear", "line:  1 r10001.hgl --> r10.001"}));

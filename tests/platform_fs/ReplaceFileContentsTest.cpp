@@ -128,7 +128,7 @@ TEST(ReplaceFileContents, AFileTheUserMayNotWriteIsNotReplaced) {
     const Case cases[] = {
         {"own file, read-only", true, 0444, false},
         {"another account's file", false, 0644, false},
-        {"another account's file the user may write", false, 0666, true},
+        {"another account's file the user may write", false, 0666, false},
     };
     TempDir dir;
     ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
