@@ -230,6 +230,20 @@ OwnFile openOwnFile(const std::string& path, int flags, mode_t mode, OwnFileUse 
     return openIn(place.folder.get(), place.name, flags, mode, use, place.descriptorLink);
 }
 
+bool ownFileWritable(const std::string& path) {
+    const TrustedPlace place = reachTrustedPlace(path, LinkTrust::OwnOrRoot);
+    if (!place.ok())
+        return false;
+    const int folder = place.folder.get();
+    const char* name = place.name.c_str();
+    const int noFollow = place.descriptorLink ? 0 : AT_SYMLINK_NOFOLLOW;
+    struct stat st {};
+    if (fstatat(folder, name, &st, noFollow) == 0)
+        return checkOwnFile(st, OwnFileUse::WrittenInPlace) == 0 &&
+               faccessat(folder, name, W_OK, AT_EACCESS) == 0;
+    return errno == ENOENT && faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 OwnFile openOwnFileAt(int folder, const std::string& name, int flags, OwnFileUse use) {
     if (name.empty() || name.find('/') != std::string::npos)
         return failedFile(EINVAL);

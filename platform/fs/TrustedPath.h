@@ -74,6 +74,11 @@ struct OwnFile {
 // LinkTrust::OwnOrRoot for WrittenInPlace and as OwnOrRootInUnsharedFolder for the others.
 OwnFile openOwnFile(const std::string& path, int flags, mode_t mode, OwnFileUse use);
 
+// Whether openOwnFile(path, O_WRONLY | O_CREAT, …, OwnFileUse::WrittenInPlace) would open a file,
+// told without opening or making anything: by the rule and the permission bits (a FIFO is
+// assumed to have a reader).
+bool ownFileWritable(const std::string& path);
+
 // Opens `name` in the folder `folder` (a descriptor from openPrivateFolder) for `use` as
 // openOwnFile does, without following a link at `name`.
 OwnFile openOwnFileAt(int folder, const std::string& name, int flags, OwnFileUse use);
