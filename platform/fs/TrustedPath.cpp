@@ -173,7 +173,13 @@ OwnFile openIn(int folder, const std::string& name, int flags, mode_t mode, OwnF
         return failedFile(ENOENT);
     if (fstat(file.fd.get(), &file.st) != 0)
         return failedFile(errno);
-    if (const int error = checkOwnFile(file.st, use); error != 0)
+    int error = checkOwnFile(file.st, use);
+    // A descriptor of the process's own was handed over by whoever started it (a redirection, a
+    // pipe, `sudo` keeping the user's terminal), not planted by another account: only its kind
+    // counts.
+    if (descriptorLink && (error == EACCES || error == EMLINK))
+        error = 0;
+    if (error != 0)
         return failedFile(error);
     return file;
 }
@@ -238,9 +244,11 @@ bool ownFileWritable(const std::string& path) {
     const char* name = place.name.c_str();
     const int noFollow = place.descriptorLink ? 0 : AT_SYMLINK_NOFOLLOW;
     struct stat st {};
-    if (fstatat(folder, name, &st, noFollow) == 0)
-        return checkOwnFile(st, OwnFileUse::WrittenInPlace) == 0 &&
-               faccessat(folder, name, W_OK, AT_EACCESS) == 0;
+    if (fstatat(folder, name, &st, noFollow) == 0) {
+        const int error = checkOwnFile(st, OwnFileUse::WrittenInPlace);
+        const bool kindOnly = place.descriptorLink && (error == EACCES || error == EMLINK);
+        return (error == 0 || kindOnly) && faccessat(folder, name, W_OK, AT_EACCESS) == 0;
+    }
     return errno == ENOENT && faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0;
 }
 

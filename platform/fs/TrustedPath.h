@@ -18,7 +18,8 @@
 // - the file at the end is opened without following a link and without waiting (O_NOFOLLOW,
 //   O_NONBLOCK) and checked on its descriptor (OwnFileUse says what may be there).
 // A link of the process's own descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N) names no path
-// (a pipe, a terminal): it is opened following it, and what it leads to is checked the same way.
+// (a pipe, a terminal): it is opened following it, and only the kind of what it leads to is
+// checked, since whoever started the process handed that descriptor over.
 namespace platform {
 
 enum class LinkTrust {

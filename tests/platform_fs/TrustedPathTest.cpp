@@ -128,6 +128,22 @@ TEST(TrustedPath, TheUsersOwnPlacesAndDevicesAreWritten) {
             EXPECT_EQ(readFile(path), "line\r\n");
         }
     }
+    // A descriptor the process was handed is written whoever owns what it leads to: here a FIFO
+    // of another account, open for reading too so that it has a reader.
+    const std::string fifo = dir.path("their fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    ASSERT_EQ(chown(fifo.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+    const int handed = open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(handed, 0);
+    platform::TextFileWriter piped;
+    EXPECT_TRUE(piped.create("/dev/fd/" + std::to_string(handed)));
+    EXPECT_FALSE(platform::TextFileWriter().create(fifo)) << "the same FIFO by its own name";
+    piped.writeLine("piped");
+    EXPECT_TRUE(piped.close());
+    char buffer[16] = {};
+    EXPECT_EQ(read(handed, buffer, sizeof buffer - 1), 7);
+    close(handed);
+
     // Relative to the current directory.
     const std::string before = get_current_dir_name();
     ASSERT_EQ(chdir(dir.path("own").c_str()), 0);
