@@ -121,6 +121,8 @@ TrustedPlace walk(const std::string& path, LinkTrust trust, bool followLast) {
                 folder = openStart(true, folderStat);
                 if (!folder)
                     return failed(errno);
+                if (!ownOrRoot(folderStat))
+                    return failed(EACCES);
             }
             pushComponents(rest, target);
             continue;
