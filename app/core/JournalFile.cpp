@@ -2,6 +2,7 @@
 
 #include "platform/fs/UniqueFd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
@@ -12,18 +13,18 @@
 namespace extora {
 namespace {
 
-// Reads the whole file; journals are written only by this program, but a corrupt one is not
-// allowed to take unbounded memory either: a regular file only.
-std::optional<std::string> readRegularFile(const std::string& path) {
-    const platform::UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+// Reads the file open as `fd` from its start, at most maxJournalBytes: a journal the store let
+// through is a regular file of the user's, but it may still grow while it is read.
+std::optional<std::string> readFromStart(int fd) {
     struct stat st {};
-    if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     std::string bytes;
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    bytes.resize(std::min(static_cast<std::size_t>(st.st_size), maxJournalBytes));
     std::size_t got = 0;
     while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+        const ssize_t n =
+            ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -97,12 +98,13 @@ bool readOutcomes(Cursor& in, JournalContents& journal, std::size_t& firstOpen) 
 
 } // namespace
 
-std::optional<JournalContents> readJournal(const std::string& path) {
-    const std::optional<std::string> bytes = readRegularFile(path);
+std::optional<JournalContents> readJournal(platform::UniqueFd file, const std::string& path) {
+    const std::optional<std::string> bytes = readFromStart(file.get());
     if (!bytes)
         return std::nullopt;
     JournalContents journal;
     journal.path = path;
+    journal.file = std::move(file);
     Cursor in(*bytes);
     std::size_t folderLength = 0;
     unsigned long long device = 0, inode = 0;
@@ -140,13 +142,13 @@ std::optional<JournalContents> readJournal(const std::string& path) {
 }
 
 bool markJournalUndone(const JournalContents& journal) {
-    const platform::UniqueFd fd(open(journal.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!fd || ftruncate(fd.get(), static_cast<off_t>(journal.validLength)) != 0 ||
-        lseek(fd.get(), 0, SEEK_END) < 0)
+    const int fd = journal.file.get();
+    if (fd < 0 || ftruncate(fd, static_cast<off_t>(journal.validLength)) != 0)
         return false;
     constexpr std::string_view record = "undone\n";
-    return ::write(fd.get(), record.data(), record.size()) == static_cast<ssize_t>(record.size()) &&
-           fsync(fd.get()) == 0;
+    return ::pwrite(fd, record.data(), record.size(), static_cast<off_t>(journal.validLength)) ==
+               static_cast<ssize_t>(record.size()) &&
+           fsync(fd) == 0;
 }
 
 } // namespace extora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fs/UniqueFd.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,12 +34,21 @@ struct JournalContents {
     bool finished = false;          // the run wrote its "end" record
     bool undone = false;
     std::size_t validLength = 0; // bytes up to the end of the last complete record
+    // The descriptor the journal was read through (JournalStore checked it), which the "undone"
+    // record is written through: never the path, whose file may have been swapped meanwhile.
+    platform::UniqueFd file;
 };
 
-// Nothing when the file cannot be read or does not start with a journal header.
-std::optional<JournalContents> readJournal(const std::string& path);
+// No journal comes near this; a larger file is not read.
+inline constexpr std::size_t maxJournalBytes = std::size_t{1} << 30;
 
-// Appends the "undone" record, first cutting off an incomplete tail so the record is readable.
+// Reads the journal open as `file` from its start, at most maxJournalBytes of it, and keeps the
+// descriptor in the contents; `path` names it in messages. Nothing when it cannot be read or does
+// not start with a journal header. Open journals through JournalStore, which checks them.
+std::optional<JournalContents> readJournal(platform::UniqueFd file, const std::string& path);
+
+// Appends the "undone" record through the journal's descriptor, first cutting off an incomplete
+// tail so the record is readable. False when the descriptor is not open for writing.
 bool markJournalUndone(const JournalContents& journal);
 
 } // namespace extora

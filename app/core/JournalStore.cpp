@@ -1,13 +1,14 @@
 #include "app/core/JournalStore.h"
 
 #include "platform/fs/DirStream.h"
-#include "platform/fs/MakeFolders.h"
+#include "platform/fs/TrustedPath.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/fs/XdgDirs.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <string_view>
@@ -27,27 +28,58 @@ bool isJournalName(std::string_view name) {
 
 // Marking a journal undone cuts off any torn tail before the record, so "undone" is always its
 // last line: telling a journal undone needs only its last bytes.
-bool endsUndone(const std::string& path) {
-    const platform::UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+bool endsUndone(int fd) {
     constexpr std::string_view record = "\nundone\n";
     struct stat st {};
-    if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_size < static_cast<off_t>(record.size()))
+    if (fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(record.size()))
         return false;
     char tail[record.size()];
-    return pread(fd.get(), tail, sizeof tail, st.st_size - static_cast<off_t>(sizeof tail)) ==
+    return pread(fd, tail, sizeof tail, st.st_size - static_cast<off_t>(sizeof tail)) ==
                static_cast<ssize_t>(sizeof tail) &&
            std::string_view(tail, sizeof tail) == record;
 }
 
+std::string reasonText(int error) {
+    switch (error) {
+    case EACCES:
+        return "it is not a file of yours that only you can write";
+    case EMLINK:
+        return "it has more than one name (a hard link)";
+    case EFBIG:
+        return "it is larger than 1 GiB";
+    case EINVAL:
+    case EISDIR:
+        return "it is not a regular file";
+    default:
+        return std::strerror(error);
+    }
+}
+
 } // namespace
+
+JournalStore::JournalStore(std::string folder, Notes notes)
+    : folder_(std::move(folder)), notes_(std::move(notes)) {
+    if (!notes_)
+        notes_ = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+}
 
 std::string JournalStore::defaultFolder() {
     return platform::xdg::stateHome() + "/extora";
 }
 
+platform::UniqueFd JournalStore::openFolder() const {
+    platform::UniqueFd folder = platform::openPrivateFolder(folder_, false);
+    if (!folder && errno != ENOENT)
+        notes_("extora: the journal folder " + folder_ +
+               " is not used: it must be a folder of yours, not a link, that only you can write "
+               "(" +
+               std::strerror(errno) + ")");
+    return folder;
+}
+
 std::string JournalStore::newJournalPath() const {
-    if (!platform::makeFolders(folder_, 0700))
+    const platform::UniqueFd folder = platform::openPrivateFolder(folder_, true);
+    if (!folder)
         return {};
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -60,38 +92,97 @@ std::string JournalStore::newJournalPath() const {
     return folder_ + "/" + name;
 }
 
-std::vector<std::string> JournalStore::journals() const {
+std::vector<std::string> JournalStore::names(int folder) const {
     std::vector<std::string> names;
-    platform::DirStream dir(opendir(folder_.c_str()));
+    platform::DirStream dir(fdopendir(dup(folder)));
     if (!dir)
         return names;
+    rewinddir(dir.get());
     while (const dirent* entry = readdir(dir.get()))
         if (isJournalName(entry->d_name))
             names.emplace_back(entry->d_name);
     std::sort(names.begin(), names.end(), std::greater<>());
-    for (std::string& name : names)
-        name = folder_ + "/" + name;
     return names;
 }
 
+std::vector<std::string> JournalStore::journals() const {
+    const platform::UniqueFd folder = platform::openPrivateFolder(folder_, false);
+    if (!folder)
+        return {};
+    std::vector<std::string> paths = names(folder.get());
+    for (std::string& name : paths)
+        name = folder_ + "/" + name;
+    return paths;
+}
+
 void JournalStore::prune() const {
-    const std::vector<std::string> all = journals();
+    const platform::UniqueFd folder = platform::openPrivateFolder(folder_, false);
+    if (!folder)
+        return;
+    const std::vector<std::string> all = names(folder.get());
     for (std::size_t i = runsKept; i < all.size(); ++i)
-        unlink(all[i].c_str());
+        unlinkat(folder.get(), all[i].c_str(), 0);
+}
+
+platform::UniqueFd JournalStore::openJournalIn(int folder, const std::string& name,
+                                               bool forMarking) const {
+    platform::OwnFile file = platform::openOwnFileAt(folder, name, forMarking ? O_RDWR : O_RDONLY,
+                                                     platform::OwnFileUse::ReadBack);
+    // A journal that cannot be written (a read-only file system) is still read; only its mark
+    // fails then.
+    if (!file.fd && forMarking && (file.error == EACCES || file.error == EROFS))
+        file = platform::openOwnFileAt(folder, name, O_RDONLY, platform::OwnFileUse::ReadBack);
+    if (!file.fd) {
+        errno = file.error;
+        return {};
+    }
+    if (static_cast<unsigned long long>(file.st.st_size) > maxJournalBytes) {
+        errno = EFBIG;
+        return {};
+    }
+    return std::move(file.fd);
+}
+
+platform::UniqueFd JournalStore::openJournal(const std::string& name, bool forMarking) const {
+    const platform::UniqueFd folder = platform::openPrivateFolder(folder_, false);
+    if (!folder)
+        return {};
+    return openJournalIn(folder.get(), name, forMarking);
+}
+
+void JournalStore::skipped(const std::string& name, int error) const {
+    if (error == ENOENT) // removed since the listing: nothing to tell
+        return;
+    notes_("extora: skipping the journal " + folder_ + "/" + name + ": " + reasonText(error));
 }
 
 bool JournalStore::hasRunToUndo() const {
-    for (const std::string& path : journals())
-        if (!endsUndone(path))
+    const platform::UniqueFd folder = openFolder();
+    if (!folder)
+        return false;
+    for (const std::string& name : names(folder.get())) {
+        const platform::UniqueFd journal = openJournalIn(folder.get(), name, false);
+        if (!journal)
+            skipped(name, errno);
+        else if (!endsUndone(journal.get()))
             return true;
+    }
     return false;
 }
 
 std::optional<JournalContents> JournalStore::newestNotUndone() const {
-    for (const std::string& path : journals()) {
-        if (endsUndone(path))
+    const platform::UniqueFd folder = openFolder();
+    if (!folder)
+        return std::nullopt;
+    for (const std::string& name : names(folder.get())) {
+        platform::UniqueFd file = openJournalIn(folder.get(), name, true);
+        if (!file) {
+            skipped(name, errno);
             continue;
-        std::optional<JournalContents> journal = readJournal(path);
+        }
+        if (endsUndone(file.get()))
+            continue;
+        std::optional<JournalContents> journal = readJournal(std::move(file), folder_ + "/" + name);
         if (journal && !journal->undone)
             return journal;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/core/JournalFile.h"
+#include "platform/fs/UniqueFd.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,30 +14,52 @@ namespace extora {
 // The folder that keeps the journals of the latest runs, one file per run named
 // "run-<nanoseconds since 1970, 20 digits>-<process id>.journal", so that the names sort in the
 // order the runs started.
+//
+// Journals are trusted as the user's own only where nobody else can have put them (the rule of
+// trust, platform/fs/TrustedPath.h): the folder and its parent are used only when each is a
+// folder, not a link, of the user's that neither group nor others can write (made 0700 when
+// missing); a journal is read only when it is a regular file of the user's with one name and at
+// most maxJournalBytes, opened without following a link or waiting. A journal that fails is
+// skipped with one note, and a folder that fails holds no journals.
 class JournalStore {
 public:
     static constexpr std::size_t runsKept = 10;
+    // Where the notes about skipped journals and a refused folder go (one line each, no newline).
+    using Notes = std::function<void(const std::string& line)>;
 
-    explicit JournalStore(std::string folder) : folder_(std::move(folder)) {}
+    // Notes go to stderr unless `notes` is given.
+    explicit JournalStore(std::string folder, Notes notes = {});
     // $XDG_STATE_HOME/extora (~/.local/state/extora by default).
     static std::string defaultFolder();
 
     const std::string& folder() const { return folder_; }
 
     // Creates the folder (and its parents, mode 0700) when missing and returns the path for the
-    // journal of a run starting now; empty, with errno set, when the folder cannot be made.
+    // journal of a run starting now; empty, with errno set, when the folder cannot be made or
+    // fails the rule above.
     std::string newJournalPath() const;
-    // The journal files, newest first.
+    // The journal files, newest first; none when the folder fails the rule.
     std::vector<std::string> journals() const;
     // Removes the oldest journals beyond `runsKept`.
     void prune() const;
     // True when some kept journal has not been undone (read from the journals' last bytes only).
     bool hasRunToUndo() const;
-    // The newest journal whose run has not been undone, if any.
+    // The newest journal whose run has not been undone, if any, read through its checked
+    // descriptor (kept in the contents for the "undone" record).
     std::optional<JournalContents> newestNotUndone() const;
+    // The journal `name` (a name journals() lists, without the folder) opened by the rule for
+    // reading and, with `forMarking`, for writing the "undone" record; nothing, with errno set
+    // (EACCES, EMLINK, EINVAL, EFBIG, …), when it fails the rule.
+    platform::UniqueFd openJournal(const std::string& name, bool forMarking) const;
 
 private:
+    platform::UniqueFd openFolder() const;
+    std::vector<std::string> names(int folder) const;
+    platform::UniqueFd openJournalIn(int folder, const std::string& name, bool forMarking) const;
+    void skipped(const std::string& name, int error) const;
+
     std::string folder_;
+    Notes notes_;
 };
 
 } // namespace extora

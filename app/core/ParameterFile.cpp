@@ -4,9 +4,9 @@
 #include "platform/fs/MakeFolders.h"
 #include "platform/fs/PathText.h"
 #include "platform/fs/ReplaceFileContents.h"
-#include "platform/fs/TrustedLinks.h"
+#include "platform/fs/TrustedPath.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
 
 namespace extora {
 
@@ -41,12 +41,12 @@ std::string formatParameterText(const ParameterValues& values) {
 }
 
 std::optional<ParameterValues> loadParameterFile(const std::string& path) {
-    const platform::ResolvedPath resolved =
-        platform::followTrustedLinks(path, platform::LinkTrust::OwnOrRootLinkInUnsharedFolder);
-    if (!resolved.ok)
+    const platform::OwnFile file =
+        platform::openOwnFile(path, O_RDONLY, 0, platform::OwnFileUse::Settings);
+    if (!file.fd)
         return std::nullopt;
     const std::optional<std::string> bytes =
-        platform::readFileBytes(resolved.path, maxParameterFileBytes);
+        platform::readFileBytes(file.fd.get(), maxParameterFileBytes);
     if (!bytes)
         return std::nullopt;
     return parseParameterText(*bytes);
@@ -57,7 +57,8 @@ bool saveParameterFile(const std::string& path, const ParameterValues& values) {
     // user's, so only the missing levels are made, for the user alone.
     // A folder that cannot be made shows as the save's own failure.
     platform::makeFolders(platform::path::folderForOpening(path), 0700);
-    return platform::replaceFileContents(path, formatParameterText(values)).ok;
+    // Never writable by group or others: such a file would not be read back (loadParameterFile).
+    return platform::replaceFileContents(path, formatParameterText(values), 0644).ok;
 }
 
 } // namespace extora

@@ -28,14 +28,16 @@ std::string formatParameterText(const ParameterValues& values);
 // No four settings come near this; a larger file is not a parameter file.
 inline constexpr std::size_t maxParameterFileBytes = 1024 * 1024;
 
-// Nothing when the file cannot be opened, is no regular file (a FIFO, a device, a folder), is
-// larger than maxParameterFileBytes, or is reached through a symbolic link that is not the
-// user's or root's or lies in a folder others can write.
+// Nothing when the file cannot be opened or is not one the user's settings may come from, by the
+// rule of trust (TrustedPath.h): a regular file of the user's or root's that neither group nor
+// others can write, reached through the user's or root's folders and links (links only in folders
+// neither group nor others can write); nothing too when it is larger than maxParameterFileBytes.
 std::optional<ParameterValues> loadParameterFile(const std::string& path);
 
 // Writes the four lines to `path`, creating it (and its missing folders) when missing, through a
-// new file renamed over the old one, following links as loadParameterFile does: when it cannot be
-// written, false, and the previous settings stay in the file whole.
+// new file renamed over the old one, following links as loadParameterFile does, and never with
+// write permission for group or others (so that it is read back): when it cannot be written,
+// false, and the previous settings stay in the file whole.
 bool saveParameterFile(const std::string& path, const ParameterValues& values);
 
 } // namespace extora

@@ -4,6 +4,7 @@
 #include "app/core/RenameRules.h"
 #include "platform/fs/DirStream.h"
 #include "platform/fs/DirectoryExists.h"
+#include "platform/fs/TrustedPath.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/fs/WildcardPattern.h"
 
@@ -230,14 +231,7 @@ ListInFolder locateList(const std::string& fileListFname, int folder) {
 
 // The run creates the list before it renames anything; true when it could.
 bool listCreatable(const std::string& fileListFname) {
-    struct stat st {};
-    if (stat(fileListFname.c_str(), &st) == 0)
-        return !S_ISDIR(st.st_mode) && access(fileListFname.c_str(), W_OK) == 0;
-    const std::size_t slash = fileListFname.rfind('/');
-    const std::string parent = slash == std::string::npos ? "."
-                               : slash == 0               ? "/"
-                                                          : fileListFname.substr(0, slash);
-    return access(parent.c_str(), W_OK | X_OK) == 0;
+    return platform::ownFileWritable(fileListFname);
 }
 
 bool ownedByOther(int folder, const std::string& name) {

@@ -373,12 +373,16 @@ struct FileTransfer::Run {
             fail(failure("Cannot remove", path, errno));
             return false;
         }
-        // A file written to since it was copied would lose what was written.
-        const bool unchanged =
-            sameObject(st, copied.st) &&
-            (!S_ISREG(st.st_mode) ||
-             (st.st_size == copied.st.st_size && st.st_mtim.tv_sec == copied.st.st_mtim.tv_sec &&
-              st.st_mtim.tv_nsec == copied.st.st_mtim.tv_nsec));
+        // A file written to since it was copied would lose what was written. The change time
+        // too: a rewrite of the same size whose modification time was put back (touch -r)
+        // still moves it, and nobody can set it.
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        const bool unchanged = sameObject(st, copied.st) &&
+                               (!S_ISREG(st.st_mode) || (st.st_size == copied.st.st_size &&
+                                                         same(st.st_mtim, copied.st.st_mtim) &&
+                                                         same(st.st_ctim, copied.st.st_ctim)));
         if (!unchanged) {
             leave(path);
             return false;

@@ -17,8 +17,12 @@ std::optional<std::string> readFileBytes(const std::string& path, std::size_t ma
     UniqueFd fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd)
         return std::nullopt;
+    return readFileBytes(fd.get(), maxBytes);
+}
+
+std::optional<std::string> readFileBytes(int fd, std::size_t maxBytes) {
     struct stat st {};
-    if (fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
         static_cast<unsigned long long>(st.st_size) > maxBytes)
         return std::nullopt;
     // The size can grow after the check: the reading itself is bounded too.
@@ -26,7 +30,7 @@ std::optional<std::string> readFileBytes(const std::string& path, std::size_t ma
     char chunk[16 * 1024];
     while (bytes.size() <= maxBytes) {
         const std::size_t want = std::min(sizeof chunk, maxBytes + 1 - bytes.size());
-        const ssize_t n = ::read(fd.get(), chunk, want);
+        const ssize_t n = ::read(fd, chunk, want);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

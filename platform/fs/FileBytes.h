@@ -13,4 +13,7 @@ namespace platform {
 // content at the bytes read so far.
 std::optional<std::string> readFileBytes(const std::string& path, std::size_t maxBytes);
 
+// The same for the file open as `fd`, read from where its offset stands.
+std::optional<std::string> readFileBytes(int fd, std::size_t maxBytes);
+
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/fs/ReplaceFileContents.h"
 
-#include "platform/fs/PathText.h"
-#include "platform/fs/TrustedLinks.h"
+#include "platform/fs/TrustedPath.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <atomic>
@@ -45,14 +44,14 @@ ReplaceResult rewriteInPlace(UniqueFd fd, std::string_view bytes) {
     return {true, 0};
 }
 
-// Creates a new, empty file beside `target` under a name nobody else uses (0666 less the umask);
-// `tempPath` receives its name.
-UniqueFd createBeside(const std::string& target, std::string& tempPath) {
+// Creates a new, empty file beside `name` in `folder` under a name nobody else uses (`mode` less
+// the umask); `tempName` receives its name.
+UniqueFd createBeside(int folder, const std::string& name, mode_t mode, std::string& tempName) {
     static std::atomic<unsigned> counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = target + ".new-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-        UniqueFd fd(
-            open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        tempName = name + ".new-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+        UniqueFd fd(openat(folder, tempName.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (!fd && errno == EEXIST)
             continue;
         return fd;
@@ -61,9 +60,10 @@ UniqueFd createBeside(const std::string& target, std::string& tempPath) {
     return UniqueFd();
 }
 
-// Gives the new file the owner, group and permission bits of the file it replaces; false when
+// Gives the new file the owner, group and permission bits of the file it replaces (none of the
+// permission bits beyond `maxMode`); false when
 // the owner or group cannot be kept (a file of another account, a group the user is not in).
-bool takeOverIdentity(int temp, const struct stat& old) {
+bool takeOverIdentity(int temp, const struct stat& old, mode_t maxMode) {
     struct stat now {};
     if (fstat(temp, &now) != 0)
         return false;
@@ -71,13 +71,13 @@ bool takeOverIdentity(int temp, const struct stat& old) {
         fchown(temp, old.st_uid, old.st_gid) != 0)
         return false;
     // After the owner: a change of owner clears the set-id bits.
-    return fchmod(temp, old.st_mode & 07777) == 0;
+    return fchmod(temp, old.st_mode & 07777 & (maxMode | ~0777U)) == 0;
 }
 
-// Fills `temp`, flushes it to the disk and renames it over `target`; 0 or the errno of the step
+// Fills `temp`, flushes it to the disk and renames it over `name`; 0 or the errno of the step
 // that failed. Flushed before the rename, so that after a crash the name holds the old content or
 // the new one, whole.
-int writeAndRename(UniqueFd temp, const std::string& tempPath, const std::string& target,
+int writeAndRename(UniqueFd temp, int folder, const std::string& tempName, const std::string& name,
                    std::string_view bytes) {
     int error = 0;
     if (!writeAll(temp.get(), bytes, error))
@@ -86,62 +86,65 @@ int writeAndRename(UniqueFd temp, const std::string& tempPath, const std::string
         return errno;
     if (::close(temp.release()) != 0)
         return errno;
-    if (rename(tempPath.c_str(), target.c_str()) != 0)
+    if (renameat(folder, tempName.c_str(), folder, name.c_str()) != 0)
         return errno;
     return 0;
 }
 
 } // namespace
 
-ReplaceResult replaceFileContents(const std::string& path, std::string_view bytes) {
-    if (path.empty() || path.find('\0') != std::string::npos)
-        return failure(ENOENT);
-    const ResolvedPath resolved =
-        followTrustedLinks(path, LinkTrust::OwnOrRootLinkInUnsharedFolder);
-    if (!resolved.ok)
-        return failure(resolved.error);
-    const std::string& target = resolved.path;
+ReplaceResult replaceFileContents(const std::string& path, std::string_view bytes, mode_t maxMode) {
+    const TrustedPlace place = reachTrustedPlace(path, LinkTrust::OwnOrRootInUnsharedFolder);
+    if (!place.ok())
+        return failure(place.error);
+    const int folder = place.folder.get();
+    const std::string& name = place.name;
 
     // An existing file is replaced only when the user may write it, as a plain write needs.
-    UniqueFd existing(
-        open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    UniqueFd existing(openat(folder, name.c_str(),
+                             O_WRONLY | (place.descriptorLink ? 0 : O_NOFOLLOW) | O_NONBLOCK |
+                                 O_NOCTTY | O_CLOEXEC));
     struct stat old {};
+    // Whether the file may be rewritten in place when it cannot be replaced: by the rule of
+    // trust, only a file of the user's with no other name (or a device such as /dev/null).
+    int inPlace = 0;
     if (!existing) {
         if (errno != ENOENT)
             return failure(errno);
     } else if (fstat(existing.get(), &old) != 0) {
         return failure(errno);
-    } else if (!S_ISREG(old.st_mode) || old.st_nlink > 1) {
-        // A device, or a file with further names that a new file would part from: in place.
-        return rewriteInPlace(std::move(existing), bytes);
+    } else {
+        inPlace = checkOwnFile(old, OwnFileUse::WrittenInPlace);
+        if (!S_ISREG(old.st_mode))
+            return inPlace == 0 ? rewriteInPlace(std::move(existing), bytes) : failure(inPlace);
     }
 
-    std::string tempPath;
-    UniqueFd temp = createBeside(target, tempPath);
+    std::string tempName;
+    UniqueFd temp = createBeside(folder, name, maxMode, tempName);
     if (!temp) {
         const int error = errno;
         if ((error == EACCES || error == EPERM) && existing)
-            return rewriteInPlace(std::move(existing), bytes);
+            return inPlace == 0 ? rewriteInPlace(std::move(existing), bytes) : failure(inPlace);
         return failure(error);
     }
     if (existing) {
-        if (!takeOverIdentity(temp.get(), old)) {
+        if (!takeOverIdentity(temp.get(), old, maxMode)) {
             temp.reset();
-            unlink(tempPath.c_str());
-            return rewriteInPlace(std::move(existing), bytes);
+            unlinkat(folder, tempName.c_str(), 0);
+            return inPlace == 0 ? rewriteInPlace(std::move(existing), bytes) : failure(inPlace);
         }
         existing.reset();
     }
 
-    if (const int error = writeAndRename(std::move(temp), tempPath, target, bytes); error != 0) {
-        unlink(tempPath.c_str());
+    if (const int error = writeAndRename(std::move(temp), folder, tempName, name, bytes);
+        error != 0) {
+        unlinkat(folder, tempName.c_str(), 0);
         return failure(error);
     }
     // The rename itself reaches the disk with the folder; a failure here changes nothing above.
-    const UniqueFd folder(
-        open(path::folderForOpening(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder)
-        fsync(folder.get());
+    const UniqueFd listing(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (listing)
+        fsync(listing.get());
     return {true, 0};
 }
 

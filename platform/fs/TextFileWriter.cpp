@@ -1,6 +1,6 @@
 #include "platform/fs/TextFileWriter.h"
 
-#include "platform/fs/TrustedLinks.h"
+#include "platform/fs/TrustedPath.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -25,37 +25,25 @@ bool TextFileWriter::create(const std::string& path) {
         error_ = ENOENT;
         return false;
     }
-    const ResolvedPath resolved = followTrustedLinks(path, LinkTrust::OwnLinkOrUnsharedFolder);
-    if (!resolved.ok) {
-        error_ = resolved.error;
+    OwnFile file = openOwnFile(path, O_WRONLY | O_CREAT, 0666, OwnFileUse::WrittenInPlace);
+    if (!file.fd) {
+        error_ = file.error;
         return false;
     }
-    // Not O_TRUNC: whose file it is is known only once it is open. O_NOFOLLOW: a link planted
-    // at the name since the check above makes the open fail instead of being followed.
-    UniqueFd fd(open(resolved.path.c_str(),
-                     O_WRONLY | O_CREAT | (resolved.openFollowing ? 0 : O_NOFOLLOW) | O_NONBLOCK |
-                         O_NOCTTY | O_CLOEXEC,
-                     0666));
-    struct stat st {};
-    if (!fd || fstat(fd.get(), &st) != 0) {
-        error_ = errno;
-        return false;
-    }
+    const struct stat& st = file.st;
     if (S_ISREG(st.st_mode)) {
-        if (st.st_uid != geteuid()) {
-            error_ = EACCES;
-            return false;
-        }
-        if (ftruncate(fd.get(), 0) != 0) {
+        // Emptied only now that it is known to be the user's own file with no other name.
+        if (!file.created && ftruncate(file.fd.get(), 0) != 0) {
             error_ = errno;
             return false;
         }
     } else {
-        // A FIFO with its reader: from here on, writes wait for the reader as in a pipe.
-        const int flags = fcntl(fd.get(), F_GETFL);
+        // A FIFO with its reader, a terminal: from here on, writes wait as in a pipe.
+        const int flags = fcntl(file.fd.get(), F_GETFL);
         if (flags >= 0)
-            fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+            fcntl(file.fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     }
+    UniqueFd fd = std::move(file.fd);
     fd_ = std::move(fd);
     device_ = st.st_dev;
     inode_ = st.st_ino;

@@ -18,11 +18,12 @@ public:
     ~TextFileWriter();
 
     // Creates `path`, emptying it when it exists; relative paths are taken from the current
-    // directory. Returns false, with errno in error(), when it cannot be created. Safe where
-    // others can write the folder:
-    // - a symbolic link at `path` that is not the user's is not followed in a folder that others
-    //   can write (EACCES);
-    // - an existing regular file of another account is not emptied (EACCES);
+    // directory. Returns false, with errno in error(), when it cannot be created. The path is
+    // walked by the rule of trust (TrustedPath.h), so it is safe where others can write a folder:
+    // - a folder or link on the way that is not the user's or root's is not passed (EACCES);
+    // - what is at the name must be a regular file of the user's with no other name (EACCES,
+    //   EMLINK), a FIFO of the user's or a character device of the user's or root's
+    //   (/dev/null, a terminal); /dev/stdout and /dev/fd/N lead where the descriptor leads;
     // - a FIFO is opened without waiting: with nobody reading it, it cannot be made (ENXIO);
     //   with a reader the lines go to that reader.
     bool create(const std::string& path);

@@ -1,4 +1,5 @@
 #include "RecordingHost.h"
+#include "SecondAccount.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 #include "app/core/JournalStore.h"
@@ -7,8 +8,11 @@
 #include "app/core/UndoRun.h"
 
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +42,14 @@ protected:
         settings.AutoRun = true;
         return extora::runRename(settings, {folder, oldExt, "hgl"}, host, &store);
     }
+    // The journal at `path` as the store opens it, or nothing when the store refuses it.
+    std::optional<extora::JournalContents> readBack(const std::string& path) {
+        platform::UniqueFd file =
+            store.openJournal(path.substr(path.rfind('/') + 1), /*forMarking=*/true);
+        if (!file)
+            return std::nullopt;
+        return extora::readJournal(std::move(file), path);
+    }
     Events undo(bool dryRun = false) {
         RecordingHost host;
         const std::optional<extora::JournalContents> journal = store.newestNotUndone();
@@ -57,7 +69,7 @@ TEST_F(JournalTest, NamesOfAnyBytesAndATornTail) {
         {{"a b\n.001", "a b\n001.hgl"}, {"\xff\xfe.x", "\xff\xfex.hgl"}, {"c.001", "c001.hgl"}},
         "+-");
     writeFile(path, readFile(path) + "p 4 5 8 d.0"); // killed while writing a record
-    const std::optional<extora::JournalContents> journal = extora::readJournal(path);
+    const std::optional<extora::JournalContents> journal = readBack(path);
     ASSERT_TRUE(journal);
     EXPECT_EQ(journal->folder, "/some/folder\nwith a line feed");
     EXPECT_EQ(journal->device, 7u);
@@ -74,7 +86,7 @@ TEST_F(JournalTest, NamesOfAnyBytesAndATornTail) {
     EXPECT_TRUE(store.hasRunToUndo());
     ASSERT_TRUE(extora::markJournalUndone(*journal));
     EXPECT_FALSE(store.hasRunToUndo());
-    const std::optional<extora::JournalContents> marked = extora::readJournal(path);
+    const std::optional<extora::JournalContents> marked = readBack(path);
     ASSERT_TRUE(marked);
     EXPECT_TRUE(marked->undone);
     EXPECT_EQ(marked->pairs.size(), 3u);
@@ -89,8 +101,8 @@ TEST_F(JournalTest, TheNewestTenRunsAreKeptAndUndoneOnesAreSkipped) {
     const Names kept = store.journals();
     ASSERT_EQ(kept.size(), extora::JournalStore::runsKept);
     // Newest first: the last run renamed r11.001.
-    EXPECT_EQ(extora::readJournal(kept[0])->pairs[0].oldName, "r11.001");
-    EXPECT_EQ(extora::readJournal(kept[9])->pairs[0].oldName, "r2.001");
+    EXPECT_EQ(readBack(kept[0])->pairs[0].oldName, "r11.001");
+    EXPECT_EQ(readBack(kept[9])->pairs[0].oldName, "r2.001");
 
     EXPECT_EQ(undo(), (Events{"clear", "line:  1 r11001.hgl --> r11.001"}));
     EXPECT_EQ(undo(), (Events{"clear", "line:  1 r10001.hgl --> r10.001"}));
@@ -132,6 +144,166 @@ TEST_F(JournalTest, UndoNeverRenamesInAnotherFolderOfTheSamePath) {
     EXPECT_EQ(undo(), Events{"warning:" + std::string(resolved) + "Folder does not exist!"});
     EXPECT_EQ(entries(folder), Names{"a001.hgl"});
     EXPECT_TRUE(store.hasRunToUndo());
+}
+
+// Runs `body` in a child process that is stopped after ten seconds: a reader that waits on a
+// FIFO or dies on a huge file fails the test instead of hanging or ending it.
+bool finishesWell(const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        alarm(10);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Two accounts in one group. The other account plants a journal that would have the user's
+// undo rename keep/.bashrc to keep/bashrc.off; the user's store must not take it.
+TEST(JournalAttack, JournalsInFoldersOthersControlAreNotUsed) {
+    struct Case {
+        const char* name;
+        // Prepares the state folder `state` (the store is state/extora) and returns the folder
+        // in which the attacker then makes extora/ and the journal, "" to use state itself.
+        std::function<std::string(const TempDir&, const std::string& state)> prepare;
+    };
+    const Case cases[] = {
+        {"the state folder made 0777",
+         [](const TempDir&, const std::string& state) {
+             EXPECT_EQ(mkdir(state.c_str(), 0777), 0);
+             EXPECT_EQ(chmod(state.c_str(), 0777), 0);
+             return std::string();
+         }},
+        {"the state folder a shared folder, extora/ made by the attacker",
+         [](const TempDir&, const std::string& state) {
+             EXPECT_EQ(mkdir(state.c_str(), 0775), 0);
+             EXPECT_EQ(chown(state.c_str(), 0, SecondAccount::gid), 0);
+             EXPECT_EQ(chmod(state.c_str(), 0775), 0);
+             return std::string();
+         }},
+        {"the state folder a link to a folder of the attacker's",
+         [](const TempDir& dir, const std::string& state) {
+             const std::string theirs = dir.path("theirs");
+             EXPECT_EQ(mkdir(theirs.c_str(), 0755), 0);
+             EXPECT_EQ(chown(theirs.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+             EXPECT_EQ(symlink(theirs.c_str(), state.c_str()), 0);
+             return theirs;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+        const std::string keep = dir.path("keep");
+        ASSERT_EQ(mkdir(keep.c_str(), 0755), 0);
+        writeFile(keep + "/.bashrc", "user's shell settings\n");
+        struct stat keepStat {};
+        ASSERT_EQ(stat(keep.c_str(), &keepStat), 0);
+        const std::string state = dir.path("state");
+        std::string planted = c.prepare(dir, state);
+        planted = (planted.empty() ? state : planted) + "/extora";
+        ASSERT_TRUE(SecondAccount::run([&] {
+            extora::RenameJournal journal;
+            if (mkdir(planted.c_str(), 0777) != 0 ||
+                !journal.create(planted + "/run-00000000000000000001-1.journal", keep,
+                                keepStat.st_dev, keepStat.st_ino))
+                return false;
+            journal.addPair(1, "bashrc.off", ".bashrc");
+            journal.addOutcome(true);
+            return journal.writeBlock() && journal.finish(1, 0);
+        }));
+
+        std::vector<std::string> notes;
+        const extora::JournalStore store(state + "/extora",
+                                         [&](const std::string& line) { notes.push_back(line); });
+        EXPECT_FALSE(store.hasRunToUndo());
+        const std::optional<extora::JournalContents> journal = store.newestNotUndone();
+        EXPECT_FALSE(journal);
+        if (journal) {
+            RecordingHost host;
+            extora::runUndo(*journal, host, false);
+        }
+        EXPECT_EQ(entries(keep), Names{".bashrc"});
+        ASSERT_EQ(notes.size(), 2u);
+        EXPECT_NE(notes[0].find("is not used"), std::string::npos) << notes[0];
+        // Nor does a run write its journal there.
+        EXPECT_EQ(store.newJournalPath(), "");
+    }
+}
+
+TEST_F(JournalTest, JournalsThatAreNoPlainFilesOfTheUsersAreSkippedWithANote) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string& path)> make;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; },
+         "it is not a regular file"},
+        {"a sparse 100 GB file",
+         [](const std::string& path) {
+             writeFile(path, "extora-journal 1\n");
+             return truncate(path.c_str(), 100LL << 30) == 0;
+         },
+         "it is larger than 1 GiB"},
+        {"another account's file",
+         [](const std::string& path) {
+             writeFile(path, "extora-journal 1\n");
+             return chown(path.c_str(), SecondAccount::uid, SecondAccount::gid) == 0;
+         },
+         "it is not a file of yours that only you can write"},
+        {"a second name of another file",
+         [&](const std::string& path) {
+             writeFile(dir.path("other"), "extora-journal 1\n");
+             return link(dir.path("other").c_str(), path.c_str()) == 0;
+         },
+         "it has more than one name (a hard link)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(store.newJournalPath(), "");
+        const std::string path = dir.path("state/extora/run-99999999999999999999-1.journal");
+        ASSERT_TRUE(c.make(path));
+        EXPECT_TRUE(finishesWell([&] {
+            std::vector<std::string> notes;
+            const extora::JournalStore watched(
+                store.folder(), [&](const std::string& line) { notes.push_back(line); });
+            const bool none = !watched.hasRunToUndo() && !watched.newestNotUndone();
+            return none && notes.size() == 2 && notes[0] == notes[1] &&
+                   notes[0] == "extora: skipping the journal " + path + ": " + c.reason;
+        }));
+        std::remove(path.c_str());
+    }
+}
+
+// A journal swapped for a hard link of another file while its run is being undone: the
+// "undone" record goes to the journal that was read, not to the file now at its name.
+TEST_F(JournalTest, TheUndoneRecordGoesToTheJournalThatWasRead) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    ASSERT_EQ(run().entries, 1u);
+    const std::string path = store.journals().at(0);
+    const std::string original = readFile(path);
+    std::optional<extora::JournalContents> journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+
+    const std::string other = dir.path("other");
+    writeFile(other, "another file of the user's\n");
+    ASSERT_EQ(link(other.c_str(), (path + ".tmp").c_str()), 0);
+    ASSERT_EQ(rename((path + ".tmp").c_str(), path.c_str()), 0);
+    RecordingHost host;
+    EXPECT_TRUE(extora::runUndo(*journal, host, false).markedUndone);
+
+    EXPECT_EQ(readFile(other), "another file of the user's\n");
+    struct stat st {};
+    ASSERT_EQ(fstat(journal->file.get(), &st), 0);
+    std::string marked(static_cast<std::size_t>(st.st_size), '\0');
+    ASSERT_EQ(pread(journal->file.get(), marked.data(), marked.size(), 0),
+              static_cast<ssize_t>(marked.size()));
+    EXPECT_EQ(marked, original + "undone\n");
+    EXPECT_EQ(entries(folder), Names{"a.001"});
 }
 
 } // namespace

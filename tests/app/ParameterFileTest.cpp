@@ -120,3 +120,79 @@ TEST(ParameterFile, WhatIsNoParameterFileCannotBeOpened) {
 }
 
 } // namespace
+
+namespace {
+
+// Two accounts in one group and a shared folder holding a shared copy of the program: settings
+// another account could have written are not the user's, so they are not read (the same as a
+// file that cannot be opened: the caller warns and keeps the defaults).
+TEST(ParameterFile, SettingsOthersCouldHaveWrittenAreNotRead) {
+    struct Case {
+        const char* name;
+        bool byAttacker; // written by the other account, else by the user
+        mode_t mode;
+        bool inAttackersFolder;
+        bool read;
+    };
+    const Case cases[] = {
+        {"the user's own file", false, 0644, false, true},
+        {"another account's file anyone can write", true, 0666, false, false},
+        {"another account's file", true, 0644, false, false},
+        {"the user's file anyone can write", false, 0666, false, false},
+        {"the user's file its group can write", false, 0664, false, false},
+        {"the user's file in a folder another account made", false, 0644, true, false},
+    };
+    const ParameterValues planted{"/home/user", "*", "hgl", ".bashrc"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+        const std::string team = dir.path("team");
+        ASSERT_EQ(mkdir(team.c_str(), 0775), 0);
+        ASSERT_EQ(chown(team.c_str(), 0, SecondAccount::gid), 0);
+        ASSERT_EQ(chmod(team.c_str(), 0775), 0);
+        std::string folder = team;
+        if (c.inAttackersFolder) {
+            folder = team + "/extora";
+            ASSERT_TRUE(SecondAccount::run([&] { return mkdir(folder.c_str(), 0777) == 0; }));
+        }
+        const std::string path = folder + "/Extora.par";
+        const std::string text = extora::formatParameterText(planted);
+        const auto write = [&] {
+            writeFile(path, text);
+            return chmod(path.c_str(), c.mode) == 0;
+        };
+        if (c.byAttacker)
+            ASSERT_TRUE(SecondAccount::run(write));
+        else
+            ASSERT_TRUE(write());
+
+        const std::optional<ParameterValues> loaded = extora::loadParameterFile(path);
+        EXPECT_EQ(loaded.has_value(), c.read);
+        if (c.read) {
+            EXPECT_EQ(loaded, planted);
+        }
+    }
+}
+
+// Saved settings are read back whatever the umask: the file is never made writable by group
+// or others, and a save takes those bits away from an older file.
+TEST(ParameterFile, SavedFilesAreNeverWritableByOthers) {
+    TempDir dir;
+    const std::string path = dir.path("Extora.par");
+    const mode_t old = umask(0);
+    const bool saved = extora::saveParameterFile(path, {"/a", "*", "hgl", ""});
+    umask(old);
+    ASSERT_TRUE(saved);
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    ASSERT_EQ(chmod(path.c_str(), 0664), 0);
+    EXPECT_EQ(extora::loadParameterFile(path), std::nullopt);
+    ASSERT_TRUE(extora::saveParameterFile(path, {"/b", "*", "hgl", ""}));
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    EXPECT_EQ(extora::loadParameterFile(path)->folder, "/b");
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +33,10 @@ TEST_F(RenamePreviewTest, ChecksStopLikeTheRunsAndCreateNothing) {
         Events events;
     };
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    // A list with a second name is one the run refuses (the rule of trust): so does the preview.
+    TempDir elsewhere;
+    writeFile(elsewhere.path("list.txt"), "");
+    ASSERT_EQ(link(elsewhere.path("list.txt").c_str(), elsewhere.path("other").c_str()), 0);
     const Case cases[] = {
         {"folder missing",
          dir.path("absent"),
@@ -42,6 +47,10 @@ TEST_F(RenamePreviewTest, ChecksStopLikeTheRunsAndCreateNothing) {
          dir.path("absent/l.txt"),
          {"warning:" + dir.path("absent/l.txt") + "File cannot be made!"}},
         {"list is a folder", folder, folder, {"warning:" + folder + "File cannot be made!"}},
+        {"list with a second name",
+         folder,
+         elsewhere.path("list.txt"),
+         {"warning:" + elsewhere.path("list.txt") + "File cannot be made!"}},
         {"list creatable: not created", folder, dir.path("l.txt"), {"clear"}},
     };
     for (const Case& c : cases) {

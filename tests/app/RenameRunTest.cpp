@@ -150,28 +150,36 @@ TEST_F(RenameRunTest, ResultListFileBytes) {
 TEST_F(RenameRunTest, ResultListInsideTheFolderIsListedButStaysAtItsName) {
     touch("a.txt");
     touch("list.txt", "old lines");
-    // A second name of the same file (a hard link) is the list as well.
-    ASSERT_EQ(link(dir.path("list.txt").c_str(), dir.path("c.txt").c_str()), 0);
     settings.FileListFname = dir.path("list.txt");
     const RunResult result = run("txt", "old");
-    EXPECT_EQ(result.entries, 3u);
-    EXPECT_EQ(result.errors, 2u);
-    EXPECT_EQ(entries(), (Names{"atxt.old", "c.txt", "list.txt"}));
-    EXPECT_EQ(linesWithoutNumbers(), (Names{"  a.txt --> atxt.old", "* c.txt", "* list.txt"}));
-    EXPECT_EQ(host.events[host.events.size() - 2], "confirm:2 error generation");
-    // The file holds every line of the run, its own failure lines included.
+    EXPECT_EQ(result.entries, 2u);
+    EXPECT_EQ(result.errors, 1u);
+    EXPECT_EQ(entries(), (Names{"atxt.old", "list.txt"}));
+    EXPECT_EQ(linesWithoutNumbers(), (Names{"  a.txt --> atxt.old", "* list.txt"}));
+    ASSERT_GE(host.events.size(), 2u);
+    EXPECT_EQ(host.events[host.events.size() - 2], "confirm:1 error generation");
+    // The file holds every line of the run, its own failure line included.
     std::string expected;
     for (const std::string& line : lines())
         expected += line + "\r\n";
     EXPECT_EQ(readFile(dir.path("list.txt")), expected);
 
-    // Named through a hard link in another folder: recognised by its file, not by its name.
+    // Named through a link in another folder: recognised by its file, not by its name.
     TempDir other;
-    ASSERT_EQ(link(dir.path("list.txt").c_str(), other.path("outside.txt").c_str()), 0);
+    ASSERT_EQ(symlink(dir.path("list.txt").c_str(), other.path("outside.txt").c_str()), 0);
     host.events.clear();
     settings.FileListFname = other.path("outside.txt");
     run("txt", "x");
-    EXPECT_EQ(linesWithoutNumbers(), (Names{"* c.txt", "* list.txt"}));
+    EXPECT_EQ(linesWithoutNumbers(), (Names{"* list.txt"}));
+
+    // A list with a second name (a hard link) is not written in place: the other name's file
+    // would change with it.
+    ASSERT_EQ(link(dir.path("list.txt").c_str(), dir.path("c.txt").c_str()), 0);
+    host.events.clear();
+    settings.FileListFname = dir.path("list.txt");
+    run("txt", "x");
+    EXPECT_EQ(host.events, (Names{"warning:" + dir.path("list.txt") + "File cannot be made!"}));
+    EXPECT_EQ(entries(), (Names{"atxt.old", "c.txt", "list.txt"}));
 }
 
 TEST_F(RenameRunTest, EmptyFolderStillCreatesTheResultList) {

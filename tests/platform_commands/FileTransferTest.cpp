@@ -297,6 +297,38 @@ TEST_F(FileTransferTest, ACutToAnotherDeviceRemovesOnlyTheEntriesItCopiedUnchang
     EXPECT_EQ(readFile(other.path("d/sub/c")), "c");
 }
 
+// A file rewritten in place after its copy, with the same size and its modification time put
+// back (touch -r), is not removed: the copy holds the old content, and only the change time,
+// which nobody can set, shows the rewrite.
+TEST_F(FileTransferTest, ACutToAnotherDeviceKeepsAFileRewrittenWithItsTimePutBack) {
+    SmallTmpfs other("1m");
+    if (!other.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const std::string file = src + "/report.txt";
+    writeFile(file, "version 1");
+    FileTransfer transfer;
+    transfer.setStepHook([&](FileTransfer::Step step, const std::string& path) {
+        if (step != FileTransfer::Step::SourceCopied || path != file)
+            return;
+        struct stat before {};
+        ASSERT_EQ(stat(file.c_str(), &before), 0);
+        // The change time moves in steps of the file system's clock: make sure it moves.
+        usleep(20000);
+        const int fd = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(pwrite(fd, "version 2", 9, 0), 9);
+        close(fd);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    });
+    const FileTransfer::Result result = transfer.paste({file}, other.path(), true);
+
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("left in place"), std::string::npos) << result.error;
+    EXPECT_EQ(readFile(file), "version 2");
+    EXPECT_EQ(readFile(other.path("report.txt")), "version 1");
+}
+
 // The removal after a cut to another file system finds a copied folder still in place, and
 // then the folder is swapped for a link to the user's documents: the removal leaves the link
 // and the documents alone.

@@ -128,7 +128,7 @@ TEST(ReplaceFileContents, AFileTheUserMayNotWriteIsNotReplaced) {
     const Case cases[] = {
         {"own file, read-only", true, 0444, false},
         {"another account's file", false, 0644, false},
-        {"another account's file the user may write", false, 0666, true},
+        {"another account's file the user may write", false, 0666, false},
     };
     TempDir dir;
     ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
@@ -194,6 +194,25 @@ TEST(ReplaceFileContents, FollowsOnlyLinksNobodyElseCouldHavePlanted) {
         EXPECT_TRUE(S_ISLNK(st.st_mode));
         EXPECT_EQ(entries(folder), std::vector<std::string>{"Extora.par"});
     }
+}
+
+} // namespace
+
+namespace {
+
+// A second name planted at the parameter file's place (a hard link to another file of the user's,
+// where fs.protected_hardlinks=0 lets another account make one): the save replaces the name and
+// leaves the other file alone, as it is never written in place.
+TEST(ReplaceFileContents, AFileWithASecondNameIsReplacedNotWrittenThrough) {
+    TempDir dir;
+    const std::string bashrc = dir.path(".bashrc");
+    writeFile(bashrc, "user's shell settings\n");
+    const std::string path = dir.path("Extora.par");
+    ASSERT_EQ(link(bashrc.c_str(), path.c_str()), 0);
+
+    ASSERT_TRUE(platform::replaceFileContents(path, "settings\r\n").ok);
+    EXPECT_EQ(readFile(path), "settings\r\n");
+    EXPECT_EQ(readFile(bashrc), "user's shell settings\n");
 }
 
 } // namespace

@@ -153,7 +153,7 @@ TEST(TextFileWriter, NeitherFollowsPlantedLinksNorEmptiesOthersFiles) {
     constexpr uid_t noLink = 1;
     const Case cases[] = {
         {"another account's link in a folder others can write", 0777, SecondAccount::uid, 0, false},
-        {"another account's link in a folder of its owner", 0755, SecondAccount::uid, 0, true},
+        {"another account's link in an unshared folder", 0755, SecondAccount::uid, 0, false},
         {"own link in a folder others can write", 0777, 0, 0, true},
         {"another account's file", 0777, noLink, SecondAccount::uid, false},
         {"own file", 0777, noLink, 0, true},

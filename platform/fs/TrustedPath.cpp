@@ -1,0 +1,301 @@
+#include "platform/fs/TrustedPath.h"
+
+#include "platform/fs/MakeFolders.h"
+#include "platform/fs/PathText.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// As many links as the kernel follows in one path.
+constexpr int maxLinks = 40;
+
+bool ownOrRoot(const struct stat& st) {
+    return st.st_uid == geteuid() || st.st_uid == 0;
+}
+
+bool writableByOthers(const struct stat& st) {
+    return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Pushes the components of `path` so that the first one is taken next (the stack's back); a
+// path ending in "/" ends with "." (the folder itself).
+void pushComponents(std::vector<std::string>& stack, const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::size_t end = slash == std::string::npos ? path.size() : slash;
+        if (end > start)
+            parts.push_back(path.substr(start, end - start));
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    if (!path.empty() && path.back() == '/' && !parts.empty())
+        parts.emplace_back(".");
+    stack.insert(stack.end(), parts.rbegin(), parts.rend());
+}
+
+// The target text of the link open as `link` (O_PATH | O_NOFOLLOW), read from the link itself
+// so that a link swapped in meanwhile is never read.
+bool readLinkAt(int link, std::string& target) {
+    std::vector<char> buffer(PATH_MAX);
+    for (;;) {
+        const ssize_t n = readlinkat(link, "", buffer.data(), buffer.size());
+        if (n < 0)
+            return false;
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            target.assign(buffer.data(), static_cast<std::size_t>(n));
+            if (target.empty())
+                errno = ENOENT;
+            return !target.empty();
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+TrustedPlace failed(int error) {
+    TrustedPlace place;
+    place.error = error != 0 ? error : EINVAL;
+    return place;
+}
+
+UniqueFd openStart(bool absolute, struct stat& st) {
+    UniqueFd fd(open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (fd && fstat(fd.get(), &st) != 0)
+        fd.reset();
+    return fd;
+}
+
+TrustedPlace walk(const std::string& path, LinkTrust trust, bool followLast) {
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return failed(ENOENT);
+    struct stat folderStat {};
+    UniqueFd folder = openStart(path[0] == '/', folderStat);
+    if (!folder)
+        return failed(errno);
+    if (!ownOrRoot(folderStat))
+        return failed(EACCES);
+    std::vector<std::string> rest;
+    pushComponents(rest, path);
+    if (rest.empty())
+        rest.emplace_back(".");
+    int links = 0;
+    while (!rest.empty()) {
+        std::string name = std::move(rest.back());
+        rest.pop_back();
+        const bool last = rest.empty();
+        UniqueFd entry(openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!entry) {
+            if (last && errno == ENOENT)
+                return {std::move(folder), std::move(name), false, 0};
+            return failed(errno);
+        }
+        struct stat st {};
+        if (fstat(entry.get(), &st) != 0)
+            return failed(errno);
+        if (S_ISLNK(st.st_mode)) {
+            if (last && !followLast)
+                return {std::move(folder), std::move(name), false, 0};
+            if (!ownOrRoot(st) ||
+                (trust == LinkTrust::OwnOrRootInUnsharedFolder && writableByOthers(folderStat)))
+                return failed(EACCES);
+            struct statfs fileSystem {};
+            if (last && fstatfs(entry.get(), &fileSystem) == 0 &&
+                fileSystem.f_type == PROC_SUPER_MAGIC)
+                return {std::move(folder), std::move(name), true, 0};
+            if (++links > maxLinks)
+                return failed(ELOOP);
+            std::string target;
+            if (!readLinkAt(entry.get(), target))
+                return failed(errno);
+            if (target[0] == '/') {
+                folder = openStart(true, folderStat);
+                if (!folder)
+                    return failed(errno);
+                if (!ownOrRoot(folderStat))
+                    return failed(EACCES);
+            }
+            pushComponents(rest, target);
+            continue;
+        }
+        if (last)
+            return {std::move(folder), std::move(name), false, 0};
+        if (!S_ISDIR(st.st_mode))
+            return failed(ENOTDIR);
+        if (!ownOrRoot(st))
+            return failed(EACCES);
+        folder = std::move(entry);
+        folderStat = st;
+    }
+    return failed(ENOENT);
+}
+
+OwnFile failedFile(int error) {
+    OwnFile file;
+    file.error = error != 0 ? error : EINVAL;
+    return file;
+}
+
+OwnFile openIn(int folder, const std::string& name, int flags, mode_t mode, OwnFileUse use,
+               bool descriptorLink) {
+    const int base = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                     (descriptorLink ? 0 : O_NOFOLLOW);
+    OwnFile file;
+    // Made here, the file is the user's own even where the file system gives it another owner.
+    // A name taken meanwhile is then opened as any existing file, and a name freed meanwhile is
+    // tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if ((flags & O_CREAT) != 0 && !descriptorLink) {
+            file.fd.reset(openat(folder, name.c_str(), base | O_CREAT | O_EXCL, mode));
+            if (file.fd) {
+                if (fstat(file.fd.get(), &file.st) != 0)
+                    return failedFile(errno);
+                file.created = true;
+                return file;
+            }
+            if (errno != EEXIST)
+                return failedFile(errno);
+        }
+        file.fd.reset(openat(folder, name.c_str(), base));
+        if (file.fd)
+            break;
+        if (errno != ENOENT || (flags & O_CREAT) == 0 || descriptorLink)
+            return failedFile(errno);
+    }
+    if (!file.fd)
+        return failedFile(ENOENT);
+    if (fstat(file.fd.get(), &file.st) != 0)
+        return failedFile(errno);
+    int error = checkOwnFile(file.st, use);
+    // A descriptor of the process's own was handed over by whoever started it (a redirection, a
+    // pipe, `sudo` keeping the user's terminal), not planted by another account: only its kind
+    // counts.
+    if (descriptorLink && (error == EACCES || error == EMLINK))
+        error = 0;
+    if (error != 0)
+        return failedFile(error);
+    return file;
+}
+
+// 0 when the folder open as `fd` is one of the user's private folders.
+int checkPrivateFolder(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        return errno;
+    if (S_ISLNK(st.st_mode))
+        return ELOOP;
+    if (!S_ISDIR(st.st_mode))
+        return ENOTDIR;
+    if (st.st_uid != geteuid() || writableByOthers(st))
+        return EACCES;
+    return 0;
+}
+
+} // namespace
+
+TrustedPlace reachTrustedPlace(const std::string& path, LinkTrust trust) {
+    return walk(path, trust, true);
+}
+
+int checkOwnFile(const struct stat& st, OwnFileUse use) {
+    const bool own = st.st_uid == geteuid();
+    switch (use) {
+    case OwnFileUse::WrittenInPlace:
+        if (S_ISREG(st.st_mode))
+            return !own ? EACCES : st.st_nlink > 1 ? EMLINK : 0;
+        if (S_ISFIFO(st.st_mode))
+            return own ? 0 : EACCES;
+        if (S_ISCHR(st.st_mode))
+            return ownOrRoot(st) ? 0 : EACCES;
+        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    case OwnFileUse::Settings:
+        if (!S_ISREG(st.st_mode))
+            return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return ownOrRoot(st) && !writableByOthers(st) ? 0 : EACCES;
+    case OwnFileUse::ReadBack:
+        if (!S_ISREG(st.st_mode))
+            return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return !own ? EACCES : st.st_nlink > 1 ? EMLINK : 0;
+    }
+    return EINVAL;
+}
+
+OwnFile openOwnFile(const std::string& path, int flags, mode_t mode, OwnFileUse use) {
+    const TrustedPlace place = reachTrustedPlace(path, use == OwnFileUse::WrittenInPlace
+                                                           ? LinkTrust::OwnOrRoot
+                                                           : LinkTrust::OwnOrRootInUnsharedFolder);
+    if (!place.ok())
+        return failedFile(place.error);
+    return openIn(place.folder.get(), place.name, flags, mode, use, place.descriptorLink);
+}
+
+bool ownFileWritable(const std::string& path) {
+    const TrustedPlace place = reachTrustedPlace(path, LinkTrust::OwnOrRoot);
+    if (!place.ok())
+        return false;
+    const int folder = place.folder.get();
+    const char* name = place.name.c_str();
+    const int noFollow = place.descriptorLink ? 0 : AT_SYMLINK_NOFOLLOW;
+    struct stat st {};
+    if (fstatat(folder, name, &st, noFollow) == 0) {
+        const int error = checkOwnFile(st, OwnFileUse::WrittenInPlace);
+        const bool kindOnly = place.descriptorLink && (error == EACCES || error == EMLINK);
+        return (error == 0 || kindOnly) && faccessat(folder, name, W_OK, AT_EACCESS) == 0;
+    }
+    return errno == ENOENT && faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+OwnFile openOwnFileAt(int folder, const std::string& name, int flags, OwnFileUse use) {
+    if (name.empty() || name.find('/') != std::string::npos)
+        return failedFile(EINVAL);
+    return openIn(folder, name, flags & ~O_CREAT, 0, use, false);
+}
+
+UniqueFd openPrivateFolder(const std::string& path, bool make) {
+    const std::string folderPath = path::withoutTrailingSlashes(path);
+    if (make)
+        makeFolders(folderPath, 0700); // what it could not make fails below
+    const TrustedPlace parent =
+        walk(path::folderForOpening(folderPath), LinkTrust::OwnOrRootInUnsharedFolder, false);
+    if (!parent.ok()) {
+        errno = parent.error;
+        return UniqueFd();
+    }
+    const UniqueFd parentFd(
+        openat(parent.folder.get(), parent.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!parentFd)
+        return UniqueFd();
+    if (const int error = checkPrivateFolder(parentFd.get()); error != 0) {
+        errno = error;
+        return UniqueFd();
+    }
+    UniqueFd folder(openat(parentFd.get(), path::lastComponent(folderPath).c_str(),
+                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder) {
+        if (errno == ENOTDIR) {
+            // A link at the name: O_NOFOLLOW with O_DIRECTORY answers ENOTDIR for it.
+            struct stat st {};
+            if (fstatat(parentFd.get(), path::lastComponent(folderPath).c_str(), &st,
+                        AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISLNK(st.st_mode))
+                errno = ELOOP;
+        }
+        return UniqueFd();
+    }
+    if (const int error = checkPrivateFolder(folder.get()); error != 0) {
+        errno = error;
+        return UniqueFd();
+    }
+    return folder;
+}
+
+} // namespace platform
