@@ -15,9 +15,11 @@ WindowModule::WindowModule(const std::string& executablePath) {
     }
     const std::string path = platform::path::join(directoryPart(directoryPart(executablePath)),
                                                   "lib/extora/extora-window.so");
-    // RTLD_LOCAL: the module's copies of the core stay its own; RTLD_NOW: a missing Qt library
-    // shows here, not halfway through the window.
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // RTLD_LOCAL: the module's copies of the core stay its own. RTLD_LAZY: binding every symbol
+    // of Qt at once would cost a large share of the window's start; a missing library fails
+    // here all the same, and a missing symbol cannot occur (the module is linked with
+    // --no-undefined against the libraries it loads).
+    void* handle = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
         error_ = why ? why : path + ": cannot be loaded";

@@ -13,11 +13,14 @@
 #include "shell_menu/ShellMenuUnit.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -72,6 +75,37 @@ void showFatalAtOnce(QtMsgType type, const QMessageLogContext& context, const QS
     std::fprintf(stderr, "%s\n", text.constData());
 }
 
+// Calls `then` once, from the event loop, after `window` has painted for the first time (never
+// when it closes before): what the window needs only later waits until it is on screen.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
+        : window_(window), then_(std::move(then)) {
+        window_.installEventFilter(this);
+    }
+    ~AfterFirstPaint() override { window_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Paint && then_) {
+            window_.removeEventFilter(this);
+            // After this paint has reached the screen.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (then_)
+                        std::exchange(then_, nullptr)();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    std::function<void()> then_;
+};
+
 // The window's part of the program run, on a running application.
 void showWindow(const extora::WindowStart& start) {
     // Start of the program's own units, in this order, each an object held to the end of the
@@ -96,9 +130,14 @@ void showWindow(const extora::WindowStart& start) {
     services.lineOutput = start.lineOutput;
     extora::TForm1 Form1(std::move(services));
     // The folder chooser, created hidden after the main window (which is thereby the main one),
-    // destroyed before it; building it builds its folder tree once for the program's life.
-    TFolderOpenForm FolderOpenForm;
-    folderChooser.attach(&FolderOpenForm);
+    // destroyed before it; building it builds its folder tree once for the program's life. It is
+    // built right after the main window's first paint, so the window appears as soon as a plain
+    // one would; a click on "Refer" waits in the queue meanwhile.
+    std::optional<TFolderOpenForm> FolderOpenForm;
+    AfterFirstPaint buildChooser(Form1, [&] {
+        FolderOpenForm.emplace();
+        folderChooser.attach(&*FolderOpenForm);
+    });
 
     Form1.show();
     QApplication::exec();
