@@ -414,6 +414,11 @@ void TForm1::addListBoxLine(std::string_view line) {
         showProgress();
 }
 
+void TForm1::entryFailed(std::size_t, std::string_view, std::string_view reason) {
+    // Called right after the entry's failure line: the line's tooltip.
+    resultModel_->noteReason(reason);
+}
+
 void TForm1::showProgress() {
     ProgressBar1->setValue(static_cast<int>(std::min<std::size_t>(linesAdded_, INT_MAX)));
     ProgressBar1->show();

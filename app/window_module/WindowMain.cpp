@@ -108,11 +108,12 @@ private:
 
 // The window's part of the program run, on a running application.
 void showWindow(const extora::WindowStart& start) {
-    // Start of the program's own units, in this order, each an object held to the end of the
-    // window: 1. OLE (the shell menu unit), 2. the shell state (the shell views unit). They are
-    // created before the windows, and so destroyed after them, in reverse order.
-    ShellMenuUnit shellMenuUnit;
-    ShellState shellState;
+    // The program's own units, each held to the end of the window: 1. OLE (the shell menu unit),
+    // 2. the shell state (the shell views unit). Only the folder chooser needs them: they start,
+    // in this order, right before it is built (see below), and are destroyed after the windows,
+    // in reverse order.
+    std::optional<ShellMenuUnit> shellMenuUnit;
+    std::optional<ShellState> shellState;
     platform::installWidgetShellMessages();
 
     // The application's title. Set as its name, not its display name: a display name would be
@@ -130,11 +131,13 @@ void showWindow(const extora::WindowStart& start) {
     services.lineOutput = start.lineOutput;
     extora::TForm1 Form1(std::move(services));
     // The folder chooser, created hidden after the main window (which is thereby the main one),
-    // destroyed before it; building it builds its folder tree once for the program's life. It is
-    // built right after the main window's first paint, so the window appears as soon as a plain
-    // one would; a click on "Refer" waits in the queue meanwhile.
+    // destroyed before it; building it builds its folder tree once for the program's life. It and
+    // the units are made right after the main window's first paint, so the window appears as
+    // soon as a plain one would; a click on "Refer" waits in the queue meanwhile.
     std::optional<TFolderOpenForm> FolderOpenForm;
     AfterFirstPaint buildChooser(Form1, [&] {
+        shellMenuUnit.emplace();
+        shellState.emplace();
         FolderOpenForm.emplace();
         folderChooser.attach(&*FolderOpenForm);
     });
