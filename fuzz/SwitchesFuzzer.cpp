@@ -1,8 +1,8 @@
 // Any argument vector (the input split at NUL bytes, as arguments cannot hold one) through the
-// switch walk: a setting is set only to an argument that directly follows a switch, and AutoRun
-// says whether any setting was set.
+// command-line walk: a setting is set only to an argument that directly follows a switch, and
+// AutoRun says whether any setting was set.
 #include "FuzzCheck.h"
-#include "app/core/CommandLineSwitches.h"
+#include "app/core/CommandLine.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
 
-    const extora::SwitchValues values = extora::walkSwitches(arguments);
+    const extora::SwitchValues values = extora::parseCommandLine(arguments).switches;
     bool anySet = false;
     for (const std::optional<std::string>* setting :
          {&values.folder, &values.newExt, &values.fileListFname, &values.oldExt}) {

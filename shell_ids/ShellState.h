@@ -12,9 +12,9 @@ extern ComPtr<IMalloc> ShellMalloc; // the shell's task allocator; serves ShellA
 extern ComPtr<IShellFolder>
     DesktopFolder; // the root for binding, parsing and naming absolute lists
 
-// Holds the shell state for its lifetime; main() makes one before any form or control and lets it
-// go after the last one is destroyed (the controls free their lists through the allocator while
-// they are destroyed). One at a time.
+// Holds the shell state for its lifetime; the program makes one before any form or control that
+// uses the shell and lets it go after the last one is destroyed (the controls free their lists
+// through the allocator while they are destroyed). One at a time.
 class ShellState {
 public:
     // Start: SHGetMalloc into ShellMalloc and, only if that succeeded, SHGetDesktopFolder into

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace extora {
 
@@ -16,12 +15,8 @@ struct SwitchValues {
     bool AutoRun = false;                     // at least one switch came with its value
 };
 
-// True when `argument` is one of the switches "/a", "/A", "/b", "/B", "/c", "/C", "/d", "/D".
-bool isSwitch(const std::string& argument);
-
-// Walks the arguments (without the program name), all of them: an argument that is exactly one of
-// the switches takes the next argument whole as its value, even when that looks like a switch;
-// a switch in last place is ignored; every other argument is skipped.
-SwitchValues walkSwitches(const std::vector<std::string>& arguments);
+// The setting that `argument` names when it is one of the switches "/a", "/A", "/b", "/B", "/c",
+// "/C", "/d", "/D"; null otherwise.
+std::optional<std::string>* switchSetting(SwitchValues& values, const std::string& argument);
 
 } // namespace extora

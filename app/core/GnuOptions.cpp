@@ -1,31 +1,6 @@
 #include "app/core/GnuOptions.h"
 
-#include "app/core/CommandLineSwitches.h"
-
 namespace extora {
-
-GnuOptions readGnuOptions(const std::vector<std::string>& arguments) {
-    GnuOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        // The same walk as the switches': a switch's value is never read as an option.
-        if (isSwitch(argument)) {
-            ++i;
-            continue;
-        }
-        if (argument == "--help" || argument == "-h")
-            options.help = true;
-        else if (argument == "--version")
-            options.version = true;
-        else if (argument == "--dry-run" || argument == "-n")
-            options.dryRun = true;
-        else if (argument == "--undo")
-            options.undo = true;
-        else if (argument == "--verbose" || argument == "-v")
-            options.verbose = true;
-    }
-    return options;
-}
 
 const char* usageText() {
     return "Usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] [OPTION]...\n"
@@ -38,20 +13,36 @@ const char* usageText() {
            "  /b NEW_EXT      the extension after change, without its dot\n"
            "  /c RESULT_LIST  the file that receives the result lines\n"
            "  /d OLD_EXT      the extension before change, \"*\" for every entry\n"
-           "Settings not given are taken from the parameter file Extora.par.\n"
+           "Settings not given are taken from the parameter file Extora.par, read from the\n"
+           "first that exists of: beside the executable, $XDG_CONFIG_HOME/extora/ (default\n"
+           "~/.config/extora/), extora/ in each folder of $XDG_CONFIG_DIRS (default /etc/xdg),\n"
+           "and the installed defaults ../share/extora/ beside the executable's folder. It is\n"
+           "saved beside the executable where it exists there, otherwise in\n"
+           "$XDG_CONFIG_HOME/extora/ (a lone copy of the executable saves beside itself\n"
+           "where it may).\n"
            "\n"
            "Options:\n"
-           "  -n, --dry-run   print the lines the run would give, rename nothing\n"
-           "      --undo      rename back the entries of the newest run not yet undone\n"
-           "                  (with --dry-run: print what the undo would do)\n"
-           "  -v, --verbose   print each result line as it is made\n"
-           "  -h, --help      print this text and exit\n"
-           "      --version   print the version and exit\n"
+           "  -n, --dry-run      print the lines the run would give, rename nothing\n"
+           "      --undo         rename back the entries of the newest run not yet undone\n"
+           "                     (with --dry-run: print what the undo would do)\n"
+           "  -v, --verbose      print each result line as it is made\n"
+           "      --folder DIR   open the window with DIR as the folder, start nothing\n"
+           "  -h, --help         print this text and exit\n"
+           "      --version      print the version and exit\n"
+           "Short options combine (-nv); \"--\" ends the options. --dry-run and --undo never\n"
+           "write the parameter file.\n"
            "\n"
-           "Result lines: \"  n OLD --> NEW\" for a rename, \"* n OLD\" for a failed one.\n"
-           "Exit status: 0 normal end, 1 some renames failed, 2 the run stopped at a check,\n"
-           "3 the result list is incomplete.\n"
+           "Result lines: \"  n OLD --> NEW\" for a rename, \"* n OLD\" for a failed one; the\n"
+           "reason of a failed one goes to stderr.\n"
+           "Exit status: 0 normal end, 1 some renames failed, 2 the run stopped at a check or\n"
+           "an option is unknown, 3 the result list is incomplete.\n"
            "Without a display at least one switch with its value, --dry-run or --undo is needed.\n";
+}
+
+const char* usageLine() {
+    return "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] [-n] [-v] "
+           "[--undo] [--folder DIR] -- without a display at least one switch with its value, "
+           "--dry-run or --undo is needed (extora --help tells more)\n";
 }
 
 } // namespace extora

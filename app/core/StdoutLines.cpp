@@ -1,5 +1,7 @@
 #include "app/core/StdoutLines.h"
 
+#include "app/core/TerminalText.h"
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -10,12 +12,18 @@ constexpr std::size_t bufferLimit = 64 * 1024;
 
 } // namespace
 
+StdoutLines::StdoutLines() : terminal_(writesToTerminal(STDOUT_FILENO)) {}
+
 StdoutLines::~StdoutLines() {
     flush();
 }
 
 void StdoutLines::writeLine(std::string_view line) {
-    buffer_.append(line).push_back('\n');
+    if (terminal_)
+        buffer_.append(terminalText(line));
+    else
+        buffer_.append(line);
+    buffer_.push_back('\n');
     if (buffer_.size() >= bufferLimit)
         flush();
 }

@@ -18,9 +18,11 @@ public:
 // Writes to file descriptor 1 through a buffer of its own, so a run of a million lines costs a
 // few hundred writes; flush() is called by the run's progress ticks and at its end, so a reader
 // sees the lines within a fraction of a second of their making. A failed write (a closed pipe)
-// drops the rest of the output and never stops the run.
+// drops the rest of the output and never stops the run. Where stdout is a terminal, each line
+// is shown as terminalText gives it; a pipe or a file gets the raw bytes.
 class StdoutLines : public LineOutput {
 public:
+    StdoutLines();
     ~StdoutLines() override;
     void writeLine(std::string_view line) override;
     void flush() override;
@@ -28,6 +30,7 @@ public:
 private:
     std::string buffer_;
     bool broken_ = false;
+    bool terminal_;
 };
 
 } // namespace extora

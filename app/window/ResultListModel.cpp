@@ -17,15 +17,21 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        role != Qt::DisplayRole)
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    return NarrowText::toDisplayText(line(static_cast<std::size_t>(index.row())));
+    const auto row = static_cast<std::size_t>(index.row());
+    if (role == Qt::ToolTipRole) {
+        const std::string_view why = reason(row);
+        return why.empty() ? QVariant() : QVariant(NarrowText::toDisplayText(why));
+    }
+    return NarrowText::toDisplayText(line(row));
 }
 
 void ResultListModel::clear() {
     beginResetModel();
     blocks_.clear();
     lines_.clear();
+    reasons_.clear();
     committed_ = 0;
     endResetModel();
 }
@@ -49,6 +55,16 @@ void ResultListModel::commit() {
     beginInsertRows(QModelIndex(), committed_, total - 1);
     committed_ = total;
     endInsertRows();
+}
+
+void ResultListModel::noteReason(std::string_view reason) {
+    if (!lines_.empty())
+        reasons_[lines_.size() - 1] = reason;
+}
+
+std::string_view ResultListModel::reason(std::size_t row) const {
+    const auto found = reasons_.find(row);
+    return found == reasons_.end() ? std::string_view() : std::string_view(found->second);
 }
 
 std::string_view ResultListModel::line(std::size_t row) const {

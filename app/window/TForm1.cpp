@@ -1,15 +1,9 @@
 #include "app/window/TForm1.h"
 
-#include "app/core/CommandLineSwitches.h"
+#include "app/core/CommandLine.h"
 #include "app/core/DirectoryPart.h"
-#include "app/core/JournalStore.h"
 #include "app/core/MessageTexts.h"
-#include "app/core/ParameterFile.h"
-#include "app/core/ParameterFileLocation.h"
-#include "app/core/RenamePreview.h"
-#include "app/core/RenameRun.h"
 #include "app/core/StdoutLines.h"
-#include "app/core/UndoRun.h"
 #include "app/window/DroppedPaths.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
@@ -34,7 +28,6 @@
 #include <QStringListModel>
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -78,11 +71,22 @@ QPushButton* makeButton(QWidget* parent, const char* caption, QRect geometry) {
     return button;
 }
 
-// "Calibri" 16 px; where Calibri is not installed its metric twin Carlito keeps the layout.
+// "Calibri" 16 px; where Calibri is not installed its metric twin Carlito keeps the layout. The
+// family is chosen once from the installed ones (a list any text needs read anyway): asking for a
+// family that is not there, by hasFamily or by a font of that name, makes Qt ask fontconfig for
+// its aliases and fallbacks, which cost a large share of the window's start.
 QFont windowFont() {
-    if (!QFontDatabase::hasFamily(QStringLiteral("Calibri")))
-        QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
-    QFont font(QStringLiteral("Calibri"));
+    const QStringList installed = QFontDatabase::families();
+    const QString calibri = QStringLiteral("Calibri");
+    const QString carlito = QStringLiteral("Carlito");
+    QString family = calibri;
+    if (!installed.contains(calibri, Qt::CaseInsensitive)) {
+        if (installed.contains(carlito, Qt::CaseInsensitive))
+            family = carlito;
+        else
+            QFont::insertSubstitution(calibri, carlito);
+    }
+    QFont font(family);
     font.setPixelSize(16);
     font.setWeight(QFont::Normal);
     return font;
@@ -93,8 +97,14 @@ QFont windowFont() {
 TForm1::TForm1(Form1Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      services_(std::move(services)), resultModel_(new ResultListModel(this)),
-      tailModel_(new QStringListModel(this)) {
+      services_(std::move(services)), controller_(services_.controller),
+      resultModel_(new ResultListModel(this)), tailModel_(new QStringListModel(this)) {
+    if (!controller_) {
+        ownController_ = std::make_unique<RunController>(services_.executablePath,
+                                                         parseCommandLine(services_.arguments),
+                                                         services_.journalFolder);
+        controller_ = ownController_.get();
+    }
     if (!services_.messages) {
         ownMessages_ = std::make_unique<QtMessageBoxes>(this);
         services_.messages = ownMessages_.get();
@@ -198,62 +208,41 @@ void TForm1::ButtonDirClick() {
 void TForm1::ButtonListFileClick() {
     SaveDialog1->setInitialDir(directoryPart(NarrowText::toBytes(EditFileListFname->text())));
     if (const std::optional<std::string> chosen = SaveDialog1->execute()) {
-        settings_.FileListFname = *chosen;
+        controller_->settings().FileListFname = *chosen;
         EditFileListFname->setText(NarrowText::toEditText(*chosen));
     }
 }
 
 void TForm1::EditFileListFnameChange(const QString& text) {
-    settings_.FileListFname = NarrowText::toBytes(text);
+    controller_->settings().FileListFname = NarrowText::toBytes(text);
 }
 
 void TForm1::ButtonCancelClick() {
     close();
 }
 
+RunInputs TForm1::inputs() const {
+    return {NarrowText::toBytes(OutDirEdit->text()), NarrowText::toBytes(EditOldExt->text()),
+            NarrowText::toBytes(EditNewExt->text())};
+}
+
 void TForm1::ButtonOKClick() {
-    if (services_.dryRun) {
-        ButtonPreviewClick();
-        return;
-    }
-    const RunInputs inputs{NarrowText::toBytes(OutDirEdit->text()),
-                           NarrowText::toBytes(EditOldExt->text()),
-                           NarrowText::toBytes(EditNewExt->text())};
-    JournalStore journals(services_.journalFolder.empty() ? JournalStore::defaultFolder()
-                                                          : services_.journalFolder);
     setRunning(true);
-    const RunResult result = runRename(settings_, inputs, *this, &journals);
-    if (!result.journalError.empty())
-        std::fprintf(stderr, "%s\n", result.journalError.c_str());
-    noteResult(result.outcome == RunOutcome::StoppedAtCheck, result.errors);
-    if (!result.resultListComplete)
-        exitStatus_ = worse(exitStatus_, ExitStatus::ResultListIncomplete);
+    const RunResult result = controller_->run(inputs(), *this);
     if (result.outcome == RunOutcome::StoppedAtCheck)
         setRunning(false);
 }
 
 void TForm1::ButtonPreviewClick() {
-    const RunInputs inputs{NarrowText::toBytes(OutDirEdit->text()),
-                           NarrowText::toBytes(EditOldExt->text()),
-                           NarrowText::toBytes(EditNewExt->text())};
     setRunning(true);
-    const PreviewResult result = previewRename(settings_.FileListFname, inputs, *this);
+    const PreviewResult result = controller_->preview(inputs(), *this);
     setRunning(false);
-    if (services_.dryRun) {
-        // The command line's dry run reports through the exit status as a run would; a preview
-        // in the window leaves it to the run the user starts next.
-        noteResult(result.stopped, result.errors);
-        closeMainWindow();
-        return;
-    }
     if (!result.stopped)
         showMessage(MessageKind::Confirmation, previewEndText(result.entries, result.errors));
 }
 
 void TForm1::ButtonUndoClick() {
-    const JournalStore journals(services_.journalFolder.empty() ? JournalStore::defaultFolder()
-                                                                : services_.journalFolder);
-    const std::optional<JournalContents> journal = journals.newestNotUndone();
+    const std::optional<JournalContents> journal = controller_->journals().newestNotUndone();
     if (!journal) {
         showMessage(MessageKind::Warning, nothingToUndoText());
         updateUndoButton();
@@ -262,30 +251,20 @@ void TForm1::ButtonUndoClick() {
     if (!services_.messages->ask(undoQuestionText(journal->folder, pairsToUndo(*journal))))
         return;
     setRunning(true);
-    const UndoResult result = runUndo(*journal, *this, false);
-    noteResult(result.stopped, result.errors);
+    const UndoResult result = controller_->undo(*journal, *this);
     if (result.stopped) {
         setRunning(false);
         return;
     }
     // Ends like a run: the closing report, then the window closes.
-    if (!settings_.AutoRun)
+    if (!settings().AutoRun)
         showMessage(MessageKind::Confirmation,
                     result.errors == 0 ? normalEndText() : errorCountText(result.errors));
     closeMainWindow();
 }
 
-void TForm1::noteResult(bool stopped, std::size_t errors) {
-    if (stopped)
-        exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
-    else if (errors > 0)
-        exitStatus_ = worse(exitStatus_, ExitStatus::RenamesFailed);
-}
-
 void TForm1::updateUndoButton() {
-    const JournalStore journals(services_.journalFolder.empty() ? JournalStore::defaultFolder()
-                                                                : services_.journalFolder);
-    ButtonUndo->setEnabled(journals.hasRunToUndo());
+    ButtonUndo->setEnabled(controller_->journals().hasRunToUndo());
 }
 
 void TForm1::setRunning(bool running) {
@@ -304,60 +283,26 @@ void TForm1::setRunning(bool running) {
 }
 
 void TForm1::FormShow() {
-    settings_.ParFileName = parameterFilePath(services_.executablePath);
-    const std::optional<ParameterValues> loaded = loadParameterFile(settings_.ParFileName);
-    if (!loaded) {
-        exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
-        services_.messages->show(MessageKind::Warning,
-                                 parameterFileFailedText(settings_.ParFileName));
+    // Without a readable parameter file the edits keep their initial texts (but for a folder
+    // given by "--folder") and the switches are not read.
+    const bool loaded = controller_->loadSettings(*services_.messages);
+    const ParameterValues& values = controller_->loadedValues();
+    OutDirEdit->setText(NarrowText::toEditText(values.folder));
+    if (!loaded)
         return;
-    }
-    settings_.OutDir = loaded->folder;
-    settings_.OldExt = loaded->oldExt;
-    settings_.NewExt = loaded->newExt;
-    settings_.FileListFname = loaded->fileListFname;
-    OutDirEdit->setText(NarrowText::toEditText(settings_.OutDir));
-    EditOldExt->setText(NarrowText::toEditText(settings_.OldExt));
-    EditNewExt->setText(NarrowText::toEditText(settings_.NewExt));
-    EditFileListFname->setText(NarrowText::toEditText(settings_.FileListFname));
-
-    applySwitches();
+    EditOldExt->setText(NarrowText::toEditText(values.oldExt));
+    EditNewExt->setText(NarrowText::toEditText(values.newExt));
+    EditFileListFname->setText(NarrowText::toEditText(values.fileListFname));
     updateUndoButton();
-    if (settings_.AutoRun || services_.dryRun)
+    if (settings().AutoRun)
         ButtonOKClick();
-}
-
-void TForm1::applySwitches() {
-    settings_.AutoRun = false;
-    const SwitchValues values = walkSwitches(services_.arguments);
-    if (values.folder) {
-        settings_.OutDir = *values.folder;
-        OutDirEdit->setText(NarrowText::toEditText(settings_.OutDir));
-    }
-    if (values.newExt) {
-        settings_.NewExt = *values.newExt;
-        EditNewExt->setText(NarrowText::toEditText(settings_.NewExt));
-    }
-    if (values.fileListFname) {
-        settings_.FileListFname = *values.fileListFname;
-        EditFileListFname->setText(NarrowText::toEditText(settings_.FileListFname));
-    }
-    if (values.oldExt) {
-        settings_.OldExt = *values.oldExt;
-        EditOldExt->setText(NarrowText::toEditText(settings_.OldExt));
-    }
-    settings_.AutoRun = values.AutoRun;
 }
 
 void TForm1::FormClose() {
     const ParameterValues values{NarrowText::toBytes(OutDirEdit->text()),
                                  NarrowText::toBytes(EditOldExt->text()),
-                                 NarrowText::toBytes(EditNewExt->text()), settings_.FileListFname};
-    if (!saveParameterFile(settings_.ParFileName, values)) {
-        exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
-        services_.messages->show(MessageKind::Warning,
-                                 parameterFileFailedText(settings_.ParFileName));
-    }
+                                 NarrowText::toBytes(EditNewExt->text()), settings().FileListFname};
+    controller_->saveSettings(values, *services_.messages);
 }
 
 void TForm1::setVisible(bool visible) {
@@ -465,12 +410,13 @@ void TForm1::addListBoxLine(std::string_view line) {
     ++linesAdded_;
     if (services_.lineOutput)
         services_.lineOutput->writeLine(line);
-    if (pacer_.lineAdded()) {
-        if (services_.showProgress)
-            showProgress();
-        else if (services_.lineOutput)
-            services_.lineOutput->flush();
-    }
+    if (pacer_.lineAdded())
+        showProgress();
+}
+
+void TForm1::entryFailed(std::size_t, std::string_view, std::string_view reason) {
+    // Called right after the entry's failure line: the line's tooltip.
+    resultModel_->noteReason(reason);
 }
 
 void TForm1::showProgress() {

@@ -4,6 +4,7 @@
 #include "app/core/MessageBoxes.h"
 #include "app/core/ProgressPacer.h"
 #include "app/core/RenameRunHost.h"
+#include "app/core/RunController.h"
 #include "app/core/Settings.h"
 
 #include <QWidget>
@@ -28,30 +29,28 @@ class SaveFileDialog;
 
 // What the main window is given. A null message or save-dialog seam is replaced by the real Qt
 // one, owned by the window; a given seam is not owned and must outlive the window. The folder
-// chooser lies above this layer: main() gives the folder chooser dialog; without one the folder
-// "Refer" button does nothing.
+// chooser lies above this layer: the window module gives the folder chooser dialog; without one
+// the folder "Refer" button does nothing.
 struct Form1Services {
     MessageBoxes* messages = nullptr;
     SaveFileDialog* saveDialog = nullptr;
     FolderChooser* folderChooser = nullptr;
-    std::string executablePath; // the parameter file lies in its directory when the user may
-                                // write it there (see parameterFilePath)
+    // The program run's controller, not owned. Without one the window makes its own from the
+    // three fields after it.
+    RunController* controller = nullptr;
+    std::string executablePath; // where the parameter file is looked for (parameterFilePlaces)
     std::vector<std::string> arguments; // command-line arguments without the program name
-    // Receives every result line as it is made ("--verbose", the dry run); not owned.
-    LineOutput* lineOutput = nullptr;
-    // The command line's dry run: once the parameter file is read, the preview takes the place
-    // of the run (with or without switches), and the window closes after it without a message.
-    bool dryRun = false;
-    // Whether a long run paints its progress; without a display nobody would see it.
-    bool showProgress = true;
     // Where the runs' journals are kept; empty for the user's default (JournalStore).
     std::string journalFolder;
+    // Receives every result line as it is made ("--verbose"); not owned.
+    LineOutput* lineOutput = nullptr;
 };
 
 // The main window: four settings edits, the result list box, "Execute" and "Cancel", and beside
-// them "Preview" (the dry run) and "Undo last run". Showing it the first time loads the parameter
-// file and reads the switches, which may start the unattended run; closing it, in whichever way,
-// writes the parameter file. A run or undo that lasts shows its progress; the window takes no
+// them "Preview" (the dry run) and "Undo last run". It is a view over the run controller: showing
+// it the first time has the controller load the parameter file and read the switches, which may
+// start the unattended run; closing it, in whichever way, has the controller write the parameter
+// file. A run or undo that lasts shows its progress; the window takes no
 // input while one is going on. A folder dropped onto the window or its folder field becomes the
 // folder (a dropped file gives the folder it lies in); a file dropped onto the result-list field
 // becomes the result-list file.
@@ -94,10 +93,10 @@ public:
     void FormShow();
     void FormClose();
 
-    const Settings& settings() const { return settings_; }
+    const Settings& settings() const { return controller_->settings(); }
     const ResultListModel& resultList() const { return *resultModel_; }
     // The worst event of this program run so far: the program's exit status.
-    ExitStatus exitStatus() const { return exitStatus_; }
+    ExitStatus exitStatus() const { return controller_->exitStatus(); }
 
 protected:
     // The first showing runs FormShow once the window is on the screen, so that an unattended
@@ -113,11 +112,12 @@ private:
     void clearListBox() override;
     void startLines(std::size_t total) override;
     void addListBoxLine(std::string_view line) override;
+    void entryFailed(std::size_t number, std::string_view name, std::string_view reason) override;
     void showMessage(MessageKind kind, const std::string& text) override;
     void closeMainWindow() override;
 
     void buildControls();
-    void applySwitches();
+    RunInputs inputs() const;
     enum class DropTarget { Folder, ListFile };
     // Accepts a drag carrying a local path that suits the target (or refuses it) and, on the
     // drop, puts the path into the target's edit. False when the drag carries no URI list, so
@@ -128,17 +128,16 @@ private:
     void showProgress();
     void showAllLines();
     void updateUndoButton();
-    void noteResult(bool stopped, std::size_t errors);
 
-    Settings settings_;
     Form1Services services_;
+    std::unique_ptr<RunController> ownController_;
+    RunController* controller_;
     std::unique_ptr<MessageBoxes> ownMessages_;
     std::unique_ptr<SaveFileDialog> ownSaveDialog_;
     ResultListModel* resultModel_; // owned through Qt's parent link
     // The newest lines, shown by the list box while a run goes on: a view over all lines would lay
     // out every row again at each progress step. Owned through Qt's parent link.
     QStringListModel* tailModel_;
-    ExitStatus exitStatus_ = ExitStatus::NormalEnd;
     bool shown_ = false;
     bool inShowHandler_ = false;
     bool closed_ = false;

@@ -14,13 +14,16 @@ mode=${1:?run, window or preview}
 count=${2:-100000}
 runs=${3:-7}
 build=${4:-build}
-cmake --build "$build" --target extora rename_reference bench_populate >/dev/null
+cmake --build "$build" --target extora extora_window rename_reference bench_populate >/dev/null
 
 work=$(mktemp -d /dev/shm/extora-bench-XXXXXX)
 state=$(mktemp -d /tmp/extora-bench-state-XXXXXX)
 trap 'rm -rf "$work" "$state"' EXIT
 mkdir "$work/bin"
 cp "$build/app/extora" "$work/bin/extora"
+# The window module, where the executable looks for it (bin/../lib/extora/).
+mkdir -p "$work/lib/extora"
+cp "$build/lib/extora/extora-window.so" "$work/lib/extora/"
 printf '\r\n*\r\nhgl\r\n\r\n' >"$work/bin/Extora.par"
 export XDG_STATE_HOME=$state
 

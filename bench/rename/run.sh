@@ -6,7 +6,8 @@
 # run, outside the timing. Whole-process wall and CPU (user + system) times are measured per run;
 # the medians, min-max and the ratios of the medians are printed, with the peak resident memory.
 # Usage: bench/rename/run.sh [COUNT=100000] [RUNS=7] [BUILD_DIR=build]
-# Environment: PLACES (default "tmpfs disk"), TMPFS_DIR (/dev/shm), DISK_DIR (/var/tmp).
+# Environment: PLACES (default "tmpfs disk"), TMPFS_DIR (/dev/shm), DISK_DIR (/var/tmp),
+# EXTORA_BIN (the executable to time instead of BUILD_DIR's, e.g. an older build's for a before).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 count=${1:-100000}
@@ -29,7 +30,7 @@ bench_place() { # NAME DIR
     work_dirs+=("$work")
     # The parameter file lives beside the executable: give the benchmark its own copy.
     mkdir "$work/bin"
-    cp "$build/app/extora" "$work/bin/extora"
+    cp "${EXTORA_BIN:-$build/app/extora}" "$work/bin/extora"
     printf '\r\n*\r\nhgl\r\n\r\n' >"$work/bin/Extora.par"
 
     prepare() {

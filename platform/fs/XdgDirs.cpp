@@ -45,6 +45,21 @@ std::string desktopFromUserDirs(const std::string& configHome, const std::string
     return {};
 }
 
+// The absolute entries of the ":"-separated list in `name`.
+std::vector<std::string> absoluteList(const Environment& env, const char* name) {
+    std::vector<std::string> dirs;
+    const char* value = env(name);
+    const std::string_view list = value ? value : "";
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        const std::string_view entry = list.substr(start, end - start);
+        if (!entry.empty() && entry[0] == '/')
+            dirs.push_back(path::withoutTrailingSlashes(entry));
+        start = end + 1;
+    }
+    return dirs;
+}
+
 } // namespace
 
 const char* processVariable(const char* name) {
@@ -76,18 +91,16 @@ std::string runtimeDir(const Environment& env) {
 }
 
 std::vector<std::string> dataDirs(const Environment& env) {
-    std::vector<std::string> dirs;
-    const char* value = env("XDG_DATA_DIRS");
-    const std::string_view list = value ? value : "";
-    for (std::size_t start = 0; start <= list.size();) {
-        const std::size_t end = std::min(list.find(':', start), list.size());
-        const std::string_view entry = list.substr(start, end - start);
-        if (!entry.empty() && entry[0] == '/')
-            dirs.push_back(path::withoutTrailingSlashes(entry));
-        start = end + 1;
-    }
+    std::vector<std::string> dirs = absoluteList(env, "XDG_DATA_DIRS");
     if (dirs.empty())
         dirs = {"/usr/local/share", "/usr/share"};
+    return dirs;
+}
+
+std::vector<std::string> configDirs(const Environment& env) {
+    std::vector<std::string> dirs = absoluteList(env, "XDG_CONFIG_DIRS");
+    if (dirs.empty())
+        dirs = {"/etc/xdg"};
     return dirs;
 }
 

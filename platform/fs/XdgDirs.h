@@ -28,6 +28,8 @@ std::string runtimeDir(const Environment& env = processVariable);
 // The absolute entries of $XDG_DATA_DIRS (":"-separated) in order; when there is none,
 // /usr/local/share and /usr/share. The data home is not among them.
 std::vector<std::string> dataDirs(const Environment& env = processVariable);
+// The absolute entries of $XDG_CONFIG_DIRS (":"-separated) in order; when there is none, /etc/xdg.
+std::vector<std::string> configDirs(const Environment& env = processVariable);
 // Where a data file is looked for, first match winning: the data home, then the data dirs.
 std::vector<std::string> dataSearchDirs(const Environment& env = processVariable);
 // The desktop folder: $XDG_DESKTOP_DIR; else the XDG_DESKTOP_DIR line of

@@ -12,12 +12,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-// The real executable, run without a display. Each test copies it into its own folder, since the
-// parameter file lives beside the executable.
+// The real executable, run without a display. Each test copies it into its own folder, alone (the
+// parameter file lives beside it; without its window module it needs none); the settings folders
+// of the environment are moved into the test's folder.
 namespace {
 
 using Names = std::vector<std::string>;
@@ -42,6 +44,8 @@ protected:
         env.remove("WAYLAND_DISPLAY");
         env.remove("QT_QPA_PLATFORM");
         env.insert("XDG_STATE_HOME", QString::fromStdString(home.path("state")));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(home.path("config")));
+        env.insert("XDG_CONFIG_DIRS", QString::fromStdString(home.path("config-dirs")));
         for (const auto& [name, value] : variables)
             env.insert(name, value);
         QProcess process;
@@ -49,15 +53,28 @@ protected:
         if (inChild)
             process.setChildProcessModifier(inChild);
         process.setWorkingDirectory(QString::fromStdString(home.path()));
-        process.start(QString::fromStdString(home.path("extora")), args);
+        process.start(QString::fromStdString(program), args);
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 process.readAllStandardError().toStdString(),
                 process.readAllStandardOutput().toStdString()};
     }
     std::string parameterFile() { return readFile(home.path("Extora.par")); }
+    // Lays out home/bin/extora with its window module in home/lib/extora/, as installed (but
+    // without the defaults file), and runs that; the parameter file goes to home/bin/.
+    void installWithModule() {
+        ASSERT_EQ(mkdir(home.path("bin").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(home.path("lib").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(home.path("lib/extora").c_str(), 0755), 0);
+        ASSERT_TRUE(
+            QFile::copy(EXTORA_EXECUTABLE, QString::fromStdString(home.path("bin/extora"))));
+        ASSERT_TRUE(QFile::copy(EXTORA_WINDOW_MODULE,
+                                QString::fromStdString(home.path("lib/extora/extora-window.so"))));
+        program = home.path("bin/extora");
+    }
 
     TempDir home;
+    std::string program = home.path("extora");
     std::string folder = home.path("work");
 };
 
@@ -107,7 +124,9 @@ TEST_F(EndToEndTest, FailedRenamesExitWithOne) {
     writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
     const Outcome outcome = run({"/d", "001"});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_EQ(outcome.err, "");
+    // Nothing but the failed entry's reason, where the engine gives one.
+    for (std::size_t pos = 0; pos < outcome.err.size(); pos = outcome.err.find('\n', pos) + 1)
+        EXPECT_EQ(outcome.err.compare(pos, 15, "extora: a.001: "), 0) << outcome.err;
     EXPECT_EQ(readFile(folder + "/a001.hgl"), "keep");
     EXPECT_EQ(readFile(folder + "/a.001"), "a");
 }
@@ -154,7 +173,7 @@ TEST_F(EndToEndTest, StopsWithTwo) {
 
 TEST_F(EndToEndTest, WithoutSwitchesPrintsUsage) {
     writeFile(home.path("Extora.par"), "x\r\n");
-    for (const QStringList& args : {QStringList{}, QStringList{"/a"}, QStringList{"-a", "x"}}) {
+    for (const QStringList& args : {QStringList{}, QStringList{"/a"}, QStringList{"zz.txt"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Outcome outcome = run(args);
         EXPECT_EQ(outcome.exitCode, 2);
@@ -187,20 +206,28 @@ TEST_F(EndToEndTest, ADisplayThatLeadsNowhereFallsBackToTheBatchMode) {
           {"XDG_RUNTIME_DIR", QString::fromStdString(home.path())}},
          "wayland-nowhere"},
     };
+    // The window module is there and loads; the display it tries is not.
+    installWithModule();
+    const std::string par = home.path("bin/Extora.par");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(folder + "/a.001", "a");
         writeFile(folder + "/a001.hgl", "keep");
         writeFile(folder + "/b.001", "b");
-        writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+        writeFile(par, folder + "\r\n*\r\nhgl\r\n\r\n");
         const std::string line = "extora: the display \"" + c.display +
                                  "\" could not be opened; running without a display\n";
 
         Outcome outcome = run({"/d", "001"}, c.variables);
         EXPECT_EQ(outcome.exitCode, 1);
-        EXPECT_EQ(outcome.err, line);
+        // Then at most the failed entry's reason.
+        EXPECT_EQ(outcome.err.rfind(line, 0), 0u) << outcome.err;
+        EXPECT_EQ(outcome.err.find("extora: ", line.size()) == std::string::npos ||
+                      outcome.err.find("extora: a.001: ", line.size()) == line.size(),
+                  true)
+            << outcome.err;
         EXPECT_EQ(entries(folder), (Names{"a.001", "a001.hgl", "b001.hgl"}));
-        EXPECT_EQ(parameterFile(), folder + "\r\n001\r\nhgl\r\n\r\n");
+        EXPECT_EQ(readFile(par), folder + "\r\n001\r\nhgl\r\n\r\n");
 
         outcome = run({}, c.variables);
         EXPECT_EQ(outcome.exitCode, 2);
@@ -209,6 +236,121 @@ TEST_F(EndToEndTest, ADisplayThatLeadsNowhereFallsBackToTheBatchMode) {
         std::remove((folder + "/a001.hgl").c_str());
         std::remove((folder + "/b001.hgl").c_str());
     }
+}
+
+// A lone copy of the executable has no window module: with a display it says so and runs the
+// batch job; with nothing to do it gives the usage line.
+TEST_F(EndToEndTest, WithoutItsWindowModuleTheProgramRunsWithoutAWindow) {
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+    const std::vector<std::pair<QString, QString>> display = {{"DISPLAY", ":59999"}};
+
+    Outcome outcome = run({"/d", "001"}, display);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.err.rfind("extora: the window cannot be shown (", 0), 0u) << outcome.err;
+    EXPECT_NE(outcome.err.find("extora-window.so"), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find("); running without a display\n"), outcome.err.size() - 29)
+        << outcome.err;
+    EXPECT_EQ(entries(folder), Names{"a001.hgl"});
+
+    outcome = run({"--folder", QString::fromStdString(folder)}, display);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.err.rfind("usage: extora ", 0), 0u) << outcome.err;
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1);
+}
+
+TEST_F(EndToEndTest, UnknownOptionsStopBeforeAnythingHappens) {
+    writeFile(folder + "/a.001", "a");
+    const std::string par = folder + "\r\n*\r\nold\r\n\r\n";
+    writeFile(home.path("Extora.par"), par);
+    struct Case {
+        QStringList args;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"/b", "hgl", "--dryrun"}, "extora: unknown option \"--dryrun\"\n"},
+        {{"-nx", "/b", "hgl"}, "extora: unknown option \"-nx\"\n"},
+        {{"/b", "hgl", "--folder"}, "extora: option \"--folder\" needs a value\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_EQ(outcome.err.rfind(c.line + "usage: extora ", 0), 0u) << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(entries(folder), Names{"a.001"});
+        EXPECT_EQ(parameterFile(), par);
+    }
+}
+
+TEST_F(EndToEndTest, CombinedOptionsAndSkippedArguments) {
+    writeFile(folder + "/a.001", "a");
+    const std::string par = folder + "\r\n*\r\nhgl\r\n\r\n";
+    writeFile(home.path("Extora.par"), par);
+
+    // What an unquoted "*" may leave behind: a word the switch walk passes over.
+    Outcome outcome = run({"-nv", "/d", "001", "zz.txt", "--", "-x"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.err, "extora: ignoring argument \"zz.txt\"\n"
+                           "extora: ignoring argument \"-x\"\n");
+    EXPECT_EQ(outcome.out, "  1 a.001 --> a001.hgl\n");
+    EXPECT_EQ(entries(folder), Names{"a.001"});
+    // The dry run never writes the parameter file, though its switches changed the settings.
+    EXPECT_EQ(parameterFile(), par);
+}
+
+// Runs the executable with stdout and stderr on a terminal (a pty) and returns what it showed
+// there, the terminal's CR LF line ends made LF.
+std::string runOnTerminal(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& home) {
+    int master = -1;
+    const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        const std::string state = "XDG_STATE_HOME=" + home + "/state";
+        const std::string config = "XDG_CONFIG_HOME=" + home + "/config";
+        char* envp[] = {const_cast<char*>(state.c_str()), const_cast<char*>(config.c_str()),
+                        nullptr};
+        execve(program.c_str(), argv.data(), envp);
+        _exit(127);
+    }
+    std::string shown;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(master, buffer, sizeof buffer)) > 0) // EIO once the child has gone
+        shown.append(buffer, static_cast<std::size_t>(got));
+    close(master);
+    waitpid(child, nullptr, 0);
+    std::string lines;
+    for (char c : shown)
+        if (c != '\r')
+            lines += c;
+    return lines;
+}
+
+TEST_F(EndToEndTest, NamesReachATerminalEscapedAndAPipeRaw) {
+    // A name that would set the terminal's title, and one that is not UTF-8.
+    const std::string title = "t\x1b]0;owned\x07.001";
+    const std::string latin = "caf\xe9\x7f.001";
+    writeFile(folder + "/" + title, "t");
+    writeFile(folder + "/" + latin, "c");
+    writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+    const std::string shown = runOnTerminal(home.path("extora"), {"-n", "zz\x1b[2J"}, home.path());
+    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" t\\x1B]0;owned\\x07.001 --> t\\x1B]0;owned\\x07001.hgl\n"),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find(" caf\\xE9\\x7F.001 --> caf\\xE9\\x7F001.hgl\n"), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("extora: ignoring argument \"zz\\x1B[2J\"\n"), std::string::npos) << shown;
+
+    const Outcome piped = run({"-n"});
+    EXPECT_NE(piped.out.find(" " + title + " --> "), std::string::npos) << piped.out;
+    EXPECT_NE(piped.out.find(" " + latin + " --> "), std::string::npos) << piped.out;
 }
 
 TEST_F(EndToEndTest, ABrokenStderrPipeNeverEndsTheRun) {
@@ -333,7 +475,7 @@ TEST_F(EndToEndTest, DryRunRunAndUndoOnTheCommandLine) {
     const Outcome preview = run({"/a", QString::fromStdString(folder), "/d", "001", "-n"});
     EXPECT_EQ(preview.exitCode, 1);
     EXPECT_EQ(entries(folder), before);
-    EXPECT_EQ(parameterFile(), folder + "\r\n001\r\nhgl\r\n\r\n");
+    EXPECT_EQ(parameterFile(), "/elsewhere\r\n*\r\nhgl\r\n\r\n");
     // Raw bytes, LF after each line; the numbers follow the file system's listing order.
     const std::string oddRenamed = odd + " --> new\nline\xff"
                                          "001.hgl\n";
@@ -341,7 +483,7 @@ TEST_F(EndToEndTest, DryRunRunAndUndoOnTheCommandLine) {
                 preview.out == "  1 " + oddRenamed + "* 2 a.001\n")
         << preview.out;
 
-    const Outcome verbose = run({"/b", "hgl", "--verbose"});
+    const Outcome verbose = run({"/a", QString::fromStdString(folder), "/d", "001", "--verbose"});
     EXPECT_EQ(verbose.exitCode, 1);
     EXPECT_EQ(verbose.out, preview.out);
     EXPECT_NE(entries(folder), before);

@@ -83,7 +83,6 @@ protected:
         services.arguments = std::move(arguments);
         services.journalFolder = dir.path("state");
         services.lineOutput = &output;
-        services.dryRun = dryRun;
         return std::make_unique<TForm1>(std::move(services));
     }
     void writeParameterFile(const std::string& text) {
@@ -99,7 +98,6 @@ protected:
 
     TempDir dir;
     RecordingOutput output;
-    bool dryRun = false;
     RecordingMessages messages;
     FakeSaveDialog saveDialog;
     FakeFolderChooser chooser;
@@ -447,24 +445,18 @@ TEST_F(Form1Test, UndoLastRunAsksThenRunsLikeARun) {
     EXPECT_EQ(makeForm()->ButtonUndo->isEnabled(), false);
 }
 
-TEST_F(Form1Test, DryRunGivesTheLinesAndClosesWithoutRenaming) {
-    const std::string folder = dir.path("work");
-    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
-    for (const char* name : {"a.001", "a001.hgl"})
-        writeFile(folder + "/" + name, name);
-    writeParameterFile("/elsewhere\r\n*\r\nhgl\r\n\r\n");
-    dryRun = true;
-    auto form = makeForm({"/a", folder, "/d", "001"});
+TEST_F(Form1Test, FolderOptionFillsTheFolderAndStartsNothing) {
+    writeParameterFile("/saved\r\n001\r\nhgl\r\n\r\n");
+    auto form = makeForm({"--folder", "/from the file manager", "/b", "txt"});
     form->show();
-    for (int i = 0; i < 100 && form->isVisible(); ++i)
-        QTest::qWait(10);
-    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(output.lines, std::vector<std::string>{"* 1 a.001"});
-    EXPECT_EQ(form->exitStatus(), extora::ExitStatus::RenamesFailed);
-    EXPECT_EQ(entries(folder), (std::vector<std::string>{"a.001", "a001.hgl"}));
-    EXPECT_EQ(readFile(dir.path("Extora.par")), folder + "\r\n001\r\nhgl\r\n\r\n");
-    EXPECT_TRUE(entries(dir.path("state")).empty()) << "a dry run keeps no journal";
+    EXPECT_EQ(form->OutDirEdit->text(), "/from the file manager");
+    EXPECT_EQ(form->EditNewExt->text(), "txt");
+    EXPECT_FALSE(form->settings().AutoRun);
+    EXPECT_EQ(listBoxLines(*form).size(), 0u);
+    form->close();
+    EXPECT_EQ(readFile(dir.path("Extora.par")), "/from the file manager\r\n001\r\ntxt\r\n\r\n");
 }
 
 } // namespace

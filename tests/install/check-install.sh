@@ -15,12 +15,27 @@ fail() {
 metainfo=share/metainfo/io.github.extora.Extora.metainfo.xml
 action=share/file-manager/actions/extora.desktop
 servicemenu=share/kio/servicemenus/extora.desktop
-for f in bin/extora share/applications/extora.desktop \
-    share/icons/hicolor/scalable/apps/extora.svg share/man/man1/extora.1.gz \
-    $metainfo $action $servicemenu; do
+for f in bin/extora lib/extora/extora-window.so share/extora/Extora.par \
+    share/applications/extora.desktop share/icons/hicolor/scalable/apps/extora.svg \
+    share/man/man1/extora.1.gz $metainfo $action $servicemenu; do
     [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 [ -x "$prefix/bin/extora" ] || fail "bin/extora is not executable"
+# The program runs without Qt; the window module brings it.
+! ldd "$prefix/bin/extora" | grep -q libQt || fail "bin/extora links Qt"
+ldd "$prefix/lib/extora/extora-window.so" | grep -q libQt6Widgets ||
+    fail "the window module does not link Qt Widgets"
+[ "$(od -An -c "$prefix/share/extora/Extora.par" | tr -d ' \n')" = '\r\n*\r\nhgl\r\n\r\n' ] ||
+    fail "the installed defaults are not the initial settings"
+# An installed program runs a batch job at its first start and saves under XDG_CONFIG_HOME.
+run=$(mktemp -d)
+trap 'rm -rf "$prefix" "$run"' EXIT
+mkdir "$run/folder" && : >"$run/folder/a.001"
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$run/config" XDG_STATE_HOME="$run/state" \
+    "$prefix/bin/extora" /a "$run/folder" /d 001 || fail "the first batch run failed"
+[ -e "$run/folder/a001.hgl" ] || fail "the first batch run renamed nothing"
+[ -f "$run/config/extora/Extora.par" ] && [ ! -e "$prefix/bin/Extora.par" ] ||
+    fail "the settings were not saved under XDG_CONFIG_HOME"
 
 desktop=$prefix/share/applications/extora.desktop
 desktop-file-validate "$desktop" || fail "the desktop entry is not valid"

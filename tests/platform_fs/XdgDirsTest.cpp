@@ -159,6 +159,12 @@ TEST(XdgDirs, DataDirsKeepAbsoluteEntriesInOrder) {
     }
 }
 
+TEST(XdgDirs, ConfigDirsDefaultToEtcXdg) {
+    EXPECT_EQ(xdg::configDirs(environment({})), std::vector<std::string>{"/etc/xdg"});
+    EXPECT_EQ(xdg::configDirs(environment({{"XDG_CONFIG_DIRS", "rel:/b/:/a"}})),
+              (std::vector<std::string>{"/b", "/a"}));
+}
+
 struct DesktopCase {
     const char* name;
     const char* variable; // XDG_DESKTOP_DIR, or null for unset

@@ -1,0 +1,47 @@
+#include "app/core/BatchRunHost.h"
+
+#include "app/core/StdoutLines.h"
+#include "app/core/TerminalText.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace extora {
+
+BatchRunHost::BatchRunHost(LineOutput* lines, MessageBoxes& messages)
+    : lines_(lines), messages_(messages), stderrIsTerminal_(writesToTerminal(STDERR_FILENO)) {}
+
+void BatchRunHost::startLines(std::size_t) {
+    pacer_.start();
+}
+
+void BatchRunHost::addListBoxLine(std::string_view line) {
+    if (!lines_)
+        return;
+    lines_->writeLine(line);
+    if (pacer_.lineAdded())
+        lines_->flush();
+}
+
+void BatchRunHost::entryFailed(std::size_t, std::string_view name, std::string_view reason) {
+    std::string text = "extora: ";
+    text.append(stderrIsTerminal_ ? terminalText(name) : std::string(name));
+    text.append(": ");
+    text.append(stderrIsTerminal_ ? terminalText(reason) : std::string(reason));
+    text.push_back('\n');
+    // stderr is unbuffered: one write per line.
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+void BatchRunHost::showMessage(MessageKind kind, const std::string& text) {
+    if (lines_)
+        lines_->flush();
+    messages_.show(kind, text);
+}
+
+void BatchRunHost::closeMainWindow() {
+    if (lines_)
+        lines_->flush();
+}
+
+} // namespace extora

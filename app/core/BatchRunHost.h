@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/core/ProgressPacer.h"
+#include "app/core/RenameRunHost.h"
+
+namespace extora {
+
+class LineOutput;
+
+// The host of a run, preview or undo without a window: each result line goes to `lines` (when
+// given) and reaches its reader within a fraction of a second, each message to `messages`, and
+// each failed entry gets "extora: NAME: REASON" on stderr, escaped where stderr is a terminal.
+class BatchRunHost : public RenameRunHost {
+public:
+    BatchRunHost(LineOutput* lines, MessageBoxes& messages);
+
+    void clearListBox() override {}
+    void startLines(std::size_t total) override;
+    void addListBoxLine(std::string_view line) override;
+    void entryFailed(std::size_t number, std::string_view name, std::string_view reason) override;
+    void showMessage(MessageKind kind, const std::string& text) override;
+    void closeMainWindow() override;
+
+private:
+    LineOutput* lines_;
+    MessageBoxes& messages_;
+    ProgressPacer pacer_;
+    bool stderrIsTerminal_;
+};
+
+} // namespace extora

@@ -1,0 +1,133 @@
+#include "app/core/RunController.h"
+
+#include "app/core/BatchRunHost.h"
+#include "app/core/MessageBoxes.h"
+#include "app/core/MessageTexts.h"
+#include "app/core/ParameterFileLocation.h"
+#include "app/core/StdoutLines.h"
+#include "app/core/UndoCommand.h"
+
+#include <cstdio>
+
+namespace extora {
+namespace {
+
+class DiscardedLines : public LineOutput {
+public:
+    void writeLine(std::string_view) override {}
+    void flush() override {}
+};
+
+} // namespace
+
+RunController::RunController(std::string executablePath, CommandLine commandLine,
+                             std::string journalFolder)
+    : executablePath_(std::move(executablePath)), commandLine_(std::move(commandLine)),
+      journalFolder_(std::move(journalFolder)) {
+    // The window's initial texts, kept when no parameter file can be read.
+    settings_.OldExt = "*";
+    settings_.NewExt = "hgl";
+    loaded_ = {settings_.OutDir, settings_.OldExt, settings_.NewExt, settings_.FileListFname};
+}
+
+bool RunController::hasUnattendedWork() const {
+    const GnuOptions& options = commandLine_.options;
+    return options.dryRun || (commandLine_.switches.AutoRun && !options.folder);
+}
+
+bool RunController::loadSettings(MessageBoxes& messages) {
+    const ParameterFilePlaces places = parameterFilePlaces(executablePath_);
+    settings_.ParFileName = places.save;
+    settings_.AutoRun = false;
+    const std::optional<ParameterValues> file =
+        places.read.empty() ? std::nullopt : loadParameterFile(places.read);
+    if (file) {
+        loaded_ = *file;
+        const SwitchValues& switches = commandLine_.switches;
+        for (auto [value, setting] : {std::pair{&switches.folder, &loaded_.folder},
+                                      {&switches.newExt, &loaded_.newExt},
+                                      {&switches.fileListFname, &loaded_.fileListFname},
+                                      {&switches.oldExt, &loaded_.oldExt}})
+            if (*value)
+                *setting = **value;
+        settings_.AutoRun = switches.AutoRun && !commandLine_.options.folder;
+    }
+    if (commandLine_.options.folder)
+        loaded_.folder = *commandLine_.options.folder;
+    settings_.OutDir = loaded_.folder;
+    settings_.OldExt = loaded_.oldExt;
+    settings_.NewExt = loaded_.newExt;
+    settings_.FileListFname = loaded_.fileListFname;
+    if (!file) {
+        // An existing file that cannot be read is named; on a first start, where it will be made.
+        exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
+        messages.show(MessageKind::Warning,
+                      parameterFileFailedText(places.read.empty() ? places.save : places.read));
+    }
+    return file.has_value();
+}
+
+RunResult RunController::run(const RunInputs& inputs, RenameRunHost& host) {
+    JournalStore store = journals();
+    const RunResult result = runRename(settings_, inputs, host, &store);
+    if (!result.journalError.empty())
+        std::fprintf(stderr, "%s\n", result.journalError.c_str());
+    noteOutcome(result.outcome == RunOutcome::StoppedAtCheck, result.errors);
+    if (!result.resultListComplete)
+        exitStatus_ = worse(exitStatus_, ExitStatus::ResultListIncomplete);
+    return result;
+}
+
+PreviewResult RunController::preview(const RunInputs& inputs, RenameRunHost& host) {
+    return previewRename(settings_.FileListFname, inputs, host);
+}
+
+UndoResult RunController::undo(const JournalContents& journal, RenameRunHost& host) {
+    const UndoResult result = runUndo(journal, host, false);
+    noteOutcome(result.stopped, result.errors);
+    return result;
+}
+
+JournalStore RunController::journals() const {
+    return JournalStore(journalFolder_.empty() ? JournalStore::defaultFolder() : journalFolder_);
+}
+
+bool RunController::saveSettings(const ParameterValues& values, MessageBoxes& messages) {
+    if (commandLine_.options.dryRun || commandLine_.options.undo)
+        return true;
+    if (saveParameterFile(settings_.ParFileName, values))
+        return true;
+    exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
+    messages.show(MessageKind::Warning, parameterFileFailedText(settings_.ParFileName));
+    return false;
+}
+
+void RunController::noteOutcome(bool stopped, std::size_t errors) {
+    if (stopped)
+        exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
+    else if (errors > 0)
+        exitStatus_ = worse(exitStatus_, ExitStatus::RenamesFailed);
+}
+
+ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& messages) {
+    if (commandLine_.options.undo) {
+        DiscardedLines discarded;
+        exitStatus_ = undoFromCommandLine(journals().folder(), commandLine_.options.dryRun,
+                                          lines ? *lines : discarded, messages);
+        return exitStatus_;
+    }
+    BatchRunHost host(lines, messages);
+    if (loadSettings(messages)) {
+        const RunInputs inputs{loaded_.folder, loaded_.oldExt, loaded_.newExt};
+        if (commandLine_.options.dryRun) {
+            const PreviewResult result = preview(inputs, host);
+            noteOutcome(result.stopped, result.errors);
+        } else if (settings_.AutoRun) {
+            run(inputs, host);
+        }
+    }
+    saveSettings(loaded_, messages);
+    return exitStatus_;
+}
+
+} // namespace extora

@@ -1,0 +1,37 @@
+#include "app/core/TerminalText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TerminalText, ControlsAndInvalidBytesAreEscaped) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"plain", "abc.001 --> abc001.hgl", "abc.001 --> abc001.hgl"},
+        {"valid UTF-8 of every length", "caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x98\x80",
+         "caf\xc3\xa9 \xe6\x97\xa5 \xf0\x9f\x98\x80"},
+        {"C0 controls, tab and line feed", std::string("a\x1b]0;t\x07\tb\nc\0d", 13),
+         "a\\x1B]0;t\\x07\\x09b\\x0Ac\\x00d"},
+        {"DEL", "x\x7f", "x\\x7F"},
+        {"C1 controls as UTF-8",
+         "\xc2\x9b"
+         "31m\xc2\x85\xc2\xa0",
+         "\\xC2\\x9B31m\\xC2\\x85\xc2\xa0"},
+        {"a Latin-1 byte", "caf\xe9", "caf\\xE9"},
+        {"truncated sequence", "\xe6\x97", "\\xE6\\x97"},
+        {"overlong slash", "\xc0\xaf", "\\xC0\\xAF"},
+        {"surrogate", "\xed\xa0\x80", "\\xED\\xA0\\x80"},
+        {"above U+10FFFF", "\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+        {"a backslash stays", "a\\b", "a\\b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(extora::terminalText(c.bytes), c.shown);
+    }
+}
+
+} // namespace
