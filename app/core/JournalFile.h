@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -24,20 +23,16 @@ struct JournalPair {
 // What a journal file holds, read up to its first incomplete or malformed record (the tail a
 // killed run may leave).
 struct JournalContents {
+    int version = 0; // of the file's format: 1 or 2
     std::string path;
     std::string folder;
     dev_t device = 0;
     ino_t inode = 0;
+    std::string newExt;             // with its "."; version 2 only (version 1 names both names)
     std::vector<JournalPair> pairs; // in the run's order
     bool finished = false;          // the run wrote its "end" record
     bool undone = false;
     std::size_t validLength = 0; // bytes up to the end of the last complete record
 };
-
-// Nothing when the file cannot be read or does not start with a journal header.
-std::optional<JournalContents> readJournal(const std::string& path);
-
-// Appends the "undone" record, first cutting off an incomplete tail so the record is readable.
-bool markJournalUndone(const JournalContents& journal);
 
 } // namespace extora

@@ -1,5 +1,6 @@
 #include "app/core/JournalStore.h"
 
+#include "app/core/JournalReader.h"
 #include "platform/fs/DirStream.h"
 #include "platform/fs/MakeFolders.h"
 #include "platform/fs/UniqueFd.h"
@@ -91,11 +92,19 @@ std::optional<JournalContents> JournalStore::newestNotUndone() const {
     for (const std::string& path : journals()) {
         if (endsUndone(path))
             continue;
-        std::optional<JournalContents> journal = readJournal(path);
+        std::optional<JournalContents> journal = read(path);
         if (journal && !journal->undone)
             return journal;
     }
     return std::nullopt;
+}
+
+std::optional<JournalContents> JournalStore::read(const std::string& path) {
+    const platform::UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    struct stat st {};
+    if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return readJournal(fd.get(), path);
 }
 
 } // namespace extora

@@ -33,6 +33,9 @@ public:
     bool hasRunToUndo() const;
     // The newest journal whose run has not been undone, if any.
     std::optional<JournalContents> newestNotUndone() const;
+    // Opens the journal file `path` (a regular file, not through a symbolic link) and reads it;
+    // nothing when it cannot be opened or is no journal.
+    static std::optional<JournalContents> read(const std::string& path);
 
 private:
     std::string folder_;

@@ -17,15 +17,21 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        role != Qt::DisplayRole)
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    return NarrowText::toDisplayText(line(static_cast<std::size_t>(index.row())));
+    const auto row = static_cast<std::size_t>(index.row());
+    if (role == Qt::ToolTipRole) {
+        const std::string_view text = reason(row);
+        return text.empty() ? QVariant() : QVariant(NarrowText::toDisplayText(text));
+    }
+    return NarrowText::toDisplayText(line(row));
 }
 
 void ResultListModel::clear() {
     beginResetModel();
     blocks_.clear();
     lines_.clear();
+    reasons_.clear();
     committed_ = 0;
     endResetModel();
 }
@@ -41,6 +47,11 @@ void ResultListModel::stage(std::string_view line) {
     block.append(line);
 }
 
+void ResultListModel::stageReason(std::string_view reason) {
+    if (!lines_.empty())
+        reasons_.emplace_back(lines_.size() - 1, reason);
+}
+
 void ResultListModel::commit() {
     // A view counts rows in int; lines past that limit stay staged but are never shown.
     const int total = static_cast<int>(std::min<std::size_t>(lines_.size(), INT_MAX));
@@ -54,6 +65,14 @@ void ResultListModel::commit() {
 std::string_view ResultListModel::line(std::size_t row) const {
     const LineRef& ref = lines_[row];
     return std::string_view(blocks_[ref.block]).substr(ref.offset, ref.length);
+}
+
+std::string_view ResultListModel::reason(std::size_t row) const {
+    const auto it =
+        std::lower_bound(reasons_.begin(), reasons_.end(), row,
+                         [](const auto& entry, std::size_t r) { return entry.first < r; });
+    return it != reasons_.end() && it->first == row ? std::string_view(it->second)
+                                                    : std::string_view();
 }
 
 } // namespace extora

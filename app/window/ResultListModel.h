@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace extora {
@@ -13,7 +14,8 @@ namespace extora {
 // The lines of the result list box, in the order added. Lines are kept as raw bytes in blocks of
 // fixed size (no reallocation of everything as the list grows) and converted for display only
 // when a view asks (undecodable bytes shown as "\xNN").
-// Lines are staged one by one without any view work, then shown in one batch by commit().
+// Lines are staged one by one without any view work, then shown in one batch by commit(). A
+// failed line may carry its reason, shown as the line's tooltip.
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -24,6 +26,8 @@ public:
 
     void clear();
     void stage(std::string_view line);
+    // Gives the line staged last the reason it failed (raw bytes, shown as its tooltip).
+    void stageReason(std::string_view reason);
     // Makes room for `lines` more lines, so that staging a known number never moves the index.
     void reserve(std::size_t lines) { lines_.reserve(lines_.size() + lines); }
     // Makes every staged line a row; a no-op when nothing is staged.
@@ -31,6 +35,8 @@ public:
 
     std::size_t lineCount() const { return lines_.size(); }
     std::string_view line(std::size_t row) const;
+    // The reason given to `row`, empty when none.
+    std::string_view reason(std::size_t row) const;
 
 private:
     struct LineRef {
@@ -41,6 +47,8 @@ private:
 
     std::vector<std::string> blocks_; // each keeps its capacity; a line never spans two
     std::vector<LineRef> lines_;
+    // Rows with a reason, ascending: failed lines are few, so they are kept apart from the lines.
+    std::vector<std::pair<std::size_t, std::string>> reasons_;
     int committed_ = 0;
 };
 

@@ -216,13 +216,13 @@ void TForm1::ButtonOKClick() {
         ButtonPreviewClick();
         return;
     }
-    const RunInputs inputs{NarrowText::toBytes(OutDirEdit->text()),
-                           NarrowText::toBytes(EditOldExt->text()),
-                           NarrowText::toBytes(EditNewExt->text())};
+    RunInputs inputs{
+        NarrowText::toBytes(OutDirEdit->text()), NarrowText::toBytes(EditOldExt->text()),
+        NarrowText::toBytes(EditNewExt->text()), settings_.FileListFname, settings_.AutoRun};
     JournalStore journals(services_.journalFolder.empty() ? JournalStore::defaultFolder()
                                                           : services_.journalFolder);
     setRunning(true);
-    const RunResult result = runRename(settings_, inputs, *this, &journals);
+    const RunResult result = runRename(std::move(inputs), *this, &journals);
     if (!result.journalError.empty())
         std::fprintf(stderr, "%s\n", result.journalError.c_str());
     noteResult(result.outcome == RunOutcome::StoppedAtCheck, result.errors);
@@ -233,11 +233,11 @@ void TForm1::ButtonOKClick() {
 }
 
 void TForm1::ButtonPreviewClick() {
-    const RunInputs inputs{NarrowText::toBytes(OutDirEdit->text()),
-                           NarrowText::toBytes(EditOldExt->text()),
-                           NarrowText::toBytes(EditNewExt->text())};
+    RunInputs inputs{NarrowText::toBytes(OutDirEdit->text()),
+                     NarrowText::toBytes(EditOldExt->text()),
+                     NarrowText::toBytes(EditNewExt->text()), settings_.FileListFname};
     setRunning(true);
-    const PreviewResult result = previewRename(settings_.FileListFname, inputs, *this);
+    const PreviewResult result = previewRename(std::move(inputs), *this);
     setRunning(false);
     if (services_.dryRun) {
         // The command line's dry run reports through the exit status as a run would; a preview
@@ -471,6 +471,12 @@ void TForm1::addListBoxLine(std::string_view line) {
         else if (services_.lineOutput)
             services_.lineOutput->flush();
     }
+}
+
+void TForm1::entryFailed(std::size_t number, std::string_view name, std::string_view reason) {
+    (void)number;
+    (void)name;
+    resultModel_->stageReason(reason);
 }
 
 void TForm1::showProgress() {
