@@ -185,7 +185,7 @@ std::optional<JournalContents> readJournal(int fd, const std::string& path) {
         } else if (in.literal("end ")) {
             std::string_view rest;
             ok = in.untilLineEnd(maxLineLength, rest);
-            journal.finished = ok;
+            journal.finished = journal.finished || ok;
         } else if (in.literal("undone\n")) {
             ok = true;
             journal.undone = true;

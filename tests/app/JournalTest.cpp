@@ -122,10 +122,11 @@ TEST_F(JournalTest, MalformedJournalsAreNotRead) {
     }
 }
 
-// Fields after a pair's name are for later additions (an entry's identity): passed over.
+// Fields after a pair's name are for later additions (an entry's identity): passed over. A torn
+// record after the end record leaves the run finished.
 TEST_F(JournalTest, FieldsAfterANameArePassedOver) {
     const std::string path = writeJournal(2, {}, "");
-    writeFile(path, readFile(path) + "p 5 a.001 id=1:2 more=3\np 5 b.001\nr ++\nend 2 0\n");
+    writeFile(path, readFile(path) + "p 5 a.001 id=1:2 more=3\np 5 b.001\nr ++\nend 2 0\nend 2");
     const std::optional<extora::JournalContents> journal = extora::JournalStore::read(path);
     ASSERT_TRUE(journal);
     ASSERT_EQ(journal->pairs.size(), 2u);
