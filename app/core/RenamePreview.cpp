@@ -92,7 +92,7 @@ PreviewResult previewRename(RunInputs inputs, RenameRunHost& host) {
     const platform::WildcardPattern pattern(listingPattern(inputs.oldExt));
     const RenamePlan plan = planRename(std::move(listing), &pattern, "." + inputs.newExt);
 
-    SimulatedFolder simulated(folder.get(), plan.names);
+    SimulatedFolder simulated(folder.get(), plan.names, plan.size(), plan.newExt);
     ResultLines lines(host, nullptr);
     const ResultListCheck check = list.exists
                                       ? ResultListCheck(folder.get(), list.device, list.inode)

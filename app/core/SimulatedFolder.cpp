@@ -3,6 +3,7 @@
 #include "platform/fs/FolderListing.h"
 #include "platform/fs/WildcardPattern.h"
 
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -44,12 +45,36 @@ platform::RenameResult failed(int error) {
 
 } // namespace
 
-SimulatedFolder::SimulatedFolder(int folder, const std::vector<std::string>& names)
-    : folder_(folder), taken_(false, 0) {
+SimulatedFolder::SimulatedFolder(int folder, const std::vector<std::string>& names,
+                                 std::size_t renames, std::string targetSuffix)
+    : folder_(folder), targetSuffix_(std::move(targetSuffix)), taken_(false, 0) {
     readTraits();
-    taken_ = TakenNames(foldsCase_, names.size() + 1);
+    if (foldsCase_)
+        for (char& c : targetSuffix_)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::size_t keptNames = 0;
     for (const std::string& name : names)
-        taken_.insert(name);
+        keptNames += kept(name);
+    taken_ = TakenNames(foldsCase_, keptNames + renames + 1);
+    for (const std::string& name : names)
+        if (kept(name))
+            taken_.insert(name);
+}
+
+bool SimulatedFolder::kept(std::string_view name) const {
+    if (targetSuffix_.empty())
+        return true;
+    if (name.size() < targetSuffix_.size())
+        return false;
+    const std::string_view end = name.substr(name.size() - targetSuffix_.size());
+    if (!foldsCase_)
+        return end == targetSuffix_;
+    for (std::size_t i = 0; i < end.size(); ++i) {
+        const char c = end[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != targetSuffix_[i])
+            return false;
+    }
+    return true;
 }
 
 SimulatedFolder::SimulatedFolder(int folder) : folder_(folder), taken_(false, 0) {
@@ -58,7 +83,7 @@ SimulatedFolder::SimulatedFolder(int folder) : folder_(folder), taken_(false, 0)
     ok_ = listing.ok;
     ownNames_ = std::move(listing.names);
     readTraits();
-    taken_ = TakenNames(foldsCase_, ownNames_.size() + 1);
+    taken_ = TakenNames(foldsCase_, 2 * ownNames_.size() + 1);
     for (const std::string& name : ownNames_)
         taken_.insert(name);
 }
@@ -84,31 +109,38 @@ void SimulatedFolder::readTraits() {
         nameMax_ = static_cast<std::size_t>(nameMax);
 }
 
-void SimulatedFolder::addEntry(const std::string& name) {
-    taken_.insert(created_.emplace_back(name));
-}
-
 platform::RenameResult SimulatedFolder::rename(const std::string& from, const std::string& to) {
     // The checks in the order the run meets them: the names first, then the kernel's.
     if (to.empty() || to.find('/') != std::string::npos || from.find('/') != std::string::npos)
         return {platform::RenameStatus::InvalidName, EINVAL};
     if (to.size() > nameMax_)
         return failed(ENAMETOOLONG);
-    if (!taken_.contains(from))
-        return failed(ENOENT);
     if (from == to)
+        return existing(from) ? platform::RenameResult{platform::RenameStatus::Ok, 0}
+                              : failed(ENOENT);
+    int refused = unchangeableError_;
+    if (refused == 0 && sticky_ && existing(from) && ownedByOther(folder_, from))
+        refused = EPERM;
+    if (refused != 0) {
+        if (!existing(from))
+            return failed(ENOENT);
+        if (refused != EROFS && existing(to))
+            return {platform::RenameStatus::TargetExists, EEXIST};
+        return failed(refused);
+    }
+    if (!kept(from))
+        return taken_.take(to)
+                   ? platform::RenameResult{platform::RenameStatus::Ok, 0}
+                   : platform::RenameResult{platform::RenameStatus::TargetExists, EEXIST};
+    switch (taken_.move(from, to)) {
+    case TakenNames::MoveResult::Moved:
         return {platform::RenameStatus::Ok, 0};
-    if (unchangeableError_ == EROFS)
-        return failed(EROFS);
-    if (taken_.contains(to))
-        return {platform::RenameStatus::TargetExists, EEXIST};
-    if (unchangeableError_ != 0)
-        return failed(unchangeableError_);
-    if (sticky_ && ownedByOther(folder_, from))
-        return failed(EPERM);
-    taken_.erase(from);
-    taken_.insert(created_.emplace_back(to));
-    return {platform::RenameStatus::Ok, 0};
+    case TakenNames::MoveResult::FromMissing:
+        return failed(ENOENT);
+    case TakenNames::MoveResult::ToTaken:
+        break;
+    }
+    return {platform::RenameStatus::TargetExists, EEXIST};
 }
 
 } // namespace extora

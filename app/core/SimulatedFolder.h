@@ -4,7 +4,6 @@
 #include "app/core/TakenNames.h"
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,29 +22,37 @@ namespace extora {
 class SimulatedFolder : public RenameFolder {
 public:
     // The folder open as `folder` (the caller keeps owning it) with the entries `names`, which
-    // the caller keeps alive and unchanged while this object lives.
-    SimulatedFolder(int folder, const std::vector<std::string>& names);
+    // the caller keeps alive and unchanged while this object lives; `renames` is about how many
+    // renames are to come (the set is sized for them).
+    // With `targetSuffix`, every rename is to a name ending in it, and the model keeps only the
+    // names that end in it (as the file system compares names): no other name can be taken by a
+    // rename. A name that does not end in it counts as existing until it is renamed away, which
+    // holds for a plan applied in order, each listed entry renamed at most once. A preview of
+    // many entries so hashes a fraction of the folder's names.
+    SimulatedFolder(int folder, const std::vector<std::string>& names, std::size_t renames,
+                    std::string targetSuffix = {});
     // The same, reading the folder's names itself; `ok()` is false when they cannot be read.
     explicit SimulatedFolder(int folder);
 
     bool ok() const { return ok_; }
-    // Adds an entry that the run will have created before it renames (its result list).
-    void addEntry(const std::string& name);
 
     platform::RenameResult rename(const std::string& from, const std::string& to) override;
-    bool exists(const std::string& name) override { return taken_.contains(name); }
+    bool exists(const std::string& name) override { return existing(name); }
 
 private:
     void readTraits();
+    // True when `name` is one the model keeps (see targetSuffix).
+    bool kept(std::string_view name) const;
+    bool existing(const std::string& name) const { return !kept(name) || taken_.contains(name); }
 
     int folder_;
     bool ok_ = true;
     std::vector<std::string> ownNames_;
-    std::deque<std::string> created_; // names taken by renames, kept for the set's views
-    int unchangeableError_ = 0;       // errno every rename fails with, 0 when it can change
+    int unchangeableError_ = 0; // errno every rename fails with, 0 when it can change
     bool foldsCase_ = false;
     bool sticky_ = false;
     std::size_t nameMax_ = 255;
+    std::string targetSuffix_; // folded where the file system folds case
     TakenNames taken_;
 };
 

@@ -10,36 +10,53 @@
 namespace extora {
 
 // The set of names taken in a simulated folder: open addressing with linear probing over views
-// of names that the caller keeps alive (a preview looks up every name of the folder once and
-// changes the set at every rename, so node-based sets spend most of its time). With `foldsCase`,
-// names that differ only in ASCII letter case are one name.
+// of names (a preview looks up every name of the folder once and changes the set at every rename,
+// so node-based sets spend most of its time). Each slot keeps part of its name's hash, so a probe
+// compares names only when the hashes agree. With `foldsCase`, names that differ only in ASCII
+// letter case are one name.
 class TakenNames {
 public:
+    // `expected`: how many names the set will hold at most, renames included; it grows beyond.
     TakenNames(bool foldsCase, std::size_t expected);
 
-    bool contains(std::string_view name) const { return find(lookupKey(name)) != npos; }
-    // `name` must stay alive and unchanged as long as it is in the set.
+    enum class MoveResult { Moved, FromMissing, ToTaken };
+
+    bool contains(std::string_view name) const;
+    // Adds a name of the folder; `name` must stay alive and unchanged as long as the set lives.
     void insert(std::string_view name);
-    // False when the name was not in the set.
-    bool erase(std::string_view name);
+    // Takes `from` out and `to` (copied) in, unless `from` is missing or `to` is taken.
+    MoveResult move(std::string_view from, std::string_view to);
+    // Takes `to` (copied) in unless it is taken; false when it is.
+    bool take(std::string_view to);
 
 private:
     static constexpr std::uint32_t empty = 0xffffffff;
     static constexpr std::uint32_t removed = 0xfffffffe;
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-    std::size_t find(std::string_view key) const;
-    void place(std::uint32_t index);
+    struct Slot {
+        std::uint32_t key = empty; // index into keys_, or empty / removed
+        std::uint32_t tag = 0;     // the upper half of the key's hash
+    };
+    // Where a key is, or where it would go.
+    struct Probe {
+        std::size_t found = npos;
+        std::size_t free = npos; // the first removed or empty slot on the key's path
+        std::uint64_t hash = 0;
+    };
+
+    Probe probe(std::string_view key) const;
+    void add(std::string_view key, const Probe& where);
     void grow();
-    std::string_view storedKey(std::string_view name);
-    std::string_view lookupKey(std::string_view name) const;
+    std::string_view keyOf(std::string_view name, std::string& scratch) const;
 
     bool foldsCase_;
     std::vector<std::string_view> keys_;
-    std::vector<std::uint32_t> slots_; // indexes into keys_, or empty / removed
-    std::size_t used_ = 0;             // slots not empty, removed ones included
-    std::deque<std::string> arena_;    // folded keys
-    mutable std::string scratch_;
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;          // slots not empty, removed ones included
+    std::deque<std::string> arena_; // names added by moves, and folded keys
+    mutable std::string scratchFrom_;
+    mutable std::string scratchTo_;
 };
 
 } // namespace extora

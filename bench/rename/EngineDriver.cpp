@@ -1,7 +1,7 @@
 // Extora's rename engine without the program around it (no Qt, no window, no parameter file), to
 // time the engine's own part of a run, a dry run or an undo. Lines go to stdout as the command
-// line's -v and -n write them, messages to stderr; the journals go to $XDG_STATE_HOME/extora.
-// Usage: bench_engine run|preview FOLDER OLD_EXT NEW_EXT [LIST_FILE]
+// line's -v and -n write them, messages and each failed entry's reason to stderr; the journals go
+// to $XDG_STATE_HOME/extora. Usage: bench_engine run|preview FOLDER OLD_EXT NEW_EXT [LIST_FILE]
 //        bench_engine undo|undo-dry
 // The exit status is the program's: 0 all renamed, 1 some failed, 2 stopped.
 #include "app/core/JournalStore.h"
@@ -21,6 +21,10 @@ class StdoutHost : public extora::RenameRunHost {
 public:
     void clearListBox() override {}
     void addListBoxLine(std::string_view line) override { lines_.writeLine(line); }
+    void entryFailed(std::size_t, std::string_view name, std::string_view reason) override {
+        std::fprintf(stderr, "extora: %.*s: %.*s\n", static_cast<int>(name.size()), name.data(),
+                     static_cast<int>(reason.size()), reason.data());
+    }
     void showMessage(extora::MessageKind, const std::string& text) override {
         lines_.flush();
         std::fprintf(stderr, "%s\n", text.c_str());
