@@ -461,6 +461,9 @@ TEST_F(Form1Test, DryRunGivesTheLinesAndClosesWithoutRenaming) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(output.lines, std::vector<std::string>{"* 1 a.001"});
+    EXPECT_EQ(form->ListBox2->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("a001.hgl already exists"))
+        << "a failed line tells why";
     EXPECT_EQ(form->exitStatus(), extora::ExitStatus::RenamesFailed);
     EXPECT_EQ(entries(folder), (std::vector<std::string>{"a.001", "a001.hgl"}));
     EXPECT_EQ(readFile(dir.path("Extora.par")), folder + "\r\n001\r\nhgl\r\n\r\n");
