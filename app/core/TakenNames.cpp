@@ -12,6 +12,11 @@ std::uint64_t hashOf(std::string_view key) {
     return hash ^ (hash >> 32) ^ (hash << 32);
 }
 
+// Seven bits for the control byte, from the end of the hash that does not pick the slot.
+std::uint8_t tagOf(std::uint64_t hash) {
+    return static_cast<std::uint8_t>(hash >> 57);
+}
+
 void fold(std::string& text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z')
@@ -24,7 +29,8 @@ TakenNames::TakenNames(bool foldsCase, std::size_t expected) : foldsCase_(foldsC
     std::size_t size = 16;
     while (size < expected * 2)
         size *= 2;
-    slots_.assign(size, Slot{});
+    control_.assign(size, empty);
+    slots_.assign(size, 0);
     keys_.reserve(expected);
 }
 
@@ -50,7 +56,7 @@ TakenNames::MoveResult TakenNames::move(std::string_view from, std::string_view 
     const Probe target = probe(toKey);
     if (target.found != npos)
         return MoveResult::ToTaken;
-    slots_[source.found].key = removed;
+    control_[source.found] = removed;
     add(arena_.emplace_back(toKey), target);
     return MoveResult::Moved;
 }
@@ -67,19 +73,19 @@ bool TakenNames::take(std::string_view to) {
 TakenNames::Probe TakenNames::probe(std::string_view key) const {
     Probe result;
     result.hash = hashOf(key);
-    const auto tag = static_cast<std::uint32_t>(result.hash >> 32);
-    const std::size_t mask = slots_.size() - 1;
+    const std::uint8_t tag = tagOf(result.hash);
+    const std::size_t mask = control_.size() - 1;
     for (std::size_t i = result.hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = slots_[i];
-        if (slot.key == empty) {
+        const std::uint8_t control = control_[i];
+        if (control == empty) {
             if (result.free == npos)
                 result.free = i;
             return result;
         }
-        if (slot.key == removed) {
+        if (control == removed) {
             if (result.free == npos)
                 result.free = i;
-        } else if (slot.tag == tag && keys_[slot.key] == key) {
+        } else if (control == tag && keys_[slots_[i]] == key) {
             result.found = i;
             return result;
         }
@@ -88,29 +94,30 @@ TakenNames::Probe TakenNames::probe(std::string_view key) const {
 
 // Puts `key` at the free slot that `where` found on its path, reusing a removed slot there.
 void TakenNames::add(std::string_view key, const Probe& where) {
-    const bool takesEmpty = slots_[where.free].key == empty;
+    const bool takesEmpty = control_[where.free] == empty;
     keys_.push_back(key);
-    slots_[where.free] = {static_cast<std::uint32_t>(keys_.size() - 1),
-                          static_cast<std::uint32_t>(where.hash >> 32)};
-    if (!takesEmpty)
-        return;
-    if (++used_ * 2 > slots_.size())
+    control_[where.free] = tagOf(where.hash);
+    slots_[where.free] = static_cast<std::uint32_t>(keys_.size() - 1);
+    if (takesEmpty && ++used_ * 2 > control_.size())
         grow();
 }
 
 // Doubles the table and drops the removed slots (their keys stay unused in keys_).
 void TakenNames::grow() {
-    std::vector<Slot> old(slots_.size() * 2, Slot{});
-    old.swap(slots_);
+    std::vector<std::uint8_t> oldControl(control_.size() * 2, empty);
+    std::vector<std::uint32_t> oldSlots(slots_.size() * 2, 0);
+    oldControl.swap(control_);
+    oldSlots.swap(slots_);
     used_ = 0;
-    const std::size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.key == empty || slot.key == removed)
+    const std::size_t mask = control_.size() - 1;
+    for (std::size_t j = 0; j < oldControl.size(); ++j) {
+        if (oldControl[j] == empty || oldControl[j] == removed)
             continue;
-        std::size_t i = hashOf(keys_[slot.key]) & mask;
-        while (slots_[i].key != empty)
+        std::size_t i = hashOf(keys_[oldSlots[j]]) & mask;
+        while (control_[i] != empty)
             i = (i + 1) & mask;
-        slots_[i] = slot;
+        control_[i] = oldControl[j];
+        slots_[i] = oldSlots[j];
         ++used_;
     }
 }

@@ -11,9 +11,10 @@ namespace extora {
 
 // The set of names taken in a simulated folder: open addressing with linear probing over views
 // of names (a preview looks up every name of the folder once and changes the set at every rename,
-// so node-based sets spend most of its time). Each slot keeps part of its name's hash, so a probe
-// compares names only when the hashes agree. With `foldsCase`, names that differ only in ASCII
-// letter case are one name.
+// so node-based sets spend most of its time). Each slot has a control byte apart from the slots,
+// holding seven bits of its name's hash: a probe walks the small control array, which stays in
+// the cache, and looks at a slot and compares names only where the bits agree. With `foldsCase`,
+// names that differ only in ASCII letter case are one name.
 class TakenNames {
 public:
     // `expected`: how many names the set will hold at most, renames included; it grows beyond.
@@ -30,14 +31,10 @@ public:
     bool take(std::string_view to);
 
 private:
-    static constexpr std::uint32_t empty = 0xffffffff;
-    static constexpr std::uint32_t removed = 0xfffffffe;
+    // Control bytes: a slot in use holds seven bits of its key's hash (0 to 127).
+    static constexpr std::uint8_t empty = 0x80;
+    static constexpr std::uint8_t removed = 0xfe;
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-
-    struct Slot {
-        std::uint32_t key = empty; // index into keys_, or empty / removed
-        std::uint32_t tag = 0;     // the upper half of the key's hash
-    };
     // Where a key is, or where it would go.
     struct Probe {
         std::size_t found = npos;
@@ -52,9 +49,10 @@ private:
 
     bool foldsCase_;
     std::vector<std::string_view> keys_;
-    std::vector<Slot> slots_;
-    std::size_t used_ = 0;          // slots not empty, removed ones included
-    std::deque<std::string> arena_; // names added by moves, and folded keys
+    std::vector<std::uint8_t> control_; // one per slot
+    std::vector<std::uint32_t> slots_;  // indexes into keys_, where control_ says in use
+    std::size_t used_ = 0;              // slots not empty, removed ones included
+    std::deque<std::string> arena_;     // names added by moves, and folded keys
     mutable std::string scratchFrom_;
     mutable std::string scratchTo_;
 };
