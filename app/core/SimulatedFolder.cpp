@@ -3,7 +3,6 @@
 #include "platform/fs/FolderListing.h"
 #include "platform/fs/WildcardPattern.h"
 
-#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -39,6 +38,11 @@ bool ownedByOther(int folder, const std::string& name) {
     return fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != geteuid();
 }
 
+// Letter case is folded for ASCII letters only, as TakenNames folds it.
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 platform::RenameResult failed(int error) {
     return {platform::RenameStatus::Failed, error};
 }
@@ -51,7 +55,7 @@ SimulatedFolder::SimulatedFolder(int folder, const std::vector<std::string>& nam
     readTraits();
     if (foldsCase_)
         for (char& c : targetSuffix_)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            c = asciiLower(c);
     std::size_t keptNames = 0;
     for (const std::string& name : names)
         keptNames += kept(name);
@@ -70,8 +74,7 @@ bool SimulatedFolder::kept(std::string_view name) const {
     if (!foldsCase_)
         return end == targetSuffix_;
     for (std::size_t i = 0; i < end.size(); ++i) {
-        const char c = end[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != targetSuffix_[i])
+        if (asciiLower(end[i]) != targetSuffix_[i])
             return false;
     }
     return true;
