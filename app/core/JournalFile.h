@@ -3,7 +3,6 @@
 #include "platform/fs/UniqueFd.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -26,10 +25,12 @@ struct JournalPair {
 // What a journal file holds, read up to its first incomplete or malformed record (the tail a
 // killed run may leave).
 struct JournalContents {
+    int version = 0; // of the file's format: 1 or 2
     std::string path;
     std::string folder;
     dev_t device = 0;
     ino_t inode = 0;
+    std::string newExt;             // with its "."; version 2 only (version 1 names both names)
     std::vector<JournalPair> pairs; // in the run's order
     bool finished = false;          // the run wrote its "end" record
     bool undone = false;
@@ -41,14 +42,5 @@ struct JournalContents {
 
 // No journal comes near this; a larger file is not read.
 inline constexpr std::size_t maxJournalBytes = std::size_t{1} << 30;
-
-// Reads the journal open as `file` from its start, at most maxJournalBytes of it, and keeps the
-// descriptor in the contents; `path` names it in messages. Nothing when it cannot be read or does
-// not start with a journal header. Open journals through JournalStore, which checks them.
-std::optional<JournalContents> readJournal(platform::UniqueFd file, const std::string& path);
-
-// Appends the "undone" record through the journal's descriptor, first cutting off an incomplete
-// tail so the record is readable. False when the descriptor is not open for writing.
-bool markJournalUndone(const JournalContents& journal);
 
 } // namespace extora

@@ -1,5 +1,6 @@
 #include "app/core/JournalStore.h"
 
+#include "app/core/JournalReader.h"
 #include "platform/fs/DirStream.h"
 #include "platform/fs/TrustedPath.h"
 #include "platform/fs/UniqueFd.h"
@@ -182,7 +183,9 @@ std::optional<JournalContents> JournalStore::newestNotUndone() const {
         }
         if (endsUndone(file.get()))
             continue;
-        std::optional<JournalContents> journal = readJournal(std::move(file), folder_ + "/" + name);
+        std::optional<JournalContents> journal = readJournal(file.get(), folder_ + "/" + name);
+        if (journal)
+            journal->file = std::move(file);
         if (journal && !journal->undone)
             return journal;
     }

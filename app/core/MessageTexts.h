@@ -35,6 +35,20 @@ inline std::string undoQuestionText(const std::string& folder, std::size_t entri
 inline std::string nothingToUndoText() {
     return "Nothing to undo";
 }
+// Why an entry failed (RenameRunHost::entryFailed): the new name is taken, cannot be a name,
+// the entry is the run's own result list, or the system's error text.
+inline std::string targetExistsText(const std::string& newName) {
+    return newName + " already exists";
+}
+inline std::string invalidNameText(const std::string& newName) {
+    return newName + " is not a valid file name";
+}
+inline std::string resultListEntryText() {
+    return "the result list is written to it";
+}
+inline std::string systemErrorText(int error) {
+    return std::strerror(error);
+}
 inline std::string normalEndText() {
     return "Normal end";
 }

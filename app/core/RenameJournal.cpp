@@ -17,31 +17,29 @@ void appendNumber(std::string& out, unsigned long long value) {
 } // namespace
 
 bool RenameJournal::create(const std::string& path, const std::string& folderPath, dev_t device,
-                           ino_t inode) {
+                           ino_t inode, std::string_view newExt) {
     fd_.reset(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600));
     if (!fd_) {
         error_ = errno;
         return false;
     }
     path_ = path;
-    std::string header = "extora-journal 1\nfolder ";
+    std::string header = "extora-journal 2\nfolder ";
     appendNumber(header, folderPath.size());
     header.append(" ").append(folderPath).append("\ndevice ");
     appendNumber(header, device);
     header.append(" ");
     appendNumber(header, inode);
-    header.append("\n");
+    header.append("\nnewext ");
+    appendNumber(header, newExt.size());
+    header.append(" ").append(newExt).append("\n");
     return writeAll(header);
 }
 
-void RenameJournal::addPair(std::size_t n, std::string_view oldName, std::string_view newName) {
+void RenameJournal::addPair(std::string_view oldName) {
     block_.append("p ");
-    appendNumber(block_, n);
-    block_.append(" ");
     appendNumber(block_, oldName.size());
-    block_.append(" ");
-    appendNumber(block_, newName.size());
-    block_.append(" ").append(oldName).append(" ").append(newName).append("\n");
+    block_.append(" ").append(oldName).append("\n");
 }
 
 bool RenameJournal::writeBlock() {
@@ -70,6 +68,18 @@ bool RenameJournal::finish(std::size_t entries, std::size_t errors) {
     const bool ok = writeAll(record);
     fd_.reset();
     return ok;
+}
+
+bool RenameJournal::markUndone(const JournalContents& journal) {
+    // Written through the descriptor the journal was read and checked through, never its path:
+    // the name may lead to another file by now.
+    const int fd = journal.file.get();
+    if (fd < 0 || ftruncate(fd, static_cast<off_t>(journal.validLength)) != 0)
+        return false;
+    constexpr std::string_view record = "undone\n";
+    return ::pwrite(fd, record.data(), record.size(), static_cast<off_t>(journal.validLength)) ==
+               static_cast<ssize_t>(record.size()) &&
+           fsync(fd) == 0;
 }
 
 bool RenameJournal::writeAll(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/JournalFile.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <cstddef>
@@ -9,18 +10,25 @@
 
 namespace extora {
 
-// Writes the journal of one run, so that the run can be undone later, also after it was killed.
-// The journal is a file of records, each ended by LF; names are written with their byte count in
-// front, so any bytes (LF included) pass unchanged:
-//   extora-journal 1
+// Writes the journal of one run (its plan and the outcomes), so that the run can be undone later,
+// also after it was killed. The journal is a file of records, each ended by LF; names are written
+// with their byte count in front, so any bytes (LF included) pass unchanged. Version 2, written
+// by this class:
+//   extora-journal 2
 //   folder <length> <folder path>            absolute path of the processed folder
 //   device <st_dev> <st_ino>                 the folder's identity when the run started
-//   p <n> <old length> <new length> <old> <new>
-//                                            one rename the run is about to try (n as in its line)
+//   newext <length> <text>                   "." and the extension after change
+//   p <length> <old name>                    one rename the run is about to try; the k-th "p"
+//                                            record is the run's line k, and its new name follows
+//                                            from the old one and newext (RenameRules)
 //   r <one '+' or '-' per pair>              outcomes of the pairs since the previous "r" record:
 //                                            '+' renamed, '-' failed
 //   end <entries> <errors>                   the run completed
 //   undone                                   the run was undone
+// A "p" record may carry further fields after the name, each " <key>=<value>" without blank or
+// LF; a version 2 reader passes over them, so a later addition (an entry's identity) needs no new
+// version. Version 1, still read: no "newext" record, and pairs as
+//   p <n> <old length> <new length> <old> <new>
 // Pairs are written in blocks before any of their renames is tried, and a block's outcomes after
 // its renames, so the journal never claims a rename that did not happen: a pair without an
 // outcome was tried or not, which the undo finds out from the folder.
@@ -28,13 +36,14 @@ class RenameJournal {
 public:
     // Creates the journal file `path` (exclusively, mode 0600) and writes its header.
     // False, with errno in error(), when it cannot be created or written.
-    bool create(const std::string& path, const std::string& folderPath, dev_t device, ino_t inode);
+    bool create(const std::string& path, const std::string& folderPath, dev_t device, ino_t inode,
+                std::string_view newExt);
     bool isOpen() const { return fd_.valid(); }
     const std::string& path() const { return path_; }
     int error() const { return error_; }
 
-    // Adds a pair to the block being built.
-    void addPair(std::size_t n, std::string_view oldName, std::string_view newName);
+    // Adds the next pair (numbered on from 1) to the block being built.
+    void addPair(std::string_view oldName);
     // Writes the block being built. Its renames may start only once this returned true; after a
     // failure the journal is closed and later calls do nothing.
     bool writeBlock();
@@ -44,6 +53,11 @@ public:
     bool writeOutcomes();
     // Writes the "end" record and closes.
     bool finish(std::size_t entries, std::size_t errors);
+
+    // Appends the "undone" record through the descriptor `journal` was read through (see
+    // JournalContents::file), first cutting off an incomplete tail so the record is readable.
+    // False when that descriptor is not open for writing.
+    static bool markUndone(const JournalContents& journal);
 
 private:
     bool writeAll(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "app/core/RenameRules.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace extora {
@@ -43,9 +44,22 @@ void assignNewName(std::string& out, std::string_view name, std::string_view new
 
 void appendSuccessLine(std::string& out, std::size_t n, std::string_view oldName,
                        std::string_view newName) {
-    out.append("  ");
-    appendNumber(out, n);
-    out.append(" ").append(oldName).append(" --> ").append(newName);
+    // One resize and plain copies: a run makes a line per entry, and the appends of five small
+    // pieces cost more than the names themselves.
+    char digits[24];
+    const std::size_t digitCount =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    constexpr std::string_view arrow = " --> ";
+    const std::size_t start = out.size();
+    out.resize(start + 2 + digitCount + 1 + oldName.size() + arrow.size() + newName.size());
+    char* p = out.data() + start;
+    *p++ = ' ';
+    *p++ = ' ';
+    p = std::copy_n(digits, digitCount, p);
+    *p++ = ' ';
+    p = std::copy_n(oldName.data(), oldName.size(), p);
+    p = std::copy_n(arrow.data(), arrow.size(), p);
+    std::copy_n(newName.data(), newName.size(), p);
 }
 
 void appendFailureLine(std::string& out, std::size_t n, std::string_view oldName) {

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "app/core/RenameRunHost.h"
-#include "app/core/Settings.h"
 
 #include <cstddef>
 #include <string>
 
 namespace extora {
 
-// The texts a run reads from the main window's edits when it starts.
+// What a run (or its preview) works with: the main window's edits, or the settings and switches
+// of a run without one.
 struct RunInputs {
-    std::string folder; // folder edit
-    std::string oldExt; // extension before change, "*" for all
-    std::string newExt; // extension after change, without its dot
+    std::string folder;        // folder edit
+    std::string oldExt;        // extension before change, "*" for all
+    std::string newExt;        // extension after change, without its dot
+    std::string fileListFname; // result-list file, empty for none
+    bool autoRun = false;      // an unattended run: no closing message
 };
 
 enum class RunOutcome {
@@ -32,20 +34,20 @@ struct RunResult {
 
 class JournalStore;
 
-// The extension-moving rename run started by "Execute" or by the unattended start. Reads
-// `settings.FileListFname` and `settings.AutoRun`, leaves the run's working values in
-// `settings.OutDir` and `settings.NewExt`. Every matching entry of the folder is collected first,
-// then renamed in the listing's order, and gets one numbered result line in the list box and in
-// the result-list file when one is named. Renames never replace an existing entry and never leave
-// the folder. A folder that exists but cannot be opened or read to its end stops the run like a
-// missing one, with its own warning. The result-list file itself, when it is one of the entries,
-// is not renamed: it stays at its name and gets a failure line, as an entry in use does. Ends by
-// closing the main window unless a check stopped it.
+// The extension-moving rename run started by "Execute" or by the unattended start: the plan of
+// the folder (RenamePlan, from one listing) applied to the folder on disk (RenameEngine). Every
+// matching entry of the folder is collected first, then renamed in the listing's order, and gets
+// one numbered result line in the list box and in the result-list file when one is named; a
+// failed entry's reason goes to the host's entryFailed. Renames never replace an existing entry
+// and never leave the folder. A folder that exists but cannot be opened or read to its end stops
+// the run like a missing one, with its own warning. The result-list file itself, when it is one
+// of the entries, is not renamed: it stays at its name and gets a failure line, as an entry in
+// use does. Ends with the closing message (not in an unattended run) and by closing the main
+// window, unless a check stopped it.
 // With `journals`, a run that collected at least one entry keeps its journal there (written
 // ahead of the renames, see RenameJournal) and the oldest journals beyond the kept number go.
 // A journal that cannot be written does not stop the run: the renames go on, and the journal
 // holds what it could take.
-RunResult runRename(Settings& settings, const RunInputs& inputs, RenameRunHost& host,
-                    JournalStore* journals = nullptr);
+RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journals = nullptr);
 
 } // namespace extora

@@ -67,9 +67,11 @@ bool RunController::loadSettings(MessageBoxes& messages) {
     return file.has_value();
 }
 
-RunResult RunController::run(const RunInputs& inputs, RenameRunHost& host) {
+RunResult RunController::run(RunInputs inputs, RenameRunHost& host) {
+    inputs.fileListFname = settings_.FileListFname;
+    inputs.autoRun = settings_.AutoRun;
     JournalStore store = journals();
-    const RunResult result = runRename(settings_, inputs, host, &store);
+    const RunResult result = runRename(std::move(inputs), host, &store);
     if (!result.journalError.empty())
         std::fprintf(stderr, "%s\n", result.journalError.c_str());
     noteOutcome(result.outcome == RunOutcome::StoppedAtCheck, result.errors);
@@ -78,8 +80,9 @@ RunResult RunController::run(const RunInputs& inputs, RenameRunHost& host) {
     return result;
 }
 
-PreviewResult RunController::preview(const RunInputs& inputs, RenameRunHost& host) {
-    return previewRename(settings_.FileListFname, inputs, host);
+PreviewResult RunController::preview(RunInputs inputs, RenameRunHost& host) {
+    inputs.fileListFname = settings_.FileListFname;
+    return previewRename(std::move(inputs), host);
 }
 
 UndoResult RunController::undo(const JournalContents& journal, RenameRunHost& host) {
@@ -118,7 +121,7 @@ ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& mess
     }
     BatchRunHost host(lines, messages);
     if (loadSettings(messages)) {
-        const RunInputs inputs{loaded_.folder, loaded_.oldExt, loaded_.newExt};
+        const RunInputs inputs{loaded_.folder, loaded_.oldExt, loaded_.newExt, {}, false};
         if (commandLine_.options.dryRun) {
             const PreviewResult result = preview(inputs, host);
             noteOutcome(result.stopped, result.errors);

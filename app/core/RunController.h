@@ -39,18 +39,18 @@ public:
     // folder, "*", "hgl", no result list), the switches are not read, the exit status becomes
     // Stopped, and false. "--folder DIR" sets the folder in both cases: it starts nothing.
     bool loadSettings(MessageBoxes& messages);
-    // The settings shared with the window. ParFileName is where they are saved. A run leaves its
-    // working values in OutDir and NewExt (see runRename); the four texts as loaded are in
-    // loadedValues().
+    // The settings shared with the window. ParFileName is where they are saved; the four texts as
+    // loaded are in loadedValues().
     Settings& settings() { return settings_; }
     const Settings& settings() const { return settings_; }
     const ParameterValues& loadedValues() const { return loaded_; }
 
-    // The run over `inputs` with the result list of settings().FileListFname, its journal kept;
-    // a journal that cannot be written is reported on stderr. Notes the outcome in the status.
-    RunResult run(const RunInputs& inputs, RenameRunHost& host);
+    // The run over the folder and extensions of `inputs` with the result list and AutoRun of
+    // settings() (which replace those of `inputs`), its journal kept; a journal that cannot be
+    // written is reported on stderr. Notes the outcome in the status.
+    RunResult run(RunInputs inputs, RenameRunHost& host);
     // The preview of that run; the status is left alone (see noteOutcome).
-    PreviewResult preview(const RunInputs& inputs, RenameRunHost& host);
+    PreviewResult preview(RunInputs inputs, RenameRunHost& host);
     // Renames back the run of `journal` (found through journals()); notes the outcome.
     UndoResult undo(const JournalContents& journal, RenameRunHost& host);
     JournalStore journals() const;

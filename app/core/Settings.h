@@ -9,9 +9,9 @@ namespace extora {
 // read from disk). One instance lives with the main window for the program's run.
 struct Settings {
     std::string ParFileName;   // full path of the parameter file, set once when the window shows
-    std::string OutDir;        // folder; during a run the folder text with a trailing "/"
+    std::string OutDir;        // folder
     std::string OldExt;        // extension before change
-    std::string NewExt;        // extension after change; during a run "." and the edit's text
+    std::string NewExt;        // extension after change, without its "."
     std::string FileListFname; // result-list file name, empty for none; mirrors its edit
     bool AutoRun = false;      // the command line gave at least one switch with a value
 };

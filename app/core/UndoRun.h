@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/JournalFile.h"
+#include "app/core/RenameEngine.h"
 #include "app/core/RenameRunHost.h"
 
 #include <cstddef>
@@ -14,19 +15,13 @@ struct UndoResult {
     bool markedUndone = false;
 };
 
-// The pairs of `journal` that an undo would rename back: those renamed or possibly renamed.
-std::size_t pairsToUndo(const JournalContents& journal);
-
-// Renames the new names of the journal's run back to their old names, last pair first, never
-// replacing an entry, with one result line per pair it renames back: "  n new --> old", or
-// "* n new" when that fails (n being the number of the run's line). Pairs the run did not carry
-// out are left alone without a line: those that failed, and those the run had not got to when it
-// was stopped. So is a pair whose entry has its old name again (an earlier undo that was stopped
-// part way). Stops with the run's warning for a missing folder when the journal's folder path no
-// longer leads to the folder the run renamed in.
+// Undoes the journal's run: its plan applied reversed (applyUndo) to the folder on disk, with
+// the lines and reasons given through the host. Stops with the run's warning for a missing
+// folder when the journal's folder path no longer leads to the folder the run renamed in.
 // When every pair went back, the journal is marked undone; after a failure it is kept as it is,
 // so that a second undo retries the same run rather than an older one.
-// With `dryRun`, gives the lines that undo would give and changes nothing.
+// With `dryRun`, applies to a SimulatedFolder instead: gives the lines that undo would give and
+// changes nothing.
 UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dryRun);
 
 } // namespace extora

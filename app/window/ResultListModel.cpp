@@ -21,8 +21,8 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
         return {};
     const auto row = static_cast<std::size_t>(index.row());
     if (role == Qt::ToolTipRole) {
-        const std::string_view why = reason(row);
-        return why.empty() ? QVariant() : QVariant(NarrowText::toDisplayText(why));
+        const std::string_view text = reason(row);
+        return text.empty() ? QVariant() : QVariant(NarrowText::toDisplayText(text));
     }
     return NarrowText::toDisplayText(line(row));
 }
@@ -47,6 +47,11 @@ void ResultListModel::stage(std::string_view line) {
     block.append(line);
 }
 
+void ResultListModel::stageReason(std::string_view reason) {
+    if (!lines_.empty())
+        reasons_.emplace_back(lines_.size() - 1, reason);
+}
+
 void ResultListModel::commit() {
     // A view counts rows in int; lines past that limit stay staged but are never shown.
     const int total = static_cast<int>(std::min<std::size_t>(lines_.size(), INT_MAX));
@@ -57,19 +62,17 @@ void ResultListModel::commit() {
     endInsertRows();
 }
 
-void ResultListModel::noteReason(std::string_view reason) {
-    if (!lines_.empty())
-        reasons_[lines_.size() - 1] = reason;
-}
-
-std::string_view ResultListModel::reason(std::size_t row) const {
-    const auto found = reasons_.find(row);
-    return found == reasons_.end() ? std::string_view() : std::string_view(found->second);
-}
-
 std::string_view ResultListModel::line(std::size_t row) const {
     const LineRef& ref = lines_[row];
     return std::string_view(blocks_[ref.block]).substr(ref.offset, ref.length);
+}
+
+std::string_view ResultListModel::reason(std::size_t row) const {
+    const auto it =
+        std::lower_bound(reasons_.begin(), reasons_.end(), row,
+                         [](const auto& entry, std::size_t r) { return entry.first < r; });
+    return it != reasons_.end() && it->first == row ? std::string_view(it->second)
+                                                    : std::string_view();
 }
 
 } // namespace extora

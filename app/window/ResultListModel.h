@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace extora {
@@ -15,7 +15,7 @@ namespace extora {
 // fixed size (no reallocation of everything as the list grows) and converted for display only
 // when a view asks (undecodable bytes shown as "\xNN").
 // Lines are staged one by one without any view work, then shown in one batch by commit(). A
-// failed entry's line carries the reason as its tooltip.
+// failed line may carry its reason, shown as the line's tooltip.
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -26,8 +26,8 @@ public:
 
     void clear();
     void stage(std::string_view line);
-    // The reason why the entry of the line staged last failed (raw bytes, as its line).
-    void noteReason(std::string_view reason);
+    // Gives the line staged last the reason it failed (raw bytes, shown as its tooltip).
+    void stageReason(std::string_view reason);
     // Makes room for `lines` more lines, so that staging a known number never moves the index.
     void reserve(std::size_t lines) { lines_.reserve(lines_.size() + lines); }
     // Makes every staged line a row; a no-op when nothing is staged.
@@ -35,7 +35,7 @@ public:
 
     std::size_t lineCount() const { return lines_.size(); }
     std::string_view line(std::size_t row) const;
-    // The reason noted for the line; empty when none was.
+    // The reason given to `row`, empty when none.
     std::string_view reason(std::size_t row) const;
 
 private:
@@ -47,7 +47,8 @@ private:
 
     std::vector<std::string> blocks_; // each keeps its capacity; a line never spans two
     std::vector<LineRef> lines_;
-    std::unordered_map<std::size_t, std::string> reasons_; // by row; failures are few
+    // Rows with a reason, ascending: failed lines are few, so they are kept apart from the lines.
+    std::vector<std::pair<std::size_t, std::string>> reasons_;
     int committed_ = 0;
 };
 

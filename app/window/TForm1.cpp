@@ -416,7 +416,7 @@ void TForm1::addListBoxLine(std::string_view line) {
 
 void TForm1::entryFailed(std::size_t, std::string_view, std::string_view reason) {
     // Called right after the entry's failure line: the line's tooltip.
-    resultModel_->noteReason(reason);
+    resultModel_->stageReason(reason);
 }
 
 void TForm1::showProgress() {

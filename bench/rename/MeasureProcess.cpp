@@ -2,9 +2,12 @@
 // and everything it waited for) in milliseconds, and its peak resident memory in KiB, as
 // "WALL_MS CPU_MS PEAK_KIB". The command's own output goes where the caller sent it; its exit
 // status is this program's, so a failed run is not mistaken for a fast one.
-// Usage: bench_measure COMMAND [ARGS...]
+// Usage: bench_measure [--stdout FILE] COMMAND [ARGS...]
+//   --stdout FILE  the command's stdout goes to FILE (e.g. /dev/null), these figures still to ours
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +21,14 @@ double milliseconds(const timeval& t) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const char* childStdout = nullptr;
+    if (argc > 2 && std::string_view(argv[1]) == "--stdout") {
+        childStdout = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2) {
-        std::fputs("usage: bench_measure COMMAND [ARGS...]\n", stderr);
+        std::fputs("usage: bench_measure [--stdout FILE] COMMAND [ARGS...]\n", stderr);
         return 2;
     }
     timespec start{}, end{};
@@ -30,6 +39,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (child == 0) {
+        if (childStdout) {
+            const int fd = open(childStdout, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0 || dup2(fd, 1) < 0) {
+                std::perror(childStdout);
+                _exit(127);
+            }
+        }
         execvp(argv[1], argv + 1);
         std::perror(argv[1]);
         _exit(127);

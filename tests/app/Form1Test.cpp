@@ -402,6 +402,11 @@ TEST_F(Form1Test, PreviewShowsTheRunsLinesAndLeavesTheWindowOpen) {
     EXPECT_EQ(entries(folder), (std::vector<std::string>{"a.001", "a001.hgl", "b.001"}));
     const std::vector<std::string> previewed = listBoxLines(*form);
     EXPECT_EQ(previewed.size(), 2u);
+    const int failed = previewed[0].starts_with("* ") ? 0 : 1;
+    EXPECT_EQ(form->ListBox2->model()->index(failed, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("a001.hgl already exists"))
+        << "a failed line tells why";
+    EXPECT_FALSE(form->ListBox2->model()->index(1 - failed, 0).data(Qt::ToolTipRole).isValid());
 
     QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
     EXPECT_EQ(listBoxLines(*form), previewed);

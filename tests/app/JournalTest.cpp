@@ -4,9 +4,12 @@
 #include "TestFiles.h"
 #include "app/core/JournalStore.h"
 #include "app/core/RenameJournal.h"
+#include "app/core/RenameRules.h"
 #include "app/core/RenameRun.h"
 #include "app/core/UndoRun.h"
 
+#include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,14 +25,28 @@ using Names = std::vector<std::string>;
 
 class JournalTest : public testing::Test {
 protected:
-    std::string writeJournal(const std::vector<std::pair<std::string, std::string>>& pairs,
+    // A journal of the version 2 writer, or the same pairs in today's version 1 bytes, for
+    // "/some/folder\nwith a line feed" (device 7, inode 42) with the new extension ".hgl".
+    std::string writeJournal(int version, const std::vector<std::string>& oldNames,
                              const std::string& outcomes) {
         const std::string path = store.newJournalPath();
+        const std::string folderPath = "/some/folder\nwith a line feed";
+        if (version == 1) {
+            std::string bytes = "extora-journal 1\nfolder " + std::to_string(folderPath.size()) +
+                                " " + folderPath + "\ndevice 7 42\n";
+            std::size_t n = 0;
+            for (const std::string& name : oldNames) {
+                const std::string newName = extora::newNameFor(name, ".hgl");
+                bytes += "p " + std::to_string(++n) + " " + std::to_string(name.size()) + " " +
+                         std::to_string(newName.size()) + " " + name + " " + newName + "\n";
+            }
+            writeFile(path, bytes + "r " + outcomes + "\n");
+            return path;
+        }
         extora::RenameJournal journal;
-        EXPECT_TRUE(journal.create(path, "/some/folder\nwith a line feed", 7, 42));
-        std::size_t n = 0;
-        for (const auto& [oldName, newName] : pairs)
-            journal.addPair(++n, oldName, newName);
+        EXPECT_TRUE(journal.create(path, folderPath, 7, 42, ".hgl"));
+        for (const std::string& name : oldNames)
+            journal.addPair(name);
         EXPECT_TRUE(journal.writeBlock());
         for (const char c : outcomes)
             journal.addOutcome(c == '+');
@@ -38,9 +55,7 @@ protected:
     }
     extora::RunResult run(const std::string& oldExt = "001") {
         RecordingHost host;
-        extora::Settings settings;
-        settings.AutoRun = true;
-        return extora::runRename(settings, {folder, oldExt, "hgl"}, host, &store);
+        return extora::runRename({folder, oldExt, "hgl", "", true}, host, &store);
     }
     // The journal at `path` as the store opens it, or nothing when the store refuses it.
     std::optional<extora::JournalContents> readBack(const std::string& path) {
@@ -48,7 +63,10 @@ protected:
             store.openJournal(path.substr(path.rfind('/') + 1), /*forMarking=*/true);
         if (!file)
             return std::nullopt;
-        return extora::readJournal(std::move(file), path);
+        std::optional<extora::JournalContents> journal = extora::readJournal(file.get(), path);
+        if (journal)
+            journal->file = std::move(file);
+        return journal;
     }
     Events undo(bool dryRun = false) {
         RecordingHost host;
@@ -64,32 +82,90 @@ protected:
     extora::JournalStore store{dir.path("state/extora")};
 };
 
-TEST_F(JournalTest, NamesOfAnyBytesAndATornTail) {
-    const std::string path = writeJournal(
-        {{"a b\n.001", "a b\n001.hgl"}, {"\xff\xfe.x", "\xff\xfex.hgl"}, {"c.001", "c001.hgl"}},
-        "+-");
-    writeFile(path, readFile(path) + "p 4 5 8 d.0"); // killed while writing a record
+TEST_F(JournalTest, BothVersionsReadNamesOfAnyBytesUpToATornTail) {
+    struct Case {
+        const char* name;
+        int version;
+        std::string tail; // what a killed run left after the last complete record
+    };
+    const Case cases[] = {
+        {"version 1, torn pair", 1, "p 4 5 8 d.0"},        {"version 2, torn pair", 2, "p 5 d.0"},
+        {"version 2, torn name length", 2, "p 1"},         {"version 2, torn outcomes", 2, "r +"},
+        {"version 2, record of unknown kind", 2, "q 1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path =
+            writeJournal(c.version, {"a b\n.001", "\xff\xfe.x", "c.001"}, "+-");
+        const std::size_t complete = readFile(path).size();
+        writeFile(path, readFile(path) + c.tail);
+        const std::optional<extora::JournalContents> journal = readBack(path);
+        ASSERT_TRUE(journal);
+        EXPECT_EQ(journal->version, c.version);
+        EXPECT_EQ(journal->folder, "/some/folder\nwith a line feed");
+        EXPECT_EQ(journal->device, 7u);
+        EXPECT_EQ(journal->inode, 42u);
+        EXPECT_EQ(journal->validLength, complete);
+        ASSERT_EQ(journal->pairs.size(), 3u);
+        EXPECT_EQ(journal->pairs[0].oldName, "a b\n.001");
+        EXPECT_EQ(journal->pairs[0].newName, "a b\n001.hgl");
+        EXPECT_EQ(journal->pairs[1].newName, "\xff\xfex.hgl");
+        EXPECT_EQ(journal->pairs[2].n, 3u);
+        EXPECT_EQ(journal->pairs[0].outcome, JournalPair::Outcome::Renamed);
+        EXPECT_EQ(journal->pairs[1].outcome, JournalPair::Outcome::Failed);
+        EXPECT_EQ(journal->pairs[2].outcome, JournalPair::Outcome::Unknown);
+        EXPECT_FALSE(journal->finished);
+
+        EXPECT_TRUE(store.hasRunToUndo());
+        ASSERT_TRUE(extora::RenameJournal::markUndone(*journal));
+        EXPECT_FALSE(store.hasRunToUndo());
+        const std::optional<extora::JournalContents> marked = readBack(path);
+        ASSERT_TRUE(marked);
+        EXPECT_TRUE(marked->undone);
+        EXPECT_EQ(marked->pairs.size(), 3u);
+        std::remove(path.c_str());
+    }
+}
+
+TEST_F(JournalTest, MalformedJournalsAreNotRead) {
+    const std::string path = store.newJournalPath();
+    for (const std::string bytes :
+         {"", "extora-journal 3\nfolder 1 /\ndevice 1 2\n",
+          "extora-journal 2\nfolder 1 /\ndevice 1 2\n", "extora-journal 2\nfolder 99999 /\n"}) {
+        writeFile(path, bytes);
+        EXPECT_FALSE(readBack(path)) << bytes;
+    }
+}
+
+// Fields after a pair's name are for later additions (an entry's identity): passed over. A torn
+// record after the end record leaves the run finished.
+TEST_F(JournalTest, FieldsAfterANameArePassedOver) {
+    const std::string path = writeJournal(2, {}, "");
+    writeFile(path, readFile(path) + "p 5 a.001 id=1:2 more=3\np 5 b.001\nr ++\nend 2 0\nend 2");
     const std::optional<extora::JournalContents> journal = readBack(path);
     ASSERT_TRUE(journal);
-    EXPECT_EQ(journal->folder, "/some/folder\nwith a line feed");
-    EXPECT_EQ(journal->device, 7u);
-    EXPECT_EQ(journal->inode, 42u);
-    ASSERT_EQ(journal->pairs.size(), 3u);
-    EXPECT_EQ(journal->pairs[0].oldName, "a b\n.001");
-    EXPECT_EQ(journal->pairs[0].newName, "a b\n001.hgl");
-    EXPECT_EQ(journal->pairs[1].newName, "\xff\xfex.hgl");
-    EXPECT_EQ(journal->pairs[0].outcome, JournalPair::Outcome::Renamed);
-    EXPECT_EQ(journal->pairs[1].outcome, JournalPair::Outcome::Failed);
-    EXPECT_EQ(journal->pairs[2].outcome, JournalPair::Outcome::Unknown);
-    EXPECT_FALSE(journal->finished);
+    ASSERT_EQ(journal->pairs.size(), 2u);
+    EXPECT_EQ(journal->pairs[0].oldName, "a.001");
+    EXPECT_EQ(journal->pairs[1].newName, "b001.hgl");
+    EXPECT_TRUE(journal->finished);
+}
 
-    EXPECT_TRUE(store.hasRunToUndo());
-    ASSERT_TRUE(extora::markJournalUndone(*journal));
+// A run journalled in today's format (version 1) still undoes.
+TEST_F(JournalTest, AVersionOneJournalUndoes) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/a001.hgl", "a");
+    writeFile(folder + "/b.001", "b");
+    char resolved[PATH_MAX];
+    ASSERT_TRUE(realpath(folder.c_str(), resolved));
+    struct stat st {};
+    ASSERT_EQ(stat(folder.c_str(), &st), 0);
+    writeFile(store.newJournalPath(),
+              "extora-journal 1\nfolder " + std::to_string(strlen(resolved)) + " " + resolved +
+                  "\ndevice " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) +
+                  "\np 1 5 8 a.001 a001.hgl\np 2 5 8 b.001 b001.hgl\nr +-\nend 2 1\n");
+    EXPECT_EQ(undo(), (Events{"clear", "line:  1 a001.hgl --> a.001"}));
+    EXPECT_EQ(entries(folder), (Names{"a.001", "b.001"}));
     EXPECT_FALSE(store.hasRunToUndo());
-    const std::optional<extora::JournalContents> marked = readBack(path);
-    ASSERT_TRUE(marked);
-    EXPECT_TRUE(marked->undone);
-    EXPECT_EQ(marked->pairs.size(), 3u);
 }
 
 TEST_F(JournalTest, TheNewestTenRunsAreKeptAndUndoneOnesAreSkipped) {

@@ -116,9 +116,9 @@ protected:
                 }
             } host;
             host.left = killAfter;
-            extora::Settings settings;
-            settings.AutoRun = true;
-            extora::runRename(settings, inputs, host, &journals);
+            extora::RunInputs unattended = inputs;
+            unattended.autoRun = true;
+            extora::runRename(std::move(unattended), host, &journals);
             _exit(0);
         }
         int status = 0;
@@ -136,21 +136,20 @@ TEST_F(PreviewUndoPropertyTest, PreviewGivesTheRunsLinesAndUndoGivesTheNamesBack
         SCOPED_TRACE("round " + std::to_string(round));
         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
         generate.fill(folder);
-        const extora::RunInputs inputs{folder, generate.oldExt(), generate.newExt()};
+        const extora::RunInputs inputs{folder, generate.oldExt(), generate.newExt(), "", true};
         const Snapshot before = snapshot(folder);
 
         RecordingHost previewHost;
-        const extora::PreviewResult preview = extora::previewRename("", inputs, previewHost);
+        const extora::PreviewResult preview = extora::previewRename(inputs, previewHost);
         ASSERT_FALSE(preview.stopped);
         EXPECT_EQ(snapshot(folder), before) << "the preview changed the folder";
 
         RecordingHost runHost;
-        extora::Settings settings;
-        settings.AutoRun = true;
-        const extora::RunResult run = extora::runRename(settings, inputs, runHost, &journals);
+        const extora::RunResult run = extora::runRename(inputs, runHost, &journals);
         ASSERT_EQ(linesOf(previewHost), linesOf(runHost))
             << "old ext '" << inputs.oldExt << "', new ext '" << inputs.newExt << "'";
         EXPECT_EQ(preview.errors, run.errors);
+        EXPECT_EQ(previewHost.reasons, runHost.reasons);
 
         if (run.entries > 0) {
             const std::optional<extora::JournalContents> journal = journals.newestNotUndone();
@@ -161,6 +160,7 @@ TEST_F(PreviewUndoPropertyTest, PreviewGivesTheRunsLinesAndUndoGivesTheNamesBack
             EXPECT_FALSE(dry.stopped);
             const extora::UndoResult undo = extora::runUndo(*journal, undoHost, false);
             EXPECT_EQ(linesOf(dryHost), linesOf(undoHost));
+            EXPECT_EQ(dryHost.reasons, undoHost.reasons);
             EXPECT_EQ(undo.errors, 0u);
             std::size_t renamedAway = 0;
             for (const extora::JournalPair& pair : journal->pairs)
@@ -223,11 +223,10 @@ TEST_F(PreviewUndoPropertyTest, AnImmutableFolderFailsEveryEntryInPreviewAndRun)
     if (!immutable.set(folder))
         GTEST_SKIP() << "no immutable attribute here";
     RecordingHost previewHost, runHost;
-    extora::previewRename("", {folder, "*", "hgl"}, previewHost);
-    extora::Settings settings;
-    settings.AutoRun = true;
-    extora::runRename(settings, {folder, "*", "hgl"}, runHost, &journals);
+    extora::previewRename({folder, "*", "hgl", ""}, previewHost);
+    extora::runRename({folder, "*", "hgl", "", true}, runHost, &journals);
     EXPECT_EQ(linesOf(previewHost), linesOf(runHost));
+    EXPECT_EQ(previewHost.reasons, runHost.reasons);
     EXPECT_EQ(linesOf(previewHost).size(), 2u);
     for (const std::string& line : linesOf(previewHost))
         EXPECT_EQ(line.substr(0, 2), "* ");

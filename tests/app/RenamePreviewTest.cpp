@@ -17,7 +17,7 @@ protected:
     Events preview(const std::string& oldExt, const std::string& newExt,
                    const std::string& list = "") {
         RecordingHost host;
-        extora::previewRename(list, {folder, oldExt, newExt}, host);
+        extora::previewRename({folder, oldExt, newExt, list}, host);
         return host.events;
     }
 
@@ -56,7 +56,7 @@ TEST_F(RenamePreviewTest, ChecksStopLikeTheRunsAndCreateNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingHost host;
-        extora::previewRename(c.list, {c.folder, "*", "hgl"}, host);
+        extora::previewRename({c.folder, "*", "hgl", c.list}, host);
         EXPECT_EQ(host.events, c.events);
         EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"folder"});
     }

@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "TestFiles.h"
 #include "app/core/RenameRun.h"
+#include "app/core/Settings.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -60,7 +61,8 @@ protected:
     }
     RunResult run() {
         settings.FileListFname = listFile;
-        return extora::runRename(settings, {folder, "x", "hgl"}, host);
+        return extora::runRename({folder, "x", "hgl", settings.FileListFname, settings.AutoRun},
+                                 host);
     }
     Names lines() const { return host.lines(); }
     std::string lineOf(const std::string& name) const {
@@ -152,7 +154,8 @@ TEST_F(RenameRunFaultTest, FolderMovedAndReplacedDuringTheRun) {
         else
             h.atClear = [&] { replace(""); };
         settings.FileListFname.clear();
-        const RunResult result = extora::runRename(settings, {work, "x", "hgl"}, h);
+        const RunResult result =
+            extora::runRename({work, "x", "hgl", settings.FileListFname, settings.AutoRun}, h);
 
         EXPECT_EQ(result.errors, 0u);
         EXPECT_EQ(entries(moved), (Names{"ax.hgl", "bx.hgl", "cx.hgl"}));
@@ -224,7 +227,8 @@ TEST_F(RenameRunFaultTest, ResultListOnAFullFileSystem) {
 
         InterleavingHost h;
         settings.FileListFname = fs.path("list.txt");
-        const RunResult result = extora::runRename(settings, {work.path(), "x", "hgl"}, h);
+        const RunResult result = extora::runRename(
+            {work.path(), "x", "hgl", settings.FileListFname, settings.AutoRun}, h);
         EXPECT_EQ(result.outcome, RunOutcome::Completed);
         EXPECT_EQ(result.errors, 0u);
         EXPECT_FALSE(result.resultListComplete);
@@ -286,7 +290,8 @@ TEST_F(RenameRunFaultTest, FolderThatCannotBeReadStopsTheRun) {
     EXPECT_TRUE(SecondAccount::run([&] {
         RecordingHost other;
         settings.FileListFname.clear();
-        const RunResult result = extora::runRename(settings, {folder, "x", "hgl"}, other);
+        const RunResult result = extora::runRename(
+            {folder, "x", "hgl", settings.FileListFname, settings.AutoRun}, other);
         return result.outcome == RunOutcome::StoppedAtCheck && other.events == Names{expected};
     }));
     EXPECT_EQ(entries(folder), (Names{"a.x", "b.x"}));

@@ -3,6 +3,7 @@
 #include "RecordingHost.h"
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "app/core/Settings.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -37,7 +38,8 @@ protected:
     }
 
     RunResult run(const std::string& oldExt, const std::string& newExt = "hgl") {
-        return extora::runRename(settings, {folder, oldExt, newExt}, host);
+        return extora::runRename({folder, oldExt, newExt, settings.FileListFname, settings.AutoRun},
+                                 host);
     }
 
     TempDir dir;
@@ -66,8 +68,6 @@ TEST_F(RenameRunTest, RenamesMatchingEntriesOfEveryKind) {
     EXPECT_EQ(host.events.front(), "clear");
     EXPECT_EQ(host.events[host.events.size() - 2], "confirm:Normal end");
     EXPECT_EQ(host.events.back(), "close");
-    EXPECT_EQ(settings.OutDir, folder + "/");
-    EXPECT_EQ(settings.NewExt, ".hgl");
 }
 
 TEST_F(RenameRunTest, PatternSelection) {
@@ -93,7 +93,8 @@ TEST_F(RenameRunTest, PatternSelection) {
             std::ofstream(d.path(name)) << "x";
         ASSERT_EQ(mkdir(d.path("sub").c_str(), 0755), 0);
         RecordingHost h;
-        const RunResult result = extora::runRename(settings, {d.path(), c.oldExt, "hgl"}, h);
+        const RunResult result = extora::runRename(
+            {d.path(), c.oldExt, "hgl", settings.FileListFname, settings.AutoRun}, h);
         EXPECT_EQ(result.errors, 0u);
         Names after;
         DIR* dd = opendir(d.path().c_str());
@@ -126,6 +127,57 @@ TEST_F(RenameRunTest, NeverOverwritesAndNumbersEveryEntry) {
             EXPECT_EQ(got[i].substr(0, 3 + n.size()), "  " + n + " ");
     }
     EXPECT_EQ(host.events[host.events.size() - 2], "confirm:1 error generation");
+}
+
+// Each failed entry tells the host why, right after its line; the lines stay as they are.
+TEST_F(RenameRunTest, FailedEntriesGiveTheirReason) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;
+        const char* oldExt;
+        std::string newExt;
+        bool listInFolder;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"new name taken",
+         {"b.001", "b001.hgl"},
+         "001",
+         "hgl",
+         false,
+         "1 b.001: b001.hgl already exists"},
+        {"new name not a name",
+         {"b.001"},
+         "001",
+         "x/y",
+         false,
+         "1 b.001: b001.x/y is not a valid file name"},
+        {"the result list",
+         {"list.txt"},
+         "txt",
+         "old",
+         true,
+         "1 list.txt: the result list is written to it"},
+        {"system error",
+         {"b.001"},
+         "001",
+         std::string(300, 'x'),
+         false,
+         "1 b.001: File name too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        for (const char* file : c.files)
+            std::ofstream(d.path(file)) << "x";
+        RecordingHost h;
+        const RunResult result = extora::runRename(
+            {d.path(), c.oldExt, c.newExt, c.listInFolder ? d.path("list.txt") : "", true}, h);
+        EXPECT_EQ(result.errors, 1u);
+        ASSERT_EQ(h.reasons.size(), 1u);
+        EXPECT_EQ(h.reasons[0], c.reason);
+        EXPECT_EQ(h.lines().back().substr(0, 2), "* ");
+    }
 }
 
 TEST_F(RenameRunTest, NewNameThatLeavesTheFolderFails) {
@@ -197,7 +249,6 @@ TEST_F(RenameRunTest, FolderWithTrailingSlashGetsNoSecond) {
     touch("a.001");
     folder += "/";
     run("001");
-    EXPECT_EQ(settings.OutDir, dir.path() + "/");
     EXPECT_EQ(entries(), Names{"a001.hgl"});
 }
 
@@ -224,7 +275,8 @@ TEST_F(RenameRunTest, ChecksStopTheRunBeforeAnything) {
         RecordingHost h;
         settings.FileListFname = c.listFile;
         settings.AutoRun = true; // warnings show in unattended runs too
-        const RunResult result = extora::runRename(settings, {c.folder, "*", "hgl"}, h);
+        const RunResult result =
+            extora::runRename({c.folder, "*", "hgl", settings.FileListFname, settings.AutoRun}, h);
         EXPECT_EQ(result.outcome, RunOutcome::StoppedAtCheck);
         EXPECT_EQ(h.events, Names{"warning:" + c.warning});
         EXPECT_EQ(entries(), (Names{"a.001", "list.txt"}));

@@ -39,6 +39,28 @@ TEST(ResultListModel, StagedLinesAppearInOneBatch) {
     EXPECT_EQ(model.reason(0), "");
 }
 
+// A failed line's reason is its tooltip; other lines have none, and clearing drops the reasons.
+TEST(ResultListModel, AFailedLineShowsItsReasonAsTooltip) {
+    extora::ResultListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.stage("  1 a.001 --> a001.hgl");
+    model.stage("* 2 b.001");
+    model.stageReason("b001.hgl already exists");
+    model.stage("* 3 caf\xe9.001");
+    model.stageReason("caf\xe9"
+                      "001.hgl already exists");
+    model.commit();
+    EXPECT_FALSE(model.index(0).data(Qt::ToolTipRole).isValid());
+    EXPECT_EQ(model.index(1).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("b001.hgl already exists"));
+    EXPECT_EQ(model.index(2).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("caf\\xE9001.hgl already exists"));
+    model.clear();
+    model.stage("* 1 b.001");
+    model.commit();
+    EXPECT_FALSE(model.index(0).data(Qt::ToolTipRole).isValid());
+}
+
 TEST(ResultListModel, LinesBeyondOneStorageBlockStayIntact) {
     extora::ResultListModel model;
     const std::string longLine(3 << 20, 'L');

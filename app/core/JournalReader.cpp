@@ -1,0 +1,201 @@
+#include "app/core/JournalReader.h"
+
+#include "app/core/RenameRules.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <string_view>
+#include <unistd.h>
+
+namespace extora {
+namespace {
+
+constexpr std::size_t chunkSize = 64 * 1024;
+// Bounds that keep a corrupt file from asking for unbounded memory in one record: no name of a
+// file system is longer than 4 KiB, no folder path than PATH_MAX, and a run writes at most one
+// outcome mark per pair of a block.
+constexpr std::size_t maxNameLength = 4096;
+constexpr std::size_t maxPathLength = PATH_MAX;
+constexpr std::size_t maxLineLength = 1 << 20;
+
+// The journal's bytes, read from the descriptor a chunk at a time. Every take fails without
+// moving when the bytes it needs are not there (the end of the file, a read error, or bytes that
+// do not fit); a record is taken whole or not at all.
+class ChunkedInput {
+public:
+    explicit ChunkedInput(int fd) : fd_(fd) {}
+
+    bool literal(std::string_view text) {
+        if (!ensure(text.size()) || std::string_view(buffer_).substr(pos_, text.size()) != text)
+            return false;
+        pos_ += text.size();
+        return true;
+    }
+    // A decimal number without sign, as the writer writes it.
+    template <typename T> bool number(T& value) {
+        ensure(24); // longer than any 64-bit number; less is there only at the end of the file
+        const char* begin = buffer_.data() + pos_;
+        const char* end = buffer_.data() + buffer_.size();
+        const auto [stop, ec] = std::from_chars(begin, end, value);
+        if (ec != std::errc() || stop == begin || stop == end)
+            return false;
+        pos_ += static_cast<std::size_t>(stop - begin);
+        return true;
+    }
+    bool bytes(std::size_t count, std::size_t limit, std::string& out) {
+        if (count > limit || !ensure(count))
+            return false;
+        out.assign(buffer_, pos_, count);
+        pos_ += count;
+        return true;
+    }
+    // The bytes up to the next LF (taken, LF included), at most `limit` of them.
+    bool untilLineEnd(std::size_t limit, std::string_view& out) {
+        std::size_t searched = 0;
+        for (;;) {
+            const std::size_t end = buffer_.find('\n', pos_ + searched);
+            if (end != std::string::npos) {
+                if (end - pos_ > limit)
+                    return false;
+                out = std::string_view(buffer_).substr(pos_, end - pos_);
+                pos_ = end + 1;
+                return true;
+            }
+            searched = buffer_.size() - pos_;
+            if (searched > limit || !ensure(searched + 1))
+                return false;
+        }
+    }
+    // Offset in the file of the next byte to take.
+    std::size_t position() const { return consumed_ + pos_; }
+    bool atEnd() { return !ensure(1); }
+    // Gives up the bytes taken so far, so the buffer holds one chunk and the record at hand.
+    void release() {
+        if (pos_ < chunkSize)
+            return;
+        buffer_.erase(0, pos_);
+        consumed_ += pos_;
+        pos_ = 0;
+    }
+
+private:
+    // True when `count` bytes from the position are in the buffer, reading more as needed.
+    bool ensure(std::size_t count) {
+        while (buffer_.size() - pos_ < count) {
+            if (eof_)
+                return false;
+            const std::size_t had = buffer_.size();
+            buffer_.resize(had + chunkSize);
+            ssize_t got;
+            do
+                got = ::read(fd_, buffer_.data() + had, chunkSize);
+            while (got < 0 && errno == EINTR);
+            buffer_.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
+            if (got <= 0)
+                eof_ = true;
+        }
+        return true;
+    }
+
+    int fd_;
+    std::string buffer_;
+    std::size_t pos_ = 0;
+    std::size_t consumed_ = 0; // bytes of the file dropped from the front of the buffer
+    bool eof_ = false;
+};
+
+bool readHeader(ChunkedInput& in, JournalContents& journal) {
+    if (in.literal("extora-journal 1\n"))
+        journal.version = 1;
+    else if (in.literal("extora-journal 2\n"))
+        journal.version = 2;
+    else
+        return false;
+    std::size_t folderLength = 0;
+    unsigned long long device = 0, inode = 0;
+    if (!(in.literal("folder ") && in.number(folderLength) && in.literal(" ") &&
+          in.bytes(folderLength, maxPathLength, journal.folder) && in.literal("\ndevice ") &&
+          in.number(device) && in.literal(" ") && in.number(inode) && in.literal("\n")))
+        return false;
+    journal.device = static_cast<dev_t>(device);
+    journal.inode = static_cast<ino_t>(inode);
+    if (journal.version == 1)
+        return true;
+    std::size_t extLength = 0;
+    return in.literal("newext ") && in.number(extLength) && in.literal(" ") &&
+           in.bytes(extLength, maxNameLength, journal.newExt) && in.literal("\n");
+}
+
+// Version 1: "p <n> <old length> <new length> <old> <new>".
+bool readPairV1(ChunkedInput& in, JournalPair& pair) {
+    std::size_t oldLength = 0, newLength = 0;
+    return in.number(pair.n) && in.literal(" ") && in.number(oldLength) && in.literal(" ") &&
+           in.number(newLength) && in.literal(" ") &&
+           in.bytes(oldLength, maxNameLength, pair.oldName) && in.literal(" ") &&
+           in.bytes(newLength, maxNameLength, pair.newName) && in.literal("\n");
+}
+
+// Version 2: "p <old length> <old>", then fields of later additions up to the LF, passed over.
+bool readPairV2(ChunkedInput& in, JournalContents& journal, JournalPair& pair) {
+    std::size_t oldLength = 0;
+    if (!(in.number(oldLength) && in.literal(" ") &&
+          in.bytes(oldLength, maxNameLength, pair.oldName)))
+        return false;
+    std::string_view fields;
+    if (!in.literal("\n") && !(in.literal(" ") && in.untilLineEnd(maxLineLength, fields)))
+        return false;
+    pair.n = journal.pairs.size() + 1;
+    assignNewName(pair.newName, pair.oldName, journal.newExt);
+    return true;
+}
+
+// Outcomes apply to the pairs since the previous "r" record, which start at `firstOpen`.
+bool readOutcomes(ChunkedInput& in, JournalContents& journal, std::size_t& firstOpen) {
+    std::string_view marks;
+    if (!in.untilLineEnd(maxLineLength, marks) || marks.size() > journal.pairs.size() - firstOpen ||
+        marks.find_first_not_of("+-") != std::string_view::npos)
+        return false;
+    for (const char mark : marks)
+        journal.pairs[firstOpen++].outcome =
+            mark == '+' ? JournalPair::Outcome::Renamed : JournalPair::Outcome::Failed;
+    return true;
+}
+
+} // namespace
+
+std::optional<JournalContents> readJournal(int fd, const std::string& path) {
+    ChunkedInput in(fd);
+    JournalContents journal;
+    journal.path = path;
+    if (!readHeader(in, journal))
+        return std::nullopt;
+    journal.validLength = in.position();
+
+    std::size_t firstOpen = 0;
+    while (!in.atEnd()) {
+        bool ok = false;
+        if (in.literal("p ")) {
+            JournalPair pair;
+            ok = journal.version == 1 ? readPairV1(in, pair) : readPairV2(in, journal, pair);
+            if (ok)
+                journal.pairs.push_back(std::move(pair));
+        } else if (in.literal("r ")) {
+            ok = readOutcomes(in, journal, firstOpen);
+        } else if (in.literal("end ")) {
+            std::string_view rest;
+            ok = in.untilLineEnd(maxLineLength, rest);
+            journal.finished = journal.finished || ok;
+        } else if (in.literal("undone\n")) {
+            ok = true;
+            journal.undone = true;
+        }
+        if (!ok)
+            break;
+        journal.validLength = in.position();
+        in.release();
+    }
+    return journal;
+}
+
+} // namespace extora

@@ -1,0 +1,17 @@
+#include "app/core/RealFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace extora {
+
+platform::RenameResult RealFolder::rename(const std::string& from, const std::string& to) {
+    return platform::renameInFolderAt(folder_, from, to);
+}
+
+bool RealFolder::exists(const std::string& name) {
+    struct stat st {};
+    return fstatat(folder_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+} // namespace extora

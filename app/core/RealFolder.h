@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/core/RenameFolder.h"
+
+namespace extora {
+
+// The folder on disk, open as a directory descriptor that the caller keeps owning: every rename
+// reaches that folder, whatever its path names by now.
+class RealFolder : public RenameFolder {
+public:
+    explicit RealFolder(int folder) : folder_(folder) {}
+    platform::RenameResult rename(const std::string& from, const std::string& to) override;
+    bool exists(const std::string& name) override;
+
+private:
+    int folder_;
+};
+
+} // namespace extora

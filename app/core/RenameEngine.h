@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/core/JournalFile.h"
+#include "app/core/RenameFolder.h"
+#include "app/core/RenamePlan.h"
+#include "app/core/ResultLines.h"
+#include "app/core/ResultListCheck.h"
+
+#include <cstddef>
+#include <string>
+
+namespace extora {
+
+class RenameJournal;
+
+// How an apply went.
+struct ApplyCounts {
+    std::size_t entries = 0; // result lines given
+    std::size_t errors = 0;
+    bool journalFailed = false; // a journal write failed; the journal holds what it could take
+};
+
+// Carries out `plan` in `folder`, in order: each entry is renamed to its new name, never over
+// another entry, and gets one result line through `lines` ("  n old --> new", or "* n old" and
+// its reason). An entry that `list` says is the result list is kept at its name and fails.
+// The run applies to a RealFolder with `journal` open; the preview applies the same plan to a
+// SimulatedFolder without a journal, so that both give the same lines by construction. With a
+// journal, each block of pairs is written before its renames and their outcomes after them.
+ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const ResultListCheck& list,
+                      ResultLines& lines, RenameJournal* journal);
+
+// The pairs of `journal` that an undo would rename back: those renamed or possibly renamed.
+std::size_t pairsToUndo(const JournalContents& journal);
+
+// Applies the journal's plan reversed: last pair first, each new name back to its old name,
+// never replacing an entry, with one result line per pair it renames back ("  n new --> old",
+// or "* n new" and its reason; n is the number of the run's line). Pairs the run did not carry
+// out are left alone without a line: those that failed, and those the run had not got to when it
+// was stopped. So is a pair whose entry has its old name again (an earlier undo that was stopped
+// part way). The folder is asked about names only where a rename back fails, so an undo costs
+// one rename per pair. Applied to a RealFolder for the undo, to a SimulatedFolder for its dry
+// run.
+ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, ResultLines& lines);
+
+} // namespace extora

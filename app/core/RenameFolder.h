@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/fs/RenameInFolder.h"
+
+#include <string>
+
+namespace extora {
+
+// The folder a plan is applied to: the real one (RealFolder) or a model of it that changes
+// nothing on disk (SimulatedFolder). Both answer with the same results for the same folder, so a
+// preview gives the run's lines by construction. Names are single path components as listed.
+class RenameFolder {
+public:
+    virtual ~RenameFolder() = default;
+    // Renames `from` to `to`, never replacing an entry, with the contract of
+    // platform::renameInFolderAt.
+    virtual platform::RenameResult rename(const std::string& from, const std::string& to) = 0;
+    // True when an entry of this name exists (not following a symbolic link).
+    virtual bool exists(const std::string& name) = 0;
+};
+
+} // namespace extora
