@@ -8,6 +8,7 @@
 #include "app/core/StdoutLines.h"
 #include "app/core/UndoCommand.h"
 #include "app/window/TForm1.h"
+#include "app/window/Translations.h"
 #include "folder_chooser/TFolderOpenForm.h"
 #include "platform/fs/ProcessPaths.h"
 #include "platform/shell/widgets/WidgetShellMessages.h"
@@ -169,6 +170,9 @@ int main(int argc, char** argv) {
             std::fwrite(notes.data(), 1, notes.size(), stderr);
         }
     }
+
+    // The catalogues of the user's language; a run without a display shows no window to read.
+    const extora::Translations translations(headless ? QLocale::c() : QLocale());
 
     // Start of the program's own units, in this order, each an object held to the end of main():
     //   1. OLE (the shell menu unit), 2. the shell state (the shell views unit).

@@ -37,8 +37,8 @@ QFont dialogFont() {
 
 // The declared sizes are the layout at its design font; a label grows where the font in use needs
 // more room, so that no caption is clipped.
-QLabel* makeLabel(QWidget* parent, const char* caption, QRect geometry) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+QLabel* makeLabel(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(geometry);
@@ -46,8 +46,8 @@ QLabel* makeLabel(QWidget* parent, const char* caption, QRect geometry) {
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* caption, QRect geometry) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+QPushButton* makeButton(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
     return button;
 }
@@ -73,7 +73,7 @@ std::string upOneLevel(const std::string& selected, const std::string& parent) {
 TFolderOpenForm::TFolderOpenForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("フォルダーの選択"));
+    setWindowTitle(tr("フォルダーの選択"));
     setFont(dialogFont());
     setFixedSize(clientWidth, clientHeight);
     buildControls();
@@ -93,19 +93,19 @@ void TFolderOpenForm::buildControls() {
     SelectFilename = new QLineEdit(this);
     SelectFilename->setGeometry(4, 408, 490, 20);
     SelectFilename->setMaxLength(std::numeric_limits<int>::max());
-    Label1 = makeLabel(this, "アドレス：", {8, 10, 46, 12});
-    Label4 = makeLabel(this, "選択フォルダ名：", {3, 391, 85, 12});
-    ButtonOK = makeButton(this, "開く", {309, 436, 75, 25});
+    Label1 = makeLabel(this, tr("アドレス："), {8, 10, 46, 12});
+    Label4 = makeLabel(this, tr("選択フォルダ名："), {3, 391, 85, 12});
+    ButtonOK = makeButton(this, tr("開く"), {309, 436, 75, 25});
     ButtonOK->setDefault(true);
-    ButtonCancel = makeButton(this, "取消", {389, 436, 75, 25});
+    ButtonCancel = makeButton(this, tr("取消"), {389, 436, 75, 25});
     ComboView1 = new TComboView(this);
     ComboView1->setGeometry(60, 6, 369, 22);
     FolderView1 = new TFolderView(this);
     FolderView1->setGeometry(4, 48, 487, 335);
-    BitBtn1 = makeButton(this, "上へ", {436, 5, 57, 23});
+    BitBtn1 = makeButton(this, tr("上へ"), {436, 5, 57, 23});
     BitBtn1->setIcon(upFolderPicture());
     BitBtn1->setIconSize({18, 16});
-    Panel1 = new QLabel(QStringLiteral(" フォルダ"), this);
+    Panel1 = new QLabel(tr(" フォルダ"), this);
     Panel1->setTextFormat(Qt::PlainText);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -118,6 +118,13 @@ void TFolderOpenForm::buildControls() {
     FolderView1->setRootIsDecorated(false); // no expand sign before the root
     FolderView1->SetRightClickSelect(true);
     FolderView1->setIndentation(19);
+
+    // Names for assistive technology: the labels name the controls beside them, the heading
+    // bar the tree.
+    Label1->setBuddy(ComboView1);
+    Label4->setBuddy(SelectFilename);
+    ComboView1->setAccessibleName(Label1->text());
+    FolderView1->setAccessibleName(Panel1->text().trimmed());
 
     setTabOrder(ButtonOK, ButtonCancel);
     setTabOrder(ButtonCancel, SelectFilename);

@@ -117,6 +117,8 @@ private:
     void closeMainWindow() override;
 
     void buildControls();
+    // Names for assistive technology: labels as buddies, the "Refer" buttons' targets.
+    void describeControls();
     void applySwitches();
     enum class DropTarget { Folder, ListFile };
     // Accepts a drag carrying a local path that suits the target (or refuses it) and, on the
