@@ -106,7 +106,7 @@ def press(node):
 
 
 def main():
-    exe = sys.argv[1]
+    exe = os.path.abspath(sys.argv[1])
     home = tempfile.mkdtemp(prefix="extora-atspi-")
     env = dict(os.environ)
     env.update(HOME=home, XDG_CONFIG_HOME=f"{home}/.config", XDG_DATA_HOME=f"{home}/.local/share",
@@ -139,7 +139,9 @@ def main():
             cancel = find(chooser, lambda n: n.getRoleName() == "push button" and n.name == "取消")
             if cancel is not None:
                 press(cancel)
-        time.sleep(0.5)
+                wait_for("the chooser to close", lambda: None if window_named(
+                    app, lambda w: w.name == "フォルダーの選択" and
+                    w.getState().contains(pyatspi.STATE_SHOWING)) else True)
         cancel = find(main_window, lambda n: n.getRoleName() == "push button" and n.name == "Cancel")
         if cancel is not None:
             press(cancel)
