@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>Create link(&amp;S)</source>
-        <translation>ショートカットの作成(&amp;S)</translation>
+        <translation>リンクの作成(&amp;S)</translation>
     </message>
     <message>
         <source>Delete(&amp;D)</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Create link</source>
-        <translation>ショートカットの作成</translation>
+        <translation>リンクの作成</translation>
     </message>
     <message>
         <source>Cannot create a link to &quot;%1&quot;: %2</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Extension after change (&quot;.&quot; is not required):</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>File name which saves processing result file list (don&apos;t save, unless it has typed):</source>
-        <translation>処理結果のファイル一覧を保存するファイル名 (入力しなければ保存しません):</translation>
+        <translation>結果一覧の保存先 (空欄なら保存しません):</translation>
     </message>
     <message>
         <source>Processing result file list (* mark is eroor file)</source>
@@ -384,11 +384,11 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>プレビュー</translation>
+        <translation>事前確認</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation>最後の実行を戻す</translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Refer: folder in which file exists</source>
@@ -396,7 +396,7 @@
     </message>
     <message>
         <source>Refer: file which saves processing result file list</source>
-        <translation>参照: 処理結果のファイル一覧を保存するファイル</translation>
+        <translation>参照: 結果一覧の保存先</translation>
     </message>
     <message>
         <source>Progress</source>
