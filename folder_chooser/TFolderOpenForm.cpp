@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <limits>
 
 namespace {
@@ -199,6 +200,10 @@ void TFolderOpenForm::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     centre();
+    // The window manager tells the frame by the time the window is first exposed, also where no
+    // move follows (see eventFilter).
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
     FormShow();
     // Hiding a window lets the toolkit pass its focus on along the tab order, so that each
     // showing would start one control further; the control that had it when the dialog last
@@ -216,12 +221,19 @@ void TFolderOpenForm::centre() {
     if (!shownOn)
         return;
     // The window with its frame is centred. Before the first mapping the frame is not known yet;
-    // the window manager reports it once the window is up (moveEvent), and the dialog is centred
-    // again then, so that the first showing sits where every later one does.
+    // the window manager reports it once the window is up (moveEvent, exposure), and the dialog is
+    // centred again then, so that the first showing sits where every later one does.
     QRect frame = frameGeometry();
     frame.moveCenter(shownOn->availableGeometry().center());
     move(frame.topLeft());
     centredFrame_ = frameGeometry().size();
+}
+
+bool TFolderOpenForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && isVisible() &&
+        frameGeometry().size() != centredFrame_)
+        centre();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFolderOpenForm::moveEvent(QMoveEvent* event) {

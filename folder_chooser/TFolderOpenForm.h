@@ -79,6 +79,8 @@ protected:
     // Every showing centres the dialog, frame included, on its screen, then runs FormShow.
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // The dialog's window: its first exposure centres the dialog again once the frame is known.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -16,7 +16,7 @@ run_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev googletest tzdata
-    xvfb xauth x11-utils imagemagick at-spi2-core dbus python3-pyatspi
+    xvfb xauth x11-utils imagemagick at-spi2-core dbus python3-pyatspi openbox xdotool
     desktop-file-utils man-db clang-format
     clang libclang-rt-14-dev
 )
