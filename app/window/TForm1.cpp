@@ -199,6 +199,10 @@ void TForm1::describeControls() {
     ButtonDir->setToolTip(ButtonDir->accessibleName());
     ButtonListFile->setToolTip(ButtonListFile->accessibleName());
     ProgressBar1->setAccessibleName(tr("Progress"));
+    // The style shows a focused list only by its current row, which an empty list has none of;
+    // the frame shows where the focus is instead.
+    ListBox2->setStyleSheet(
+        QStringLiteral("QListView:focus { border: 1px solid palette(highlight); }"));
 }
 
 void TForm1::ButtonDirClick() {
