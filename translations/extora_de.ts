@@ -224,6 +224,102 @@
         <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;: its name cannot be written: %3.</source>
         <translation>„%1“ kann nicht in „%2“ umbenannt werden: Sein Name kann nicht geschrieben werden: %3.</translation>
     </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: it is a special file</source>
+        <translation>„%1“ kann nicht kopiert werden: Es ist eine Spezialdatei</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: it was replaced while it was being copied</source>
+        <translation>„%1“ kann nicht kopiert werden: Es wurde während des Kopierens ersetzt</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: it was replaced while it was being made</source>
+        <translation>„%1“ kann nicht angelegt werden: Es wurde während des Anlegens ersetzt</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot; from the moved source: it was added or changed during the move and was not copied, so it is left in place</source>
+        <translation>„%1“ kann nicht aus der verschobenen Quelle entfernt werden: Es kam während des Verschiebens hinzu oder wurde geändert und nicht kopiert, daher bleibt es an seinem Platz</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: it is not a folder</source>
+        <translation>In „%1“ kann nicht eingefügt werden: Es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot;: not an absolute path of an entry</source>
+        <translation>„%1“ kann nicht eingefügt werden: Kein absoluter Pfad eines Eintrags</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot; into &quot;%2&quot;: the destination is inside the folder itself</source>
+        <translation>„%1“ kann nicht in „%2“ eingefügt werden: Das Ziel liegt im Ordner selbst</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot;: its folders are nested more than %2 levels deep, more than can be open at once</source>
+        <translation>„%1“ kann nicht eingefügt werden: Seine Ordner sind mehr als %2 Ebenen tief verschachtelt, mehr als gleichzeitig geöffnet sein können</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot;: no free name in &quot;%2&quot;</source>
+        <translation>„%1“ kann nicht eingefügt werden: Kein freier Name in „%2“</translation>
+    </message>
+    <message>
+        <source> (%1 more entries left so)</source>
+        <translation> (%1 weitere Einträge ebenso belassen)</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; is a symbolic link</source>
+        <translation>der Papierkorbordner „%1“ ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; is not a folder</source>
+        <translation>der Papierkorbordner „%1“ ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; belongs to another user</source>
+        <translation>der Papierkorbordner „%1“ gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; can be written by other users</source>
+        <translation>der Papierkorbordner „%1“ ist für andere Benutzer beschreibbar</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash: %2</source>
+        <translation>„%1“ kann nicht in den Papierkorb verschoben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash: %2, so other users could read or replace what is put there</source>
+        <translation>„%1“ kann nicht in den Papierkorb verschoben werden: %2, andere Benutzer könnten also lesen oder ersetzen, was dort abgelegt wird</translation>
+    </message>
+    <message>
+        <source>an item of that name already exists</source>
+        <translation>ein Element dieses Namens gibt es schon</translation>
+    </message>
+    <message>
+        <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
+        <translation>der Name ist ungültig (leer, „.“, „..“ oder mit „/“)</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>

@@ -224,6 +224,102 @@
         <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;: its name cannot be written: %3.</source>
         <translation>Cannot rename &quot;%1&quot; to &quot;%2&quot;: its name cannot be written: %3.</translation>
     </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: %2</source>
+        <translation>Cannot copy &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: it is a special file</source>
+        <translation>Cannot copy &quot;%1&quot;: it is a special file</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>Cannot read &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: it was replaced while it was being copied</source>
+        <translation>Cannot copy &quot;%1&quot;: it was replaced while it was being copied</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation>Cannot create &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: it was replaced while it was being made</source>
+        <translation>Cannot create &quot;%1&quot;: it was replaced while it was being made</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot;: %2</source>
+        <translation>Cannot move &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot; from the moved source: it was added or changed during the move and was not copied, so it is left in place</source>
+        <translation>Cannot remove &quot;%1&quot; from the moved source: it was added or changed during the move and was not copied, so it is left in place</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;: %2</source>
+        <translation>Cannot remove &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: it is not a folder</source>
+        <translation>Cannot paste into &quot;%1&quot;: it is not a folder</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot;: not an absolute path of an entry</source>
+        <translation>Cannot paste &quot;%1&quot;: not an absolute path of an entry</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot; into &quot;%2&quot;: the destination is inside the folder itself</source>
+        <translation>Cannot paste &quot;%1&quot; into &quot;%2&quot;: the destination is inside the folder itself</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot;: its folders are nested more than %2 levels deep, more than can be open at once</source>
+        <translation>Cannot paste &quot;%1&quot;: its folders are nested more than %2 levels deep, more than can be open at once</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot;: no free name in &quot;%2&quot;</source>
+        <translation>Cannot paste &quot;%1&quot;: no free name in &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source> (%1 more entries left so)</source>
+        <translation> (%1 more entries left so)</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; is a symbolic link</source>
+        <translation>the trash folder &quot;%1&quot; is a symbolic link</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; is not a folder</source>
+        <translation>the trash folder &quot;%1&quot; is not a folder</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; belongs to another user</source>
+        <translation>the trash folder &quot;%1&quot; belongs to another user</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; can be written by other users</source>
+        <translation>the trash folder &quot;%1&quot; can be written by other users</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash: %2</source>
+        <translation>Cannot move &quot;%1&quot; to the trash: %2</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash: %2, so other users could read or replace what is put there</source>
+        <translation>Cannot move &quot;%1&quot; to the trash: %2, so other users could read or replace what is put there</translation>
+    </message>
+    <message>
+        <source>an item of that name already exists</source>
+        <translation>an item of that name already exists</translation>
+    </message>
+    <message>
+        <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
+        <translation>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>

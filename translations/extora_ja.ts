@@ -222,6 +222,102 @@
         <source>Cannot rename &quot;%1&quot; to &quot;%2&quot;: its name cannot be written: %3.</source>
         <translation>&quot;%1&quot; の名前を &quot;%2&quot; に変更できません: 名前を書き込めません: %3。</translation>
     </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; をコピーできません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: it is a special file</source>
+        <translation>&quot;%1&quot; をコピーできません: 特殊ファイルです</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy &quot;%1&quot;: it was replaced while it was being copied</source>
+        <translation>&quot;%1&quot; をコピーできません: コピー中に置き換えられました</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create &quot;%1&quot;: it was replaced while it was being made</source>
+        <translation>&quot;%1&quot; を作成できません: 作成中に置き換えられました</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; を移動できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot; from the moved source: it was added or changed during the move and was not copied, so it is left in place</source>
+        <translation>移動元から &quot;%1&quot; を削除できません: 移動中に追加または変更され、コピーされなかったため、そのまま残します</translation>
+    </message>
+    <message>
+        <source>Cannot remove &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; を削除できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: it is not a folder</source>
+        <translation>&quot;%1&quot; に貼り付けられません: フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot;: not an absolute path of an entry</source>
+        <translation>&quot;%1&quot; を貼り付けられません: 項目の絶対パスではありません</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot; into &quot;%2&quot;: the destination is inside the folder itself</source>
+        <translation>&quot;%1&quot; を &quot;%2&quot; に貼り付けられません: 貼り付け先がそのフォルダーの中にあります</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot;: its folders are nested more than %2 levels deep, more than can be open at once</source>
+        <translation>&quot;%1&quot; を貼り付けられません: フォルダーの階層が %2 段を超えており、同時に開ける数を超えています</translation>
+    </message>
+    <message>
+        <source>Cannot paste &quot;%1&quot;: no free name in &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; を貼り付けられません: &quot;%2&quot; に空いている名前がありません</translation>
+    </message>
+    <message>
+        <source> (%1 more entries left so)</source>
+        <translation> (ほかに %1 件をそのまま残しました)</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; is a symbolic link</source>
+        <translation>ごみ箱フォルダー &quot;%1&quot; はシンボリック リンクです</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; is not a folder</source>
+        <translation>ごみ箱フォルダー &quot;%1&quot; はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; belongs to another user</source>
+        <translation>ごみ箱フォルダー &quot;%1&quot; はほかのユーザーのものです</translation>
+    </message>
+    <message>
+        <source>the trash folder &quot;%1&quot; can be written by other users</source>
+        <translation>ごみ箱フォルダー &quot;%1&quot; はほかのユーザーが書き込めます</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash: %2</source>
+        <translation>&quot;%1&quot; をごみ箱に移動できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot move &quot;%1&quot; to the trash: %2, so other users could read or replace what is put there</source>
+        <translation>&quot;%1&quot; をごみ箱に移動できません: %2。ほかのユーザーが置いたものを読んだり置き換えたりできるためです</translation>
+    </message>
+    <message>
+        <source>an item of that name already exists</source>
+        <translation>同じ名前の項目がすでにあります</translation>
+    </message>
+    <message>
+        <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
+        <translation>名前が正しくありません (空、「.」、「..」、または「/」を含む)</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>

@@ -156,9 +156,14 @@ void sortKeyOf(const ItemView& item, std::string& key) {
 std::string renameRefusal(const RenameResult& result) {
     switch (result.status) {
     case RenameStatus::TargetExists:
-        return "an item of that name already exists";
+        return translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages", "an item of that name already exists"));
     case RenameStatus::InvalidName:
-        return "the name is not valid (empty, \".\", \"..\", or holding \"/\")";
+        return translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages",
+                              "the name is not valid (empty, \".\", \"..\", or holding \"/\")"));
     default:
         return std::strerror(result.error);
     }
