@@ -8,6 +8,7 @@
 #include "shell_views/TComboView.h"
 #include "shell_views/TFolderView.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -220,13 +221,34 @@ void TFolderOpenForm::centre() {
     const QScreen* shownOn = screen();
     if (!shownOn)
         return;
-    // The window with its frame is centred. Before the first mapping the frame is not known yet;
-    // the window manager reports it once the window is up (moveEvent, exposure), and the dialog is
-    // centred again then, so that the first showing sits where every later one does.
+    // The window with its frame is centred. Before the first mapping the frame is not known yet,
+    // and the window manager may tell it only after the first exposure: the frame of a window it
+    // already decorates stands in for it, and the client is placed inside that frame (a move
+    // without a known frame places the client). Once the real frame is known (moveEvent,
+    // exposure) and differs, the dialog is centred again, so that the first showing sits where
+    // every later one does.
     QRect frame = frameGeometry();
+    QMargins margins;
+    if (frame == geometry()) {
+        margins = frameMarginsOfAnotherWindow();
+        frame = frame.marginsAdded(margins);
+    }
     frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
-    centredFrame_ = frameGeometry().size();
+    move(frame.topLeft() + QPoint(margins.left(), margins.top()));
+    centredFrame_ = frameGeometry().marginsAdded(margins).size();
+}
+
+QMargins TFolderOpenForm::frameMarginsOfAnotherWindow() const {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible() || window->isMinimized())
+            continue;
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        if (frame != client)
+            return {client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom()};
+    }
+    return {};
 }
 
 bool TFolderOpenForm::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <QPointer>
 #include <string>
 
@@ -86,6 +87,9 @@ protected:
 private:
     void buildControls();
     void centre();
+    // The frame margins of another shown window of the program; none when no window has a known
+    // frame.
+    QMargins frameMarginsOfAnotherWindow() const;
 
     // The frame size the dialog was last centred with.
     QSize centredFrame_;
