@@ -219,11 +219,11 @@ bool moveToTrash(const std::string& path, std::string& error) {
             failure = trashOnVolume(top, path, refusal);
     }
     if (!refusal.empty() && failure == EPERM) {
-        error = translatedText(
-            "ShellMessages",
-            QT_TRANSLATE_NOOP("ShellMessages", "Cannot move \"%1\" to the trash: %2, so other "
-                                               "users could read or replace what is put there"),
-            {path, refusal});
+        error = translatedText("ShellMessages",
+                               QT_TRANSLATE_NOOP("ShellMessages",
+                                                 "Cannot move \"%1\" to the trash: %2, so other "
+                                                 "users could read or replace what is put there"),
+                               {path, refusal});
         return false;
     }
     if (failure != 0) {

@@ -12,7 +12,9 @@ fail() {
     exit 1
 }
 for f in bin/extora share/applications/extora.desktop \
-    share/icons/hicolor/scalable/apps/extora.svg share/man/man1/extora.1; do
+    share/icons/hicolor/scalable/apps/extora.svg share/man/man1/extora.1 \
+    share/extora/translations/extora_de.qm share/extora/translations/extora_en.qm \
+    share/extora/translations/extora_ja.qm; do
     [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 [ -x "$prefix/bin/extora" ] || fail "bin/extora is not executable"
