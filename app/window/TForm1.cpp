@@ -19,6 +19,8 @@
 #include "platform/fs/CurrentDirectory.h"
 #include "platform/fs/DirectoryExists.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -88,6 +90,14 @@ QFont windowFont() {
     return font;
 }
 
+// The main window is a plain widget, which Qt's accessibility layer presents as a pane; screen
+// readers announce a window by the window role.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("extora::TForm1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TForm1::TForm1(Form1Services services, QWidget* parent)
@@ -105,6 +115,11 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
     }
     SaveDialog1 = services_.saveDialog;
 
+    static const bool accessibleAsWindow = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsWindow);
     setWindowTitle(QStringLiteral("Extora"));
     setFont(windowFont());
     setFixedSize(clientWidth, clientHeight);

@@ -57,9 +57,11 @@ def walk(node, depth=0, out=None):
     return out
 
 
-def check_window(title, window):
+def check_window(title, window, role):
     print(f"== {title}")
     failures = []
+    if window.getRoleName() != role:
+        failures.append(f"{title}: the window's role is {window.getRoleName()!r}, not {role!r}")
     for depth, node in walk(window):
         role = node.getRoleName()
         name = node.name or ""
@@ -120,7 +122,7 @@ def main():
         app = wait_for("the program in the accessibility tree", lambda: application(program.pid))
         main_window = wait_for("the main window",
                                lambda: window_named(app, lambda w: w.name == "Extora"))
-        failures += check_window("main window", main_window)
+        failures += check_window("main window", main_window, "frame")
         refer = find(main_window, lambda n: n.getRoleName() == "push button"
                      and n.name.startswith("Refer: folder"))
         if refer is None:
@@ -131,7 +133,7 @@ def main():
                 app, lambda w: w.name == "フォルダーの選択"))
             # The tree fills once the dialog is up.
             time.sleep(1.0)
-            failures += check_window("folder chooser", chooser)
+            failures += check_window("folder chooser", chooser, "dialog")
             combo = find(chooser, lambda n: n.getRoleName() == "combo box")
             entries = [n for _, n in walk(combo)[1:] if n.getRoleName() == "list item"] if combo else []
             if combo is not None and entries and any(not (e.name or "").strip() for e in entries):
