@@ -8,6 +8,7 @@
 #include "shell_views/TComboView.h"
 #include "shell_views/TFolderView.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <limits>
 
 namespace {
@@ -37,8 +39,8 @@ QFont dialogFont() {
 
 // The declared sizes are the layout at its design font; a label grows where the font in use needs
 // more room, so that no caption is clipped.
-QLabel* makeLabel(QWidget* parent, const char* caption, QRect geometry) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+QLabel* makeLabel(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(geometry);
@@ -46,8 +48,8 @@ QLabel* makeLabel(QWidget* parent, const char* caption, QRect geometry) {
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* caption, QRect geometry) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+QPushButton* makeButton(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
     return button;
 }
@@ -73,7 +75,7 @@ std::string upOneLevel(const std::string& selected, const std::string& parent) {
 TFolderOpenForm::TFolderOpenForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("フォルダーの選択"));
+    setWindowTitle(tr("フォルダーの選択"));
     setFont(dialogFont());
     setFixedSize(clientWidth, clientHeight);
     buildControls();
@@ -93,19 +95,19 @@ void TFolderOpenForm::buildControls() {
     SelectFilename = new QLineEdit(this);
     SelectFilename->setGeometry(4, 408, 490, 20);
     SelectFilename->setMaxLength(std::numeric_limits<int>::max());
-    Label1 = makeLabel(this, "アドレス：", {8, 10, 46, 12});
-    Label4 = makeLabel(this, "選択フォルダ名：", {3, 391, 85, 12});
-    ButtonOK = makeButton(this, "開く", {309, 436, 75, 25});
+    Label1 = makeLabel(this, tr("アドレス："), {8, 10, 46, 12});
+    Label4 = makeLabel(this, tr("選択フォルダ名："), {3, 391, 85, 12});
+    ButtonOK = makeButton(this, tr("開く"), {309, 436, 75, 25});
     ButtonOK->setDefault(true);
-    ButtonCancel = makeButton(this, "取消", {389, 436, 75, 25});
+    ButtonCancel = makeButton(this, tr("取消"), {389, 436, 75, 25});
     ComboView1 = new TComboView(this);
     ComboView1->setGeometry(60, 6, 369, 22);
     FolderView1 = new TFolderView(this);
     FolderView1->setGeometry(4, 48, 487, 335);
-    BitBtn1 = makeButton(this, "上へ", {436, 5, 57, 23});
+    BitBtn1 = makeButton(this, tr("上へ"), {436, 5, 57, 23});
     BitBtn1->setIcon(upFolderPicture());
     BitBtn1->setIconSize({18, 16});
-    Panel1 = new QLabel(QStringLiteral(" フォルダ"), this);
+    Panel1 = new QLabel(tr(" フォルダ"), this);
     Panel1->setTextFormat(Qt::PlainText);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -118,6 +120,13 @@ void TFolderOpenForm::buildControls() {
     FolderView1->setRootIsDecorated(false); // no expand sign before the root
     FolderView1->SetRightClickSelect(true);
     FolderView1->setIndentation(19);
+
+    // Names for assistive technology: the labels name the controls beside them, the heading
+    // bar the tree.
+    Label1->setBuddy(ComboView1);
+    Label4->setBuddy(SelectFilename);
+    ComboView1->setAccessibleName(Label1->text());
+    FolderView1->setAccessibleName(Panel1->text().trimmed());
 
     setTabOrder(ButtonOK, ButtonCancel);
     setTabOrder(ButtonCancel, SelectFilename);
@@ -192,6 +201,10 @@ void TFolderOpenForm::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     centre();
+    // The window manager tells the frame by the time the window is first exposed, also where no
+    // move follows (see eventFilter).
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
     FormShow();
     // Hiding a window lets the toolkit pass its focus on along the tab order, so that each
     // showing would start one control further; the control that had it when the dialog last
@@ -208,13 +221,41 @@ void TFolderOpenForm::centre() {
     const QScreen* shownOn = screen();
     if (!shownOn)
         return;
-    // The window with its frame is centred. Before the first mapping the frame is not known yet;
-    // the window manager reports it once the window is up (moveEvent), and the dialog is centred
-    // again then, so that the first showing sits where every later one does.
+    // The window with its frame is centred. Before the first mapping the frame is not known yet,
+    // and the window manager may tell it only after the first exposure: the frame of a window it
+    // already decorates stands in for it, and the client is placed inside that frame (a move
+    // without a known frame places the client). Once the real frame is known (moveEvent,
+    // exposure) and differs, the dialog is centred again, so that the first showing sits where
+    // every later one does.
     QRect frame = frameGeometry();
+    QMargins margins;
+    if (frame == geometry()) {
+        margins = frameMarginsOfAnotherWindow();
+        frame = frame.marginsAdded(margins);
+    }
     frame.moveCenter(shownOn->availableGeometry().center());
-    move(frame.topLeft());
-    centredFrame_ = frameGeometry().size();
+    move(frame.topLeft() + QPoint(margins.left(), margins.top()));
+    centredFrame_ = frameGeometry().marginsAdded(margins).size();
+}
+
+QMargins TFolderOpenForm::frameMarginsOfAnotherWindow() const {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible() || window->isMinimized())
+            continue;
+        const QRect frame = window->frameGeometry();
+        const QRect client = window->geometry();
+        if (frame != client)
+            return {client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom()};
+    }
+    return {};
+}
+
+bool TFolderOpenForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && isVisible() &&
+        frameGeometry().size() != centredFrame_)
+        centre();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TFolderOpenForm::moveEvent(QMoveEvent* event) {

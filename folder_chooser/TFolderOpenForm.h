@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <QPointer>
 #include <string>
 
@@ -79,11 +80,16 @@ protected:
     // Every showing centres the dialog, frame included, on its screen, then runs FormShow.
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // The dialog's window: its first exposure centres the dialog again once the frame is known.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
     void centre();
+    // The frame margins of another shown window of the program; none when no window has a known
+    // frame.
+    QMargins frameMarginsOfAnotherWindow() const;
 
     // The frame size the dialog was last centred with.
     QSize centredFrame_;

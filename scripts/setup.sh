@@ -11,7 +11,7 @@ set -euo pipefail
 side=${1:-test}
 run_packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libicu-dev
+    qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev libicu-dev
     libqt6svg6 qt6-wayland
     fonts-crosextra-carlito fonts-ipafont-gothic adwaita-icon-theme shared-mime-info
     xdg-utils
@@ -19,7 +19,7 @@ run_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev googletest tzdata
-    xvfb xauth x11-utils imagemagick
+    xvfb xauth x11-utils imagemagick at-spi2-core dbus python3-pyatspi openbox xdotool
     desktop-file-utils man-db clang-format
     clang libclang-rt-14-dev
     appstream lintian dpkg-dev file

@@ -4,7 +4,10 @@
 #include <QMessageBox>
 
 void QtMenuMessages::showInformation(const std::string& text, const std::string& caption) {
-    QMessageBox box(QMessageBox::Information, QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+    // The component's fixed texts are translated; any other text shows as it came.
+    QMessageBox box(QMessageBox::Information,
+                    QCoreApplication::translate("MenuMessages", caption.c_str()),
+                    QCoreApplication::translate("MenuMessages", text.c_str()), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }

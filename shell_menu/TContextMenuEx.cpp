@@ -35,8 +35,10 @@ constexpr std::array<CommandRow, 6> commandTable = {{
     {platform::command::paste, 0},
 }};
 
-const char* const failedText = " InvokeCommand failed! ";
-const char* const failedCaption = " TContextMenuEx component version 2.05";
+// Translated where shown (QtMenuMessages).
+const char* const failedText = QT_TRANSLATE_NOOP("MenuMessages", " InvokeCommand failed! ");
+const char* const failedCaption =
+    QT_TRANSLATE_NOOP("MenuMessages", " TContextMenuEx component version 2.05");
 
 struct MenuDestroyer {
     void operator()(MenuHandle* menu) const { DestroyMenu(menu); }

@@ -126,6 +126,10 @@ void TComboView::BuildItems() {
 void TComboView::AddItem(std::int32_t index, std::int32_t level, LPCITEMIDLIST list) {
     auto data = std::make_unique<TComboData>(IdListPtr(ConcatIDLists(list, nullptr)), level, index);
     insertItem(index, QString(), QVariant::fromValue(reinterpret_cast<quintptr>(data.get())));
+    // The entry draws its own name (DrawItem); assistive technology reads it from here.
+    SHFILEINFOA info{};
+    if (SHGetFileInfoA(data->IDList.get(), 0, &info, sizeof info, SHGFI_DISPLAYNAME))
+        setItemData(index, platform::toDisplayQString(info.szDisplayName), Qt::AccessibleTextRole);
     (FFixedBuilt ? FChainItems : FFixedItems).push_back(std::move(data));
 }
 

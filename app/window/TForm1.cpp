@@ -13,6 +13,8 @@
 #include "platform/fs/CurrentDirectory.h"
 #include "platform/fs/DirectoryExists.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -40,8 +42,8 @@ constexpr int clientHeight = 706;
 
 // The declared sizes are the layout at its design font; a label grows where the font in use needs
 // more room (a word-wrapped one in height only), so that no caption is clipped.
-QLabel* makeLabel(QWidget* parent, const char* caption, QRect geometry, bool wordWrap = false) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+QLabel* makeLabel(QWidget* parent, const QString& caption, QRect geometry, bool wordWrap = false) {
+    auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(wordWrap);
@@ -62,8 +64,8 @@ QLineEdit* makeEdit(QWidget* parent, const char* text, QRect geometry) {
     return edit;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* caption, QRect geometry) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+QPushButton* makeButton(QWidget* parent, const QString& caption, QRect geometry) {
+    auto* button = new QPushButton(caption, parent);
     button->setGeometry(geometry);
     // Enter and Esc do nothing special in this window.
     button->setAutoDefault(false);
@@ -92,6 +94,14 @@ QFont windowFont() {
     return font;
 }
 
+// The main window is a plain widget, which Qt's accessibility layer presents as a pane; screen
+// readers announce a window by the window role.
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("extora::TForm1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TForm1::TForm1(Form1Services services, QWidget* parent)
@@ -115,6 +125,11 @@ TForm1::TForm1(Form1Services services, QWidget* parent)
     }
     SaveDialog1 = services_.saveDialog;
 
+    static const bool accessibleAsWindow = [] {
+        QAccessible::installFactory(windowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsWindow);
     setWindowTitle(QStringLiteral("Extora"));
     setFont(windowFont());
     setFixedSize(clientWidth, clientHeight);
@@ -132,46 +147,48 @@ TForm1::~TForm1() = default;
 void TForm1::buildControls() {
     // Members in declaration order; positions and sizes in pixels at 96 dpi.
     Label1 = makeLabel(this,
-                       "Extora is program which moves extension of all file in folder to file "
-                       "name end, and applies the specified extension.",
+                       tr("Extora is program which moves extension of all file in folder to file "
+                          "name end, and applies the specified extension."),
                        {17, 16, 550, 38}, true);
-    Label2 = makeLabel(this, "Folder in which file exists:", {17, 90, 168, 19});
+    Label2 = makeLabel(this, tr("Folder in which file exists:"), {17, 90, 168, 19});
     OutDirEdit = makeEdit(this, "", {28, 111, 609, 27});
-    ButtonDir = makeButton(this, "Refer", {560, 85, 75, 25});
+    ButtonDir = makeButton(this, tr("Refer"), {560, 85, 75, 25});
     Label3 = makeLabel(this,
-                       "The specified extension is example of .hgl :  abc.001 --> abc001.hgl,   "
-                       "def.002 --> def002.hgl",
+                       tr("The specified extension is example of .hgl :  abc.001 --> abc001.hgl,   "
+                          "def.002 --> def002.hgl"),
                        {17, 56, 595, 19});
-    ButtonOK = makeButton(this, "Execute", {458, 674, 75, 25});
-    ButtonCancel = makeButton(this, "Cancel", {554, 673, 75, 25});
+    ButtonOK = makeButton(this, tr("Execute"), {458, 674, 75, 25});
+    ButtonCancel = makeButton(this, tr("Cancel"), {554, 673, 75, 25});
     EditNewExt = makeEdit(this, "hgl", {465, 178, 70, 27});
-    Label4 = makeLabel(this, "Extension after change (\".\" is not required):", {17, 182, 281, 19});
+    Label4 =
+        makeLabel(this, tr("Extension after change (\".\" is not required):"), {17, 182, 281, 19});
     EditFileListFname = makeEdit(this, "", {28, 227, 607, 27});
     Label5 = makeLabel(this,
-                       "File name which saves processing result file list (don't save, unless "
-                       "it has typed):",
+                       tr("File name which saves processing result file list (don't save, unless "
+                          "it has typed):"),
                        {17, 208, 524, 19});
-    ButtonListFile = makeButton(this, "Refer", {564, 201, 70, 25});
+    ButtonListFile = makeButton(this, tr("Refer"), {564, 201, 70, 25});
     ListBox2 = new QListView(this);
     ListBox2->setGeometry(20, 284, 615, 381);
     ListBox2->setModel(resultModel_);
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox2->setUniformItemSizes(true);
-    Label6 =
-        makeLabel(this, "Processing result file list (* mark is eroor file)", {22, 264, 294, 19});
-    Label7 =
-        makeLabel(this, "Extension before change (\".\" is not required, \"*\" is all extensions):",
-                  {17, 152, 429, 19});
+    Label6 = makeLabel(this, tr("Processing result file list (* mark is eroor file)"),
+                       {22, 264, 294, 19});
+    Label7 = makeLabel(
+        this, tr("Extension before change (\".\" is not required, \"*\" is all extensions):"),
+        {17, 152, 429, 19});
     EditOldExt = makeEdit(this, "*", {464, 146, 70, 27});
     // The added controls take the free room left of "Execute", so nothing above moves.
-    ButtonPreview = makeButton(this, "Preview", {370, 674, 75, 25});
-    ButtonUndo = makeButton(this, "Undo last run", {250, 674, 110, 25});
+    ButtonPreview = makeButton(this, tr("Preview"), {370, 674, 75, 25});
+    ButtonUndo = makeButton(this, tr("Undo last run"), {250, 674, 110, 25});
     ButtonUndo->setEnabled(false);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setGeometry(20, 676, 220, 21);
     ProgressBar1->setFormat(QStringLiteral("%v / %m"));
     ProgressBar1->hide();
+    describeControls();
 
     setTabOrder(OutDirEdit, ButtonDir);
     setTabOrder(ButtonDir, ButtonOK);
@@ -191,6 +208,26 @@ void TForm1::buildControls() {
     connect(ButtonOK, &QPushButton::clicked, this, &TForm1::ButtonOKClick);
     connect(ButtonPreview, &QPushButton::clicked, this, &TForm1::ButtonPreviewClick);
     connect(ButtonUndo, &QPushButton::clicked, this, &TForm1::ButtonUndoClick);
+}
+
+void TForm1::describeControls() {
+    // A label beside a control names it, for assistive technology and as its mnemonic's target.
+    Label2->setBuddy(OutDirEdit);
+    Label7->setBuddy(EditOldExt);
+    Label4->setBuddy(EditNewExt);
+    Label5->setBuddy(EditFileListFname);
+    Label6->setBuddy(ListBox2);
+    ListBox2->setAccessibleName(Label6->text());
+    // The two "Refer" buttons say what they choose.
+    ButtonDir->setAccessibleName(tr("Refer: folder in which file exists"));
+    ButtonListFile->setAccessibleName(tr("Refer: file which saves processing result file list"));
+    ButtonDir->setToolTip(ButtonDir->accessibleName());
+    ButtonListFile->setToolTip(ButtonListFile->accessibleName());
+    ProgressBar1->setAccessibleName(tr("Progress"));
+    // The style shows a focused list only by its current row, which an empty list has none of;
+    // the frame shows where the focus is instead.
+    ListBox2->setStyleSheet(
+        QStringLiteral("QListView:focus { border: 1px solid palette(highlight); }"));
 }
 
 void TForm1::ButtonDirClick() {

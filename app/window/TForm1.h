@@ -118,6 +118,8 @@ private:
 
     void buildControls();
     RunInputs inputs() const;
+    // Names for assistive technology: labels as buddies, the "Refer" buttons' targets.
+    void describeControls();
     enum class DropTarget { Folder, ListFile };
     // Accepts a drag carrying a local path that suits the target (or refuses it) and, on the
     // drop, puts the path into the target's edit. False when the drag carries no URI list, so

@@ -7,12 +7,14 @@
 #include "app/core/StderrMessageBoxes.h"
 #include "app/core/WindowStart.h"
 #include "app/window/TForm1.h"
+#include "app/window/Translations.h"
 #include "folder_chooser/TFolderOpenForm.h"
 #include "platform/shell/widgets/WidgetShellMessages.h"
 #include "shell_ids/ShellState.h"
 #include "shell_menu/ShellMenuUnit.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QEvent>
 #include <QIcon>
 #include <cstdio>
@@ -108,6 +110,8 @@ private:
 
 // The window's part of the program run, on a running application.
 void showWindow(const extora::WindowStart& start) {
+    // The catalogues of the user's language (Extora's and Qt's own), for the window's length.
+    const extora::Translations translations{QLocale()};
     // The program's own units, each held to the end of the window: 1. OLE (the shell menu unit),
     // 2. the shell state (the shell views unit). Only the folder chooser needs them: they start,
     // in this order, right before it is built (see below), and are destroyed after the windows,

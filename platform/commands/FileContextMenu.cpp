@@ -13,8 +13,10 @@
 #include "platform/shell/LinkFile.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/text/FileUrl.h"
+#include "platform/text/TranslatedText.h"
 #include "platform/text/WideText.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <cctype>
@@ -258,21 +260,31 @@ HRESULT FileContextMenu::open(HWND owner) {
         struct stat st {};
         if (!item.path.empty() && stat(item.path.c_str(), &st) != 0) {
             const int error = errno;
-            report(owner, "Open",
-                   "Cannot open \"" + item.path + "\": " + std::strerror(error) + ".");
+            report(owner, QT_TRANSLATE_NOOP("ShellMessages", "Open"),
+                   translatedText("ShellMessages",
+                                  QT_TRANSLATE_NOOP("ShellMessages", "Cannot open \"%1\": %2."),
+                                  {item.path, std::strerror(error)}));
             result = hresultFromErrno(error);
             continue;
         }
         if (!item.refusedScheme.empty()) {
-            report(owner, "Open",
-                   "Cannot open \"" + item.path + "\": the link points to an address of type \"" +
-                       item.refusedScheme +
-                       "\"; only local files and web pages (http, https) are opened");
+            report(owner, QT_TRANSLATE_NOOP("ShellMessages", "Open"),
+                   translatedText(
+                       "ShellMessages",
+                       QT_TRANSLATE_NOOP(
+                           "ShellMessages",
+                           "Cannot open \"%1\": the link points to an address of type \"%2\"; only "
+                           "local files and web pages (http, https) are opened"),
+                       {item.path, item.refusedScheme}));
             result = E_ACCESSDENIED;
             continue;
         }
         if (!launcher().open(owner, item.openUrl)) {
-            report(owner, "Open", "Cannot open \"" + item.path + "\": no application opens it");
+            report(owner, QT_TRANSLATE_NOOP("ShellMessages", "Open"),
+                   translatedText("ShellMessages",
+                                  QT_TRANSLATE_NOOP("ShellMessages",
+                                                    "Cannot open \"%1\": no application opens it"),
+                                  {item.path}));
             result = E_FAIL;
         }
     }
@@ -288,8 +300,12 @@ HRESULT FileContextMenu::paste(HWND owner) {
     ClipboardFiles files;
     if (!filesOnClipboard(files)) {
         // A URL list of no local file, or an owner that gave the clipboard up meanwhile.
-        report(owner, "Paste",
-               "Cannot paste into \"" + items_[0].pasteFolder + "\": the clipboard holds no files");
+        report(owner, QT_TRANSLATE_NOOP("ShellMessages", "Paste"),
+               translatedText(
+                   "ShellMessages",
+                   QT_TRANSLATE_NOOP("ShellMessages",
+                                     "Cannot paste into \"%1\": the clipboard holds no files"),
+                   {items_[0].pasteFolder}));
         return E_FAIL;
     }
     std::unique_ptr<QProgressDialog> progress;
@@ -299,9 +315,10 @@ HRESULT FileContextMenu::paste(HWND owner) {
         if (!owner)
             return true;
         if (!progress && clock.elapsed() >= progressDelayMs) {
-            progress =
-                std::make_unique<QProgressDialog>("Pasting files...", "Cancel", 0, 1000, owner);
-            progress->setWindowTitle("Paste");
+            progress = std::make_unique<QProgressDialog>(
+                QCoreApplication::translate("FileContextMenu", "Pasting files..."),
+                QCoreApplication::translate("FileContextMenu", "Cancel"), 0, 1000, owner);
+            progress->setWindowTitle(QCoreApplication::translate("ShellMessages", "Paste"));
             progress->setWindowModality(Qt::WindowModal);
             progress->setMinimumDuration(0);
         }
@@ -314,7 +331,7 @@ HRESULT FileContextMenu::paste(HWND owner) {
         transfer.paste(files.paths, items_[0].pasteFolder, files.cut);
     progress.reset();
     if (!result.error.empty())
-        report(owner, "Paste", result.error);
+        report(owner, QT_TRANSLATE_NOOP("ShellMessages", "Paste"), result.error);
     if (result.cancelled)
         return S_FALSE;
     if (!result.ok())
@@ -329,16 +346,21 @@ HRESULT FileContextMenu::moveToTrash(HWND owner) {
     if (owner) {
         const std::string question =
             items_.size() == 1
-                ? "Move \"" + items_[0].displayName + "\" to the trash?"
-                : "Move these " + std::to_string(items_.size()) + " items to the trash?";
-        if (!shellMessages().confirm(owner, "Delete", question))
+                ? translatedText("ShellMessages",
+                                 QT_TRANSLATE_NOOP("ShellMessages", "Move \"%1\" to the trash?"),
+                                 {items_[0].displayName})
+                : translatedText(
+                      "ShellMessages",
+                      QT_TRANSLATE_N_NOOP("ShellMessages", "Move these %n items to the trash?"), {},
+                      static_cast<int>(items_.size()));
+        if (!shellMessages().confirm(owner, QT_TRANSLATE_NOOP("ShellMessages", "Delete"), question))
             return S_FALSE;
     }
     HRESULT result = S_OK;
     for (const Item& item : items_) {
         std::string error;
         if (!platform::moveToTrash(item.path, error)) {
-            report(owner, "Delete", error);
+            report(owner, QT_TRANSLATE_NOOP("ShellMessages", "Delete"), error);
             result = E_FAIL;
         }
     }
@@ -359,8 +381,11 @@ HRESULT FileContextMenu::createLinks(HWND owner) {
             error = symlink(item.path.c_str(), link.c_str()) == 0 ? 0 : errno;
         }
         if (error != 0) {
-            report(owner, "Create link",
-                   "Cannot create a link to \"" + item.path + "\": " + std::strerror(error));
+            report(owner, QT_TRANSLATE_NOOP("ShellMessages", "Create link"),
+                   translatedText(
+                       "ShellMessages",
+                       QT_TRANSLATE_NOOP("ShellMessages", "Cannot create a link to \"%1\": %2"),
+                       {item.path, std::strerror(error)}));
             result = E_FAIL;
         }
     }
@@ -374,7 +399,11 @@ HRESULT FileContextMenu::rename(HWND owner) {
         return S_FALSE;
     const std::u16string wide = toShellWide(newName);
     if (wide.empty()) {
-        report(owner, "Rename", "Cannot rename \"" + item.path + "\": the new name is too long");
+        report(owner, QT_TRANSLATE_NOOP("ShellMessages", "Rename"),
+               translatedText("ShellMessages",
+                              QT_TRANSLATE_NOOP("ShellMessages",
+                                                "Cannot rename \"%1\": the new name is too long"),
+                              {item.path}));
         return E_INVALIDARG;
     }
     return folder_->SetNameOf(owner, reinterpret_cast<LPCITEMIDLIST>(item.id.data()), wide.c_str(),
@@ -385,7 +414,7 @@ HRESULT FileContextMenu::showProperties(HWND owner) {
     ItemProperties properties;
     std::string error;
     if (!readItemProperties(items_[0].path, properties, error)) {
-        report(owner, "Properties", error);
+        report(owner, QT_TRANSLATE_NOOP("ShellMessages", "Properties"), error);
         return E_FAIL;
     }
     propertiesViewer().show(owner, properties);

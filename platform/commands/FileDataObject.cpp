@@ -4,6 +4,7 @@
 #include "platform/shell/DisplayName.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/text/FileUrl.h"
+#include "platform/text/TranslatedText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -35,7 +36,10 @@ HRESULT FileDataObject::create(HWND owner, IShellFolder* folder, UINT count, LPC
             const int error = errno;
             if (owner)
                 shellMessages().showError(
-                    owner, "Drag", "Cannot drag \"" + path + "\": " + std::strerror(error) + ".");
+                    owner, QT_TRANSLATE_NOOP("ShellMessages", "Drag"),
+                    translatedText("ShellMessages",
+                                   QT_TRANSLATE_NOOP("ShellMessages", "Cannot drag \"%1\": %2."),
+                                   {path, std::strerror(error)}));
             return hresultFromErrno(error);
         }
         data->urls_.push_back(fileUrlFromPath(path));

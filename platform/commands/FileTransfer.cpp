@@ -4,6 +4,7 @@
 #include "platform/fs/DirStream.h"
 #include "platform/fs/PathText.h"
 #include "platform/fs/UniqueFd.h"
+#include "platform/text/TranslatedText.h"
 
 #include <cerrno>
 #include <climits>
@@ -50,8 +51,9 @@ bool isSameOrInside(const std::string& inner, const std::string& outer) {
             inner[outer.size()] == '/');
 }
 
-std::string failure(const char* operation, const std::string& path, int error) {
-    return std::string(operation) + " \"" + path + "\": " + std::strerror(error);
+// `pattern`: a marked "… \"%1\": %2" text, given the path and the system's reason.
+std::string failure(const char* pattern, const std::string& path, int error) {
+    return translatedText("ShellMessages", pattern, {path, std::strerror(error)});
 }
 
 bool isDotOrDotDot(const char* name) {
@@ -150,7 +152,7 @@ struct FileTransfer::Run {
                       const std::string& dstName, const std::string& dst, Copied* record) {
         struct stat st {};
         if (fstatat(srcDir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            fail(failure("Cannot copy", src, errno));
+            fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot copy \"%1\": %2"), src, errno));
             return Outcome::Failed;
         }
         if (record) {
@@ -163,7 +165,9 @@ struct FileTransfer::Run {
             return copyFile(srcDir, name, src, dstDir, dstName, dst, st, record);
         if (S_ISLNK(st.st_mode))
             return copySymlink(srcDir, name, src, dstDir, dstName, dst, st);
-        fail("Cannot copy \"" + src + "\": it is a special file");
+        fail(translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages", "Cannot copy \"%1\": it is a special file"), {src}));
         return Outcome::Failed;
     }
 
@@ -174,11 +178,15 @@ struct FileTransfer::Run {
                             const struct stat& seen, Copied* record, struct stat& st) {
         UniqueFd in(openat(srcDir, name.c_str(), flags));
         if (!in || fstat(in.get(), &st) != 0) {
-            fail(failure("Cannot read", src, errno));
+            fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot read \"%1\": %2"), src, errno));
             return {};
         }
         if (!sameObject(st, seen)) {
-            fail("Cannot copy \"" + src + "\": it was replaced while it was being copied");
+            fail(translatedText(
+                "ShellMessages",
+                QT_TRANSLATE_NOOP("ShellMessages",
+                                  "Cannot copy \"%1\": it was replaced while it was being copied"),
+                {src}));
             return {};
         }
         if (record)
@@ -202,7 +210,8 @@ struct FileTransfer::Run {
         if (!out) {
             if (errno == EEXIST)
                 return Outcome::Taken;
-            fail(failure("Cannot create", dst, errno));
+            fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot create \"%1\": %2"), dst,
+                         errno));
             return Outcome::Failed;
         }
         // Whatever stops the copy half-way removes the partial file, but only while the name
@@ -226,7 +235,8 @@ struct FileTransfer::Run {
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
-                return abandon(failure("Cannot read", src, errno));
+                return abandon(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot read \"%1\": %2"),
+                                       src, errno));
             if (n == 0)
                 break;
             for (ssize_t written = 0; written < n;) {
@@ -235,7 +245,8 @@ struct FileTransfer::Run {
                 if (w < 0 && errno == EINTR)
                     continue;
                 if (w < 0)
-                    return abandon(failure("Cannot write", dst, errno));
+                    return abandon(failure(
+                        QT_TRANSLATE_NOOP("ShellMessages", "Cannot write \"%1\": %2"), dst, errno));
                 written += w;
             }
             if (!tick(static_cast<std::uint64_t>(n)))
@@ -245,7 +256,8 @@ struct FileTransfer::Run {
         const timespec times[2] = {st.st_atim, st.st_mtim};
         futimens(out.get(), times);
         if (::close(out.release()) != 0) {
-            fail(failure("Cannot write", dst, errno));
+            fail(
+                failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot write \"%1\": %2"), dst, errno));
             return Outcome::Failed;
         }
         tick(1);
@@ -263,7 +275,8 @@ struct FileTransfer::Run {
         if (mkdirat(dstDir, dstName.c_str(), 0700) != 0) {
             if (errno == EEXIST)
                 return Outcome::Taken;
-            fail(failure("Cannot create", dst, errno));
+            fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot create \"%1\": %2"), dst,
+                         errno));
             return Outcome::Failed;
         }
         // Between the two calls another user who can write the destination may have put
@@ -272,7 +285,11 @@ struct FileTransfer::Run {
         struct stat made {};
         if (!out || fstat(out.get(), &made) != 0 || made.st_uid != geteuid() ||
             (made.st_mode & 077) != 0) {
-            fail("Cannot create \"" + dst + "\": it was replaced while it was being made");
+            fail(translatedText(
+                "ShellMessages",
+                QT_TRANSLATE_NOOP("ShellMessages",
+                                  "Cannot create \"%1\": it was replaced while it was being made"),
+                {dst}));
             return Outcome::Failed;
         }
         step(Step::FolderMade, dst);
@@ -281,7 +298,7 @@ struct FileTransfer::Run {
         if (dir) {
             in.release();
         } else {
-            fail(failure("Cannot read", src, errno));
+            fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot read \"%1\": %2"), src, errno));
             complete = false;
         }
         while (dir && !cancelled) {
@@ -289,7 +306,8 @@ struct FileTransfer::Run {
             dirent* entry = readdir(dir.get());
             if (!entry) {
                 if (errno != 0) {
-                    fail(failure("Cannot read", src, errno));
+                    fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot read \"%1\": %2"), src,
+                                 errno));
                     complete = false;
                 }
                 break;
@@ -317,14 +335,16 @@ struct FileTransfer::Run {
                            '\0');
         const ssize_t n = readlinkat(srcDir, name.c_str(), target.data(), target.size());
         if (n < 0 || static_cast<std::size_t>(n) >= target.size()) {
-            fail(failure("Cannot read", src, n < 0 ? errno : ENAMETOOLONG));
+            fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot read \"%1\": %2"), src,
+                         n < 0 ? errno : ENAMETOOLONG));
             return Outcome::Failed;
         }
         target.resize(static_cast<std::size_t>(n));
         if (symlinkat(target.c_str(), dstDir, dstName.c_str()) != 0) {
             if (errno == EEXIST)
                 return Outcome::Taken;
-            fail(failure("Cannot create", dst, errno));
+            fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot create \"%1\": %2"), dst,
+                         errno));
             return Outcome::Failed;
         }
         // The times of the link itself, never of what it names.
@@ -343,7 +363,7 @@ struct FileTransfer::Run {
         if (errno == EEXIST)
             return Outcome::Taken;
         if (errno != EXDEV && errno != EINVAL) {
-            fail(failure("Cannot move", src, errno));
+            fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot move \"%1\": %2"), src, errno));
             return Outcome::Failed;
         }
         Copied record;
@@ -357,9 +377,12 @@ struct FileTransfer::Run {
 
     void leave(const std::string& path) {
         ++left;
-        fail("Cannot remove \"" + path +
-             "\" from the moved source: it was added or changed during the move and was not "
-             "copied, so it is left in place");
+        fail(translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages",
+                              "Cannot remove \"%1\" from the moved source: it was added or changed "
+                              "during the move and was not copied, so it is left in place"),
+            {path}));
     }
 
     // Removes the entry `copied.name` of `parentFd` (shown as `path`) if it is still the one that
@@ -370,7 +393,8 @@ struct FileTransfer::Run {
         if (fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT)
                 return true;
-            fail(failure("Cannot remove", path, errno));
+            fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot remove \"%1\": %2"), path,
+                         errno));
             return false;
         }
         // A file written to since it was copied would lose what was written. The change time
@@ -390,7 +414,8 @@ struct FileTransfer::Run {
         step(Step::Removing, path);
         if (!S_ISDIR(st.st_mode)) {
             if (unlinkat(parentFd, name, 0) != 0) {
-                fail(failure("Cannot remove", path, errno));
+                fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot remove \"%1\": %2"), path,
+                             errno));
                 return false;
             }
             return true;
@@ -401,7 +426,8 @@ struct FileTransfer::Run {
         struct stat opened {};
         if (!dir || fstat(dir.get(), &opened) != 0 || !sameObject(opened, copied.st)) {
             if (!dir && errno != ELOOP && errno != ENOTDIR) {
-                fail(failure("Cannot remove", path, errno));
+                fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot remove \"%1\": %2"), path,
+                             errno));
                 return false;
             }
             leave(path);
@@ -427,7 +453,8 @@ struct FileTransfer::Run {
             if (errno == ENOTEMPTY || errno == EEXIST)
                 leave(path);
             else
-                fail(failure("Cannot remove", path, errno));
+                fail(failure(QT_TRANSLATE_NOOP("ShellMessages", "Cannot remove \"%1\": %2"), path,
+                             errno));
             return false;
         }
         return true;
@@ -444,7 +471,10 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
     UniqueFd targetFd(target.empty() ? -1
                                      : open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!targetFd) {
-        result.error = "Cannot paste into \"" + destination + "\": it is not a folder";
+        result.error = translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages", "Cannot paste into \"%1\": it is not a folder"),
+            {destination});
         result.refused = true;
         return result;
     }
@@ -453,13 +483,21 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
     for (const std::string& source : sources) {
         const std::string path = withoutTrailingSlashes(source);
         if (path.empty() || path.front() != '/' || path == "/") {
-            run.fail("Cannot paste \"" + source + "\": not an absolute path of an entry");
+            run.fail(translatedText(
+                "ShellMessages",
+                QT_TRANSLATE_NOOP("ShellMessages",
+                                  "Cannot paste \"%1\": not an absolute path of an entry"),
+                {source}));
             continue;
         }
         if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
             isSameOrInside(target, canonical(path))) {
-            result.error = "Cannot paste \"" + path + "\" into \"" + destination +
-                           "\": the destination is inside the folder itself";
+            result.error = translatedText(
+                "ShellMessages",
+                QT_TRANSLATE_NOOP(
+                    "ShellMessages",
+                    "Cannot paste \"%1\" into \"%2\": the destination is inside the folder itself"),
+                {path, destination});
             result.refused = true;
             return result;
         }
@@ -470,9 +508,12 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
         if (renamed)
             run.tooDeep = false;
         if (run.tooDeep) {
-            result.error = "Cannot paste \"" + path + "\": its folders are nested more than " +
-                           std::to_string(run.levels) +
-                           " levels deep, more than can be open at once";
+            result.error = translatedText(
+                "ShellMessages",
+                QT_TRANSLATE_NOOP("ShellMessages", "Cannot paste \"%1\": its folders are nested "
+                                                   "more than %2 levels deep, more than can be "
+                                                   "open at once"),
+                {path, std::to_string(run.levels)});
             result.refused = true;
             return result;
         }
@@ -488,7 +529,9 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
         const std::string name = lastComponent(path);
         UniqueFd parent(open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!parent || fstatat(parent.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            run.fail(failure(move ? "Cannot move" : "Cannot copy", path, errno));
+            run.fail(failure(move ? QT_TRANSLATE_NOOP("ShellMessages", "Cannot move \"%1\": %2")
+                                  : QT_TRANSLATE_NOOP("ShellMessages", "Cannot copy \"%1\": %2"),
+                             path, errno));
             continue;
         }
         const bool isDirectory = S_ISDIR(st.st_mode);
@@ -505,11 +548,16 @@ FileTransfer::Result FileTransfer::paste(const std::vector<std::string>& sources
                 result.created.push_back(dst);
         }
         if (outcome == Outcome::Taken)
-            run.fail("Cannot paste \"" + path + "\": no free name in \"" + destination + "\"");
+            run.fail(translatedText(
+                "ShellMessages",
+                QT_TRANSLATE_NOOP("ShellMessages", "Cannot paste \"%1\": no free name in \"%2\""),
+                {path, destination}));
     }
     result.error = run.error;
     if (run.left > 1)
-        result.error += " (" + std::to_string(run.left - 1) + " more entries left so)";
+        result.error += translatedText(
+            "ShellMessages", QT_TRANSLATE_NOOP("ShellMessages", " (%1 more entries left so)"),
+            {std::to_string(run.left - 1)});
     result.cancelled = run.cancelled;
     return result;
 }

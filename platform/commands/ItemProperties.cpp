@@ -2,11 +2,14 @@
 
 #include "platform/fs/DirStream.h"
 #include "platform/fs/PathText.h"
+#include "platform/text/TranslatedText.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QMimeDatabase>
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <grp.h>
 #include <pwd.h>
@@ -44,7 +47,9 @@ std::string sizeText(std::uint64_t bytes) {
     const QLocale locale;
     QString text = locale.formattedDataSize(static_cast<qint64>(bytes));
     if (bytes >= 1024)
-        text += " (" + locale.toString(static_cast<qulonglong>(bytes)) + " bytes)";
+        text += QString::fromStdString(
+            translatedText("PropertiesDialog", QT_TRANSLATE_NOOP("PropertiesDialog", " (%1 bytes)"),
+                           {locale.toString(static_cast<qulonglong>(bytes)).toStdString()}));
     return text.toStdString();
 }
 
@@ -61,8 +66,10 @@ std::string modeText(mode_t mode) {
 std::string ownerText(const struct stat& st) {
     const passwd* user = getpwuid(st.st_uid);
     const group* grp = getgrgid(st.st_gid);
-    return ", owner " + (user ? std::string(user->pw_name) : std::to_string(st.st_uid)) +
-           ", group " + (grp ? std::string(grp->gr_name) : std::to_string(st.st_gid));
+    return translatedText("PropertiesDialog",
+                          QT_TRANSLATE_NOOP("PropertiesDialog", ", owner %1, group %2"),
+                          {user ? std::string(user->pw_name) : std::to_string(st.st_uid),
+                           grp ? std::string(grp->gr_name) : std::to_string(st.st_gid)});
 }
 
 } // namespace
@@ -72,7 +79,10 @@ bool readItemProperties(const std::string& path, ItemProperties& properties, std
     error.clear();
     struct stat st {};
     if (path.empty() || lstat(path.c_str(), &st) != 0) {
-        error = "Cannot read the properties of \"" + path + "\": " + std::strerror(errno);
+        error = translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages", "Cannot read the properties of \"%1\": %2"),
+            {path, std::strerror(errno)});
         return false;
     }
     properties.name = QString::fromUtf8(path::lastComponent(path)).toStdString();
@@ -84,14 +94,23 @@ bool readItemProperties(const std::string& path, ItemProperties& properties, std
         std::string target(4096, '\0');
         const ssize_t n = readlink(path.c_str(), target.data(), target.size() - 1);
         target.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-        properties.kind = "Link to " + QString::fromUtf8(target).toStdString();
+        properties.kind =
+            translatedText("PropertiesDialog", QT_TRANSLATE_NOOP("PropertiesDialog", "Link to %1"),
+                           {QString::fromUtf8(target).toStdString()});
         properties.size = sizeText(static_cast<std::uint64_t>(st.st_size));
     } else if (S_ISDIR(st.st_mode)) {
-        properties.kind = "Folder";
+        properties.kind = translatedText("ShellNames", QT_TRANSLATE_NOOP("ShellNames", "Folder"));
         Contents contents;
         addContents(path, contents);
-        properties.size = sizeText(contents.bytes) + ", " + std::to_string(contents.entries) +
-                          (contents.entries == 1 ? " item" : " items");
+        // Today's texts in the source language: "1 item", "2 items".
+        properties.size =
+            sizeText(contents.bytes) + ", " +
+            (contents.entries == 1
+                 ? translatedText("PropertiesDialog",
+                                  QT_TRANSLATE_NOOP("PropertiesDialog", "1 item"))
+                 : translatedText(
+                       "PropertiesDialog", QT_TRANSLATE_N_NOOP("PropertiesDialog", "%n items"), {},
+                       static_cast<int>(std::min<std::uint64_t>(contents.entries, INT_MAX))));
     } else {
         const QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromLocal8Bit(path.c_str()),
                                                                QMimeDatabase::MatchExtension);

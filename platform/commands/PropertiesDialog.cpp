@@ -1,5 +1,6 @@
 #include "platform/commands/PropertiesDialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -10,18 +11,22 @@ namespace platform {
 
 void PropertiesDialog::show(HWND owner, const ItemProperties& properties) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QString::fromStdString(properties.name) + " Properties");
+    dialog.setWindowTitle(QCoreApplication::translate("PropertiesDialog", "%1 Properties")
+                              .arg(QString::fromStdString(properties.name)));
     auto* rows = new QFormLayout;
     const std::pair<const char*, const std::string*> fields[] = {
-        {"Name:", &properties.name},         {"Kind:", &properties.kind},
-        {"Location:", &properties.location}, {"Size:", &properties.size},
-        {"Modified:", &properties.modified}, {"Permissions:", &properties.permissions},
+        {QT_TRANSLATE_NOOP("PropertiesDialog", "Name:"), &properties.name},
+        {QT_TRANSLATE_NOOP("PropertiesDialog", "Kind:"), &properties.kind},
+        {QT_TRANSLATE_NOOP("PropertiesDialog", "Location:"), &properties.location},
+        {QT_TRANSLATE_NOOP("PropertiesDialog", "Size:"), &properties.size},
+        {QT_TRANSLATE_NOOP("PropertiesDialog", "Modified:"), &properties.modified},
+        {QT_TRANSLATE_NOOP("PropertiesDialog", "Permissions:"), &properties.permissions},
     };
     for (const auto& [label, value] : fields) {
         auto* text = new QLabel(QString::fromStdString(*value));
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         text->setTextFormat(Qt::PlainText);
-        rows->addRow(label, text);
+        rows->addRow(QCoreApplication::translate("PropertiesDialog", label), text);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

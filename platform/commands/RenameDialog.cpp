@@ -2,6 +2,7 @@
 
 #include "platform/text/WideText.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 
@@ -9,8 +10,10 @@ namespace platform {
 
 bool RenameDialog::askNewName(HWND owner, const std::string& currentName, std::string& newName) {
     bool accepted = false;
-    const QString text = QInputDialog::getText(owner, "Rename", "New name:", QLineEdit::Normal,
-                                               toQString(currentName), &accepted);
+    const QString text =
+        QInputDialog::getText(owner, QCoreApplication::translate("RenameDialog", "Rename"),
+                              QCoreApplication::translate("RenameDialog", "New name:"),
+                              QLineEdit::Normal, toQString(currentName), &accepted);
     if (!accepted)
         return false;
     newName = fromQString(text);

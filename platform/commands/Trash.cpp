@@ -5,6 +5,7 @@
 #include "platform/fs/UniqueFd.h"
 #include "platform/fs/XdgDirs.h"
 #include "platform/text/FileUrl.h"
+#include "platform/text/TranslatedText.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -116,7 +117,10 @@ bool openOwnFolder(int parentFd, const char* name, const std::string& shown, Uni
     if (fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     if (S_ISLNK(st.st_mode)) {
-        refusal = "the trash folder \"" + shown + "\" is a symbolic link";
+        refusal = translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages", "the trash folder \"%1\" is a symbolic link"),
+            {shown});
         return false;
     }
     // Opened without following a link, then checked on what was opened: a name swapped since
@@ -124,15 +128,25 @@ bool openOwnFolder(int parentFd, const char* name, const std::string& shown, Uni
     fd.reset(openat(parentFd, name, openFolderFlags));
     if (!fd) {
         if (errno == ELOOP || errno == ENOTDIR)
-            refusal = "the trash folder \"" + shown + "\" is not a folder";
+            refusal = translatedText(
+                "ShellMessages",
+                QT_TRANSLATE_NOOP("ShellMessages", "the trash folder \"%1\" is not a folder"),
+                {shown});
         return false;
     }
     if (fstat(fd.get(), &st) != 0)
         return false;
     if (st.st_uid != getuid())
-        refusal = "the trash folder \"" + shown + "\" belongs to another user";
+        refusal = translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages", "the trash folder \"%1\" belongs to another user"),
+            {shown});
     else if (st.st_mode & (S_IWGRP | S_IWOTH))
-        refusal = "the trash folder \"" + shown + "\" can be written by other users";
+        refusal = translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages",
+                              "the trash folder \"%1\" can be written by other users"),
+            {shown});
     if (refusal.empty())
         return true;
     fd.reset();
@@ -188,8 +202,10 @@ bool moveToTrash(const std::string& path, std::string& error) {
     error.clear();
     struct stat st {};
     if (path.empty() || path.front() != '/' || path == "/" || lstat(path.c_str(), &st) != 0) {
-        error = "Cannot move \"" + path + "\" to the trash: " +
-                std::strerror(path.empty() || path.front() != '/' ? EINVAL : errno);
+        error = translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages", "Cannot move \"%1\" to the trash: %2"),
+            {path, std::strerror(path.empty() || path.front() != '/' ? EINVAL : errno)});
         return false;
     }
     TrashFolders home;
@@ -203,12 +219,18 @@ bool moveToTrash(const std::string& path, std::string& error) {
             failure = trashOnVolume(top, path, refusal);
     }
     if (!refusal.empty() && failure == EPERM) {
-        error = "Cannot move \"" + path + "\" to the trash: " + refusal +
-                ", so other users could read or replace what is put there";
+        error = translatedText("ShellMessages",
+                               QT_TRANSLATE_NOOP("ShellMessages",
+                                                 "Cannot move \"%1\" to the trash: %2, so other "
+                                                 "users could read or replace what is put there"),
+                               {path, refusal});
         return false;
     }
     if (failure != 0) {
-        error = "Cannot move \"" + path + "\" to the trash: " + std::strerror(failure);
+        error = translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages", "Cannot move \"%1\" to the trash: %2"),
+            {path, std::strerror(failure)});
         return false;
     }
     return true;

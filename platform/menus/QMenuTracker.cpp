@@ -1,6 +1,7 @@
 #include "platform/menus/QMenuTracker.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QString>
 #include <vector>
@@ -20,7 +21,10 @@ void QMenuTracker::fill(QMenu& target, HMENU menu) {
         std::vector<char> text(static_cast<std::size_t>(length) + 1);
         GetMenuStringA(menu, position, text.data(), length + 1, MF_BYPOSITION);
         // Captions are shown, never handed back, so a lossy decoding of odd bytes is harmless.
-        const QString caption = QString::fromUtf8(text.data(), length);
+        // The shell's own captions are translated here, on the screen only: callers find items by
+        // their source captions. A caption no catalogue holds (a Send To place) stays as it is.
+        const QString caption =
+            QCoreApplication::translate("ShellMenu", QByteArray(text.data(), length).constData());
         const bool enabled = !(state & (MF_GRAYED | MF_DISABLED));
         if (HMENU submenu = GetSubMenu(menu, i)) {
             QMenu* child = target.addMenu(caption);

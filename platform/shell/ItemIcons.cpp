@@ -4,6 +4,7 @@
 #include "platform/fs/XdgDirs.h"
 #include "platform/shell/IconRegistry.h"
 #include "platform/shell/SystemImageList.h"
+#include "platform/text/TranslatedText.h"
 #include "platform/text/WideText.h"
 
 #include <QFile>
@@ -230,11 +231,11 @@ int desktopIconIndex() {
 
 std::string typeNameOf(const ItemView& item) {
     if (item.kind == ItemKind::Computer)
-        return "System Folder";
+        return translatedText("ShellNames", QT_TRANSLATE_NOOP("ShellNames", "System Folder"));
     if (item.kind == ItemKind::Volume)
-        return "Volume";
+        return translatedText("ShellNames", QT_TRANSLATE_NOOP("ShellNames", "Volume"));
     if (item.isFolder())
-        return "Folder";
+        return translatedText("ShellNames", QT_TRANSLATE_NOOP("ShellNames", "Folder"));
     return lookOfFile(item).typeName;
 }
 

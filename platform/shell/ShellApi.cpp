@@ -6,6 +6,7 @@
 #include "platform/shell/ShellFolder.h"
 #include "platform/shell/ShellPaths.h"
 #include "platform/shell/SystemImageList.h"
+#include "platform/text/TranslatedText.h"
 
 #include <QIcon>
 #include <cerrno>
@@ -111,7 +112,10 @@ DWORD_PTR SHGetFileInfoA(const char* path, DWORD, SHFILEINFOA* info, UINT infoSi
                           displayNameOf(resolved, SHGDN_NORMAL));
         if (flags & SHGFI_TYPENAME)
             copyTruncated(info->szTypeName, sizeof info->szTypeName,
-                          resolved.hasItem ? typeNameOf(resolved.item) : "System Folder");
+                          resolved.hasItem
+                              ? typeNameOf(resolved.item)
+                              : translatedText("ShellNames",
+                                               QT_TRANSLATE_NOOP("ShellNames", "System Folder")));
         if (flags & SHGFI_ATTRIBUTES)
             info->dwAttributes = attributesOf(resolved, 0xFFFFFFFFu);
     }

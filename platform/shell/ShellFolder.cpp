@@ -10,6 +10,7 @@
 #include "platform/shell/ShellMessages.h"
 #include "platform/shell/ShellPaths.h"
 #include "platform/shell/UiObjectFactories.h"
+#include "platform/text/TranslatedText.h"
 #include "platform/text/WideText.h"
 
 #include <algorithm>
@@ -155,9 +156,14 @@ void sortKeyOf(const ItemView& item, std::string& key) {
 std::string renameRefusal(const RenameResult& result) {
     switch (result.status) {
     case RenameStatus::TargetExists:
-        return "an item of that name already exists";
+        return translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages", "an item of that name already exists"));
     case RenameStatus::InvalidName:
-        return "the name is not valid (empty, \".\", \"..\", or holding \"/\")";
+        return translatedText(
+            "ShellMessages",
+            QT_TRANSLATE_NOOP("ShellMessages",
+                              "the name is not valid (empty, \".\", \"..\", or holding \"/\")"));
     default:
         return std::strerror(result.error);
     }
@@ -201,9 +207,13 @@ std::string displayNameOf(const ResolvedItem& r, SHGDNF flags) {
     if (!r.hasItem) {
         switch (r.parent.kind) {
         case FolderLocation::Kind::Desktop:
-            return fullPath ? r.parent.path : "Desktop";
+            return fullPath
+                       ? r.parent.path
+                       : translatedText("ShellNames", QT_TRANSLATE_NOOP("ShellNames", "Desktop"));
         case FolderLocation::Kind::Computer:
-            return parsing ? computerParsingName : "Computer";
+            return parsing
+                       ? computerParsingName
+                       : translatedText("ShellNames", QT_TRANSLATE_NOOP("ShellNames", "Computer"));
         case FolderLocation::Kind::Directory:
             return fullPath ? r.parent.path : shownName(r.parent.path);
         }
@@ -213,13 +223,14 @@ std::string displayNameOf(const ResolvedItem& r, SHGDNF flags) {
     case ItemKind::Home:
         return fullPath ? r.path : shownName(r.path);
     case ItemKind::Computer:
-        return parsing ? computerParsingName : "Computer";
+        return parsing ? computerParsingName
+                       : translatedText("ShellNames", QT_TRANSLATE_NOOP("ShellNames", "Computer"));
     case ItemKind::Volume: {
         if (parsing)
             return r.path;
         std::string shown = item.label.empty() ? shownName(r.path) : std::string(item.label);
         if (shown.empty() || shown == "/")
-            shown = "Root";
+            shown = translatedText("ShellNames", QT_TRANSLATE_NOOP("ShellNames", "Root"));
         return shown + " (" + r.path + ")";
     }
     case ItemKind::Entry:
@@ -349,9 +360,12 @@ HRESULT ShellFolder::EnumObjects(HWND owner, SHCONTF flags, IEnumIDList** enumer
         if (!dir) {
             const int error = errno;
             if (owner)
-                shellMessages().showError(owner, "Open folder",
-                                          "Cannot open folder \"" + location_.path +
-                                              "\": " + std::strerror(error) + ".");
+                shellMessages().showError(
+                    owner, QT_TRANSLATE_NOOP("ShellMessages", "Open folder"),
+                    translatedText(
+                        "ShellMessages",
+                        QT_TRANSLATE_NOOP("ShellMessages", "Cannot open folder \"%1\": %2."),
+                        {location_.path, std::strerror(error)}));
             return hresultFromErrno(error);
         }
         fd.release();
@@ -465,9 +479,13 @@ HRESULT ShellFolder::SetNameOf(HWND owner, LPCITEMIDLIST item, const char16_t* n
     const std::string newName = toNarrow(name);
     if (resolved.item.kind != ItemKind::Entry) {
         if (owner)
-            shellMessages().showError(owner, "Rename",
-                                      "Cannot rename \"" + displayNameOf(resolved, SHGDN_NORMAL) +
-                                          "\": this item cannot be renamed.");
+            shellMessages().showError(
+                owner, QT_TRANSLATE_NOOP("ShellMessages", "Rename"),
+                translatedText(
+                    "ShellMessages",
+                    QT_TRANSLATE_NOOP("ShellMessages",
+                                      "Cannot rename \"%1\": this item cannot be renamed."),
+                    {displayNameOf(resolved, SHGDN_NORMAL)}));
         return E_ACCESSDENIED;
     }
     const std::string& dir = resolved.parent.path;
@@ -482,9 +500,12 @@ HRESULT ShellFolder::SetNameOf(HWND owner, LPCITEMIDLIST item, const char16_t* n
     const RenameResult result = renameInFolder(dir, oldName, fileName);
     if (!result.ok()) {
         if (owner)
-            shellMessages().showError(owner, "Rename",
-                                      "Cannot rename \"" + resolved.path + "\" to \"" + fileName +
-                                          "\": " + renameRefusal(result) + ".");
+            shellMessages().showError(
+                owner, QT_TRANSLATE_NOOP("ShellMessages", "Rename"),
+                translatedText(
+                    "ShellMessages",
+                    QT_TRANSLATE_NOOP("ShellMessages", "Cannot rename \"%1\" to \"%2\": %3."),
+                    {resolved.path, fileName, renameRefusal(result)}));
         return renameHresult(result);
     }
     int error = 0;
@@ -493,9 +514,13 @@ HRESULT ShellFolder::SetNameOf(HWND owner, LPCITEMIDLIST item, const char16_t* n
         renameInFolder(dir, fileName, oldName);
         if (owner)
             shellMessages().showError(
-                owner, "Rename",
-                "Cannot rename \"" + resolved.path + "\" to \"" + fileName +
-                    "\": its name cannot be written: " + std::strerror(error) + ".");
+                owner, QT_TRANSLATE_NOOP("ShellMessages", "Rename"),
+                translatedText(
+                    "ShellMessages",
+                    QT_TRANSLATE_NOOP(
+                        "ShellMessages",
+                        "Cannot rename \"%1\" to \"%2\": its name cannot be written: %3."),
+                    {resolved.path, fileName, std::strerror(error)}));
         return hresultFromErrno(error);
     }
     if (!newItem)

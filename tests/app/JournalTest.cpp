@@ -2,6 +2,7 @@
 #include "SecondAccount.h"
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "app/core/JournalReader.h"
 #include "app/core/JournalStore.h"
 #include "app/core/RenameJournal.h"
 #include "app/core/RenameRules.h"
@@ -281,14 +282,15 @@ TEST(JournalAttack, JournalsInFoldersOthersControlAreNotUsed) {
         std::string planted = c.prepare(dir, state);
         planted = (planted.empty() ? state : planted) + "/extora";
         ASSERT_TRUE(SecondAccount::run([&] {
-            extora::RenameJournal journal;
-            if (mkdir(planted.c_str(), 0777) != 0 ||
-                !journal.create(planted + "/run-00000000000000000001-1.journal", keep,
-                                keepStat.st_dev, keepStat.st_ino))
+            // Version 1 names both names, so any pair can be planted.
+            if (mkdir(planted.c_str(), 0777) != 0)
                 return false;
-            journal.addPair(1, "bashrc.off", ".bashrc");
-            journal.addOutcome(true);
-            return journal.writeBlock() && journal.finish(1, 0);
+            writeFile(planted + "/run-00000000000000000001-1.journal",
+                      "extora-journal 1\nfolder " + std::to_string(keep.size()) + " " + keep +
+                          "\ndevice " + std::to_string(keepStat.st_dev) + " " +
+                          std::to_string(keepStat.st_ino) +
+                          "\np 1 10 7 bashrc.off .bashrc\nr +\nend 1 0\n");
+            return true;
         }));
 
         std::vector<std::string> notes;

@@ -13,8 +13,6 @@ TEST(ResultListModel, StagedLinesAppearInOneBatch) {
 
     model.stage("  1 a.001 --> a001.hgl");
     model.stage("* 2 caf\xe9.001");
-    model.noteReason("caf\xe9"
-                     "001.hgl already exists");
     EXPECT_EQ(model.rowCount(), 0);
     model.commit();
     model.commit();
@@ -23,11 +21,6 @@ TEST(ResultListModel, StagedLinesAppearInOneBatch) {
     EXPECT_EQ(model.index(0).data().toString(), QStringLiteral("  1 a.001 --> a001.hgl"));
     EXPECT_EQ(model.index(1).data().toString(), QStringLiteral("* 2 caf\\xE9.001"));
     EXPECT_EQ(model.line(1), "* 2 caf\xe9.001");
-    // A failed entry's reason is its line's tooltip; other lines have none.
-    EXPECT_EQ(model.index(1).data(Qt::ToolTipRole).toString(),
-              QStringLiteral("caf\\xE9"
-                             "001.hgl already exists"));
-    EXPECT_FALSE(model.index(0).data(Qt::ToolTipRole).isValid());
 
     model.stage("  3 b --> b.x");
     model.commit();

@@ -9,6 +9,7 @@
 #include "ShellSandbox.h"
 #include "app/chooser/FolderOpenFormChooser.h"
 #include "app/window/TForm1.h"
+#include "app/window/Translations.h"
 #include "folder_chooser/TFolderOpenForm.h"
 #include "platform/shell/widgets/WidgetShellMessages.h"
 #include "shell_ids/ShellState.h"
@@ -41,6 +42,8 @@ bool grabScreen(const QWidget& window, const QRect& area, const char* file) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Extora")); // as main() does
+    // The user's language (LANG), from the catalogues as the build makes them.
+    const extora::Translations translations(QLocale(), {QStringLiteral(EXTORA_TRANSLATIONS_DIR)});
     if (argc < 5) {
         std::fprintf(stderr, "usage: chooser_look MAIN.png CHOOSER.png MENU.png COMBO.png\n");
         return 2;

@@ -17,7 +17,9 @@ action=share/file-manager/actions/extora.desktop
 servicemenu=share/kio/servicemenus/extora.desktop
 for f in bin/extora lib/extora/extora-window.so share/extora/Extora.par \
     share/applications/extora.desktop share/icons/hicolor/scalable/apps/extora.svg \
-    share/man/man1/extora.1.gz $metainfo $action $servicemenu; do
+    share/man/man1/extora.1.gz $metainfo $action $servicemenu \
+    share/extora/translations/extora_de.qm share/extora/translations/extora_en.qm \
+    share/extora/translations/extora_ja.qm; do
     [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 [ -x "$prefix/bin/extora" ] || fail "bin/extora is not executable"

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Reads both windows of the real program the way a screen reader does, over AT-SPI.
+
+Starts EXTORA (argv[1]) in a temporary home, finds its main window in the accessibility tree,
+opens the folder chooser with the folder "Refer" button's own action, and checks that every
+control of both windows has a role and a name (the combo box's entries included). Prints the tree
+as it reads it. Runs inside its own X server and D-Bus session (run.sh); exit 77 when pyatspi is
+missing, so that the test is skipped.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+try:
+    import pyatspi
+except ImportError:
+    print("pyatspi is not installed: skipped")
+    sys.exit(77)
+
+CONTROL_ROLES = {
+    "push button", "text", "entry", "combo box", "list", "list item", "tree", "tree table",
+    "table cell", "progress bar", "check box", "radio button", "menu item",
+}
+
+
+def wait_for(what, find, seconds=30):
+    end = time.time() + seconds
+    while time.time() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    print(f"not found in {seconds} s: {what}")
+    sys.exit(1)
+
+
+def children(node):
+    try:
+        return [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:
+        return []
+
+
+def walk(node, depth=0, out=None):
+    out = [] if out is None else out
+    if node is None:
+        return out
+    out.append((depth, node))
+    # The tree's rows and the list's items can be many; their first few show the form.
+    kids = children(node)
+    if node.getRoleName() in ("tree", "tree table", "list", "table"):
+        kids = kids[:12]
+    for child in kids:
+        walk(child, depth + 1, out)
+    return out
+
+
+def check_window(title, window, role):
+    print(f"== {title}")
+    failures = []
+    if window.getRoleName() != role:
+        failures.append(f"{title}: the window's role is {window.getRoleName()!r}, not {role!r}")
+    for depth, node in walk(window):
+        role = node.getRoleName()
+        name = node.name or ""
+        states = node.getState()
+        showing = states.contains(pyatspi.STATE_SHOWING)
+        print(f"{'  ' * depth}[{role}] {name!r}{'' if showing else ' (hidden)'}")
+        if role in CONTROL_ROLES and showing and (not role or not name.strip()):
+            failures.append(f"{title}: a {role or 'control without role'} without a name")
+    return failures
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def window_named(app, predicate):
+    for window in children(app):
+        if window is not None and predicate(window):
+            return window
+    return None
+
+
+def find(node, predicate):
+    for _, n in walk(node):
+        if predicate(n):
+            return n
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("press", "Press", "click"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def main():
+    exe = os.path.abspath(sys.argv[1])
+    home = tempfile.mkdtemp(prefix="extora-atspi-")
+    env = dict(os.environ)
+    env.update(HOME=home, XDG_CONFIG_HOME=f"{home}/.config", XDG_DATA_HOME=f"{home}/.local/share",
+               XDG_STATE_HOME=f"{home}/.local/state", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", LANG="C.UTF-8")
+    env.pop("LANGUAGE", None)
+    os.makedirs(f"{home}/work")
+    program = subprocess.Popen([exe], env=env, cwd=f"{home}/work")
+    failures = []
+    try:
+        app = wait_for("the program in the accessibility tree", lambda: application(program.pid))
+        main_window = wait_for("the main window",
+                               lambda: window_named(app, lambda w: w.name == "Extora"))
+        failures += check_window("main window", main_window, "frame")
+        refer = find(main_window, lambda n: n.getRoleName() == "push button"
+                     and n.name.startswith("Refer: folder"))
+        if refer is None:
+            failures.append("main window: no folder \"Refer\" button named for what it chooses")
+        else:
+            press(refer)
+            chooser = wait_for("the folder chooser", lambda: window_named(
+                app, lambda w: w.name == "フォルダーの選択"))
+            # The tree fills once the dialog is up.
+            time.sleep(1.0)
+            failures += check_window("folder chooser", chooser, "dialog")
+            combo = find(chooser, lambda n: n.getRoleName() == "combo box")
+            entries = [n for _, n in walk(combo)[1:] if n.getRoleName() == "list item"] if combo else []
+            if combo is not None and entries and any(not (e.name or "").strip() for e in entries):
+                failures.append("folder chooser: a combo box entry without a name")
+            cancel = find(chooser, lambda n: n.getRoleName() == "push button" and n.name == "取消")
+            if cancel is not None:
+                press(cancel)
+                wait_for("the chooser to close", lambda: None if window_named(
+                    app, lambda w: w.name == "フォルダーの選択" and
+                    w.getState().contains(pyatspi.STATE_SHOWING)) else True)
+        cancel = find(main_window, lambda n: n.getRoleName() == "push button" and n.name == "Cancel")
+        if cancel is not None:
+            press(cancel)
+        program.wait(timeout=20)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
