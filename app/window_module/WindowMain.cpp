@@ -14,9 +14,9 @@
 #include "shell_menu/ShellMenuUnit.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QEvent>
 #include <QIcon>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
