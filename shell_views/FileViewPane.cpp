@@ -1,12 +1,11 @@
 #include "shell_views/FileViewPane.h"
 
-#include "shell_views/TFileView.h"
-
 #include <QListView>
 #include <QTreeView>
 
 template <class View>
-FileViewPane<View>::FileViewPane(TFileView* owner) : View(owner), owner_(owner) {}
+FileViewPane<View>::FileViewPane(QWidget* parent, FileViewPaneHost* host)
+    : View(parent), owner_(host) {}
 
 template <class View> QStyleOptionViewItem FileViewPane<View>::ItemOption() const {
     QStyleOptionViewItem option;
@@ -26,12 +25,12 @@ template <class View> void FileViewPane<View>::mouseReleaseEvent(QMouseEvent* ev
 
 template <class View> void FileViewPane<View>::mouseMoveEvent(QMouseEvent* event) {
     switch (owner_->PaneMove(event)) {
-    case TFileView::PaneMoveResult::NotMine:
+    case FileViewPaneHost::PaneMoveResult::NotMine:
         View::mouseMoveEvent(event);
         break;
-    case TFileView::PaneMoveResult::Held:
+    case FileViewPaneHost::PaneMoveResult::Held:
         break;
-    case TFileView::PaneMoveResult::Dragged:
+    case FileViewPaneHost::PaneMoveResult::Dragged:
         // The drag's loop took the release; the view must not go on as if the button held.
         this->setState(QAbstractItemView::NoState);
         break;
@@ -41,6 +40,13 @@ template <class View> void FileViewPane<View>::mouseMoveEvent(QMouseEvent* event
 template <class View> void FileViewPane<View>::mouseDoubleClickEvent(QMouseEvent* event) {
     View::mouseDoubleClickEvent(event);
     owner_->PaneDoubleClick();
+}
+
+template <class View> void FileViewPane<View>::keyPressEvent(QKeyEvent* event) {
+    if (owner_->PaneKey(event))
+        event->accept();
+    else
+        View::keyPressEvent(event);
 }
 
 template class FileViewPane<QListView>;

@@ -3,9 +3,8 @@
 #include "platform/shell/SystemImageList.h"
 #include "platform/text/WideText.h"
 #include "shell_ids/ShellQueries.h"
-#include "shell_views/TFolderView.h"
 
-TFolderNode::TFolderNode(TFolderView* tree, const std::string& text, LPITEMIDLIST data)
+TFolderNode::TFolderNode(FolderNodeOwner* tree, const std::string& text, LPITEMIDLIST data)
     : tree_(tree), data_(data) {
     setText(0, platform::toQString(text));
     setFlags(flags() | Qt::ItemIsEditable);
@@ -13,9 +12,9 @@ TFolderNode::TFolderNode(TFolderView* tree, const std::string& text, LPITEMIDLIS
 
 TFolderNode::~TFolderNode() {
     // The children go first (the base destructor deletes them after this body), but every node
-    // reports its own deletion; the list is freed by NodeDeleted or, failing that, by data_.
+    // reports its own deletion; the list is freed by the tree or, failing that, by data_.
     if (tree_)
-        tree_->NodeDeleted(tree_, this);
+        tree_->NodeGoing(this);
 }
 
 std::string TFolderNode::Text() const {
@@ -33,6 +32,13 @@ int TFolderNode::Level() const {
     return level;
 }
 
+IdListPtr TFolderNode::AbsoluteIDList() const {
+    IdListPtr r(CopyFirstItemID(Data()));
+    for (const TFolderNode* p = Parent(); p && r; p = p->Parent())
+        r.reset(ConcatIDLists(p->Data(), r.get()));
+    return r;
+}
+
 bool TFolderNode::HasChildren() const {
     return childCount() > 0 || childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
 }
@@ -43,17 +49,22 @@ void TFolderNode::SetHasChildren(bool hasChildren) {
 }
 
 QVariant TFolderNode::data(int column, int role) const {
-    if (role == Qt::DecorationRole && column == 0) {
+    if (column != 0)
+        return QTreeWidgetItem::data(column, role);
+    if (role == Qt::DecorationRole || role == SelectedIconRole) {
         const platform::SystemImageList* images = tree_ ? tree_->Images() : nullptr;
-        if (!images || ImageIndex < 0)
+        const int index = role == SelectedIconRole ? SelectedIndex : ImageIndex;
+        if (!images || index < 0)
             return {};
-        return images->pixmap(ImageIndex);
+        return images->pixmap(index);
     }
+    if (role == MarkedRole)
+        return tree_ && tree_->MarkedNode() == this;
     return QTreeWidgetItem::data(column, role);
 }
 
 bool TFolderNode::operator<(const QTreeWidgetItem& other) const {
-    IShellFolder* folder = tree_ ? tree_->FSortFolder : nullptr;
+    IShellFolder* folder = tree_ ? tree_->SortFolder() : nullptr;
     if (!folder)
         return QTreeWidgetItem::operator<(other);
     const auto& node = static_cast<const TFolderNode&>(other);

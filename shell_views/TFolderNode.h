@@ -1,13 +1,34 @@
 #pragma once
 
+#include "platform/shell/IShellFolder.h"
 #include "shell_ids/IdList.h"
 
 #include <QTreeWidgetItem>
 #include <string>
 
-class TFolderView;
+namespace platform {
+class SystemImageList;
+}
+class TFolderNode;
 
-// One node of a TFolderView: a QTreeWidgetItem that owns its
+// What a node asks of the tree that holds it (TFolderView): the image list its icon indexes
+// refer to, the folder that orders siblings while a re-sort runs, and word of its deletion.
+class FolderNodeOwner {
+public:
+    // The system small-icon image list; null before the tree is loaded.
+    virtual const platform::SystemImageList* Images() const = 0;
+    // The folder whose order siblings sort in while a re-sort runs; null otherwise.
+    virtual IShellFolder* SortFolder() const = 0;
+    // `node` is being destroyed (its children already are).
+    virtual void NodeGoing(TFolderNode* node) = 0;
+    // The node shown marked (the open context menu's target), or null.
+    virtual const TFolderNode* MarkedNode() const = 0;
+
+protected:
+    ~FolderNodeOwner() = default;
+};
+
+// One node of a folder tree (TFolderView): a QTreeWidgetItem that owns its
 // item-identifier list `Data` — the desktop's absolute (empty) list for the root, for every other
 // node the one-item list of its folder relative to the parent node's folder.
 //
@@ -16,9 +37,13 @@ class TFolderView;
 // button (the child indicator), shown also before the node's children are read.
 class TFolderNode : public QTreeWidgetItem {
 public:
-    // Takes ownership of `data`. `tree` is told (NodeDeleted) when the node is destroyed; the
+    // Roles beside the base ones, for the node delegate: the icon while selected (a QPixmap,
+    // none without an image) and whether the node is the owner's MarkedNode (a bool).
+    enum Role { SelectedIconRole = Qt::UserRole + 1, MarkedRole };
+
+    // Takes ownership of `data`. `tree` is told (NodeGoing) when the node is destroyed; the
     // tree deletes all its nodes before it goes.
-    TFolderNode(TFolderView* tree, const std::string& text, LPITEMIDLIST data);
+    TFolderNode(FolderNodeOwner* tree, const std::string& text, LPITEMIDLIST data);
     ~TFolderNode() override;
 
     TFolderNode(const TFolderNode&) = delete;
@@ -28,7 +53,7 @@ public:
     LPCITEMIDLIST Data() const { return data_.get(); }
     // Replaces the node's list (the old one is freed) by `data`, which the node then owns.
     void SetData(IdListPtr data) { data_ = std::move(data); }
-    // Frees the node's list now (NodeDeleted).
+    // Frees the node's list now (the tree's NodeDeleted).
     void FreeData() { data_.reset(); }
 
     std::string Text() const;
@@ -40,6 +65,9 @@ public:
     int Count() const { return childCount(); }
     TFolderNode* Item(int index) const { return static_cast<TFolderNode*>(child(index)); }
     TFolderNode* getFirstChild() const { return Count() > 0 ? Item(0) : nullptr; }
+    // A new absolute list of the node's folder (the parents' lists joined), owned by the caller;
+    // null when a list could not be made.
+    IdListPtr AbsoluteIDList() const;
 
     // True while the expand button shows: the node has children or is marked as having some.
     bool HasChildren() const;
@@ -52,14 +80,15 @@ public:
     int ImageIndex = -1;
     int SelectedIndex = -1;
 
-    // The decoration is the ImageIndex icon of the tree's image list; other roles as the base.
+    // The decoration is the ImageIndex icon of the tree's image list, SelectedIconRole the
+    // SelectedIndex one; MarkedRole as above; other roles as the base.
     QVariant data(int column, int role) const override;
     // Siblings sort in the order their parent folder gives while the tree re-sorts a node's
-    // children (TFolderView::SortChildren); otherwise by text, as the base does.
+    // children (FolderNodeReader::SortChildren); otherwise by text, as the base does.
     bool operator<(const QTreeWidgetItem& other) const override;
 
 private:
-    TFolderView* tree_;
+    FolderNodeOwner* tree_;
     IdListPtr data_;
     bool filled_ = false;
 };

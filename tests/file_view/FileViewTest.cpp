@@ -318,7 +318,7 @@ TEST_F(FileViewTest, DoubleClicksOpenFoldersInTheTreeAndFilesThroughTheShell) {
         << "without a tree the shell opens the folder";
 }
 
-TEST_F(FileViewTest, RightClickHandsTheSelectionOverInReverseListOrderThenRefills) {
+TEST_F(FileViewTest, RightClickHandsTheSelectionOverInReverseListOrderThenRereads) {
     makeDir("home/p");
     for (const char* name : {"A", "B", "C", "D"})
         makeFile(std::string("home/p/") + name);
@@ -332,8 +332,8 @@ TEST_F(FileViewTest, RightClickHandsTheSelectionOverInReverseListOrderThenRefill
     QTest::mouseClick(list->ActiveView()->viewport(), Qt::RightButton, {}, pointOf("C"));
     ASSERT_EQ(menu.calls.size(), 1u);
     EXPECT_EQ(menu.calls[0], (std::vector<std::string>{"C", "B", "A"}));
-    EXPECT_EQ(captions(), (std::vector<std::string>{"A", "B", "C", "D", "E"})) << "refilled";
-    EXPECT_EQ(list->Selected(), nullptr);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"A", "B", "C", "D", "E"})) << "reread";
+    EXPECT_EQ(selectedCaptions(), (std::vector<std::string>{"A", "B", "C"})) << "kept";
 
     QTest::mouseClick(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("D"));
     EXPECT_EQ(menu.calls.size(), 1u) << "only right clicks";
