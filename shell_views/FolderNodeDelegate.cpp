@@ -15,15 +15,13 @@ void FolderNodeDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
     if (!line || !index.isValid() || committing_ || !commit_)
         return;
     committing_ = true;
-    commit_(index, platform::fromQString(line->text()));
+    commit_(index, platform::fromDisplayQString(line->text()));
     committing_ = false;
 }
 
 void FolderNodeDelegate::initStyleOption(QStyleOptionViewItem* option,
                                          const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    // The label keeps the name's bytes for editing; what is drawn is their readable form.
-    option->text = platform::toDisplayQString(platform::fromQString(option->text));
     // The node an open context menu belongs to stands out beside the selection, which stays.
     if (index.data(TFolderNode::MarkedRole).toBool()) {
         QColor mark = option->palette.color(QPalette::Highlight);

@@ -4,10 +4,11 @@
 #include <functional>
 #include <string>
 
-// Draws a folder tree's nodes (TFolderNode, through its roles) with their name's readable form,
+// Draws a folder tree's nodes (TFolderNode, through its roles)
 // with their selected icon while selected, and the marked node (the context menu's target) with a
 // tinted background and a focus frame; hands the end of a label edit to `commit` instead of
-// writing the typed text into the model itself.
+// writing the typed text into the model itself (the editor holds the name in the shown form of
+// platform::toDisplayQString; `commit` gets its bytes).
 class FolderNodeDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

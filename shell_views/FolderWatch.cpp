@@ -4,9 +4,11 @@
 
 #include <QSet>
 
-FolderWatch::FolderWatch(QObject* parent, std::chrono::milliseconds delay) : QObject(parent) {
+FolderWatch::FolderWatch(QObject* parent, std::chrono::milliseconds quiet,
+                         std::chrono::milliseconds longest)
+    : QObject(parent), longest_(longest) {
     gather_.setSingleShot(true);
-    gather_.setInterval(delay);
+    gather_.setInterval(quiet);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FolderWatch::Noted);
     connect(&gather_, &QTimer::timeout, this, &FolderWatch::Flush);
 }
@@ -48,7 +50,10 @@ std::vector<std::string> FolderWatch::Watched() const {
 
 void FolderWatch::Noted(const QString& path) {
     changed_.insert(platform::fromQString(path));
+    // The system hands a burst over in pieces: each piece puts the report off, up to a limit.
     if (!gather_.isActive())
+        sinceFirst_.start();
+    if (!gather_.isActive() || std::chrono::milliseconds(sinceFirst_.elapsed()) < longest_)
         gather_.start();
 }
 
@@ -57,5 +62,6 @@ void FolderWatch::Flush() {
         return;
     const std::set<std::string> folders = std::move(changed_);
     changed_.clear();
+    sinceFirst_.invalidate();
     emit Changed(folders);
 }

@@ -58,6 +58,9 @@ public:
 
     // The data of entry `index`, or null when there is no such entry.
     const TComboData* Data(int index) const;
+    // The name entry `index` shows: its folder's name in its parent folder, in the shown form
+    // (platform::toDisplayQString); empty when there is no such entry.
+    QString EntryText(int index) const;
     // The rectangle of the selection field in which the selected entry is drawn.
     QRect SelectionFieldRect() const;
 
@@ -86,8 +89,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class ComboEntryDelegate;
-
     QPainter* FCanvas = nullptr;
     bool FFixedBuilt = false;
     std::vector<std::unique_ptr<TComboData>> FFixedItems;

@@ -1,7 +1,6 @@
 #include "shell_views/TFileView.h"
 
 #include "platform/commands/ShellExecute.h"
-#include "platform/shell/IShellSortKey.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/shell/SystemImageList.h"
 #include "platform/text/TextOrder.h"
@@ -12,6 +11,7 @@
 #include "shell_menu/TDropSourceEx.h"
 #include "shell_views/BusyCursor.h"
 #include "shell_views/FileCellDelegate.h"
+#include "shell_views/FileEntryOrder.h"
 #include "shell_views/FileEntryReader.h"
 #include "shell_views/FolderWatch.h"
 #include "shell_views/TFolderView.h"
@@ -24,8 +24,6 @@
 #include <QStyleHints>
 #include <QTreeView>
 #include <algorithm>
-#include <numeric>
-#include <string_view>
 #include <unordered_set>
 
 namespace {
@@ -78,7 +76,7 @@ TFileView::TFileView(QWidget* owner)
         FStack->addWidget(pane);
     }
     FItems->SetEditHandler([this](int row, const QString& text) {
-        Edit(FItems->Item(row), platform::fromQString(text));
+        Edit(FItems->Item(row), platform::fromDisplayQString(text));
     });
     SetReadOnly(false);
     CreateWnd();
@@ -253,69 +251,14 @@ void TFileView::ColClick(int column) {
         return;
     SortDirection[static_cast<std::size_t>(column)] =
         -SortDirection[static_cast<std::size_t>(column)];
-    if (column == 0) {
+    if (column == 0)
         SortByName(FShellFolder.get());
-    } else {
-        // The order CompareBySubItem gives, with each text's collation key made once instead of
-        // at every comparison; the text itself after its key breaks the ties as lstrcmpA does.
-        const auto text = static_cast<std::size_t>(column - 1);
-        std::vector<std::string> keys;
-        keys.reserve(static_cast<std::size_t>(FItems->Count()));
-        for (int row = 0; row < FItems->Count(); ++row) {
-            const std::string& shown = FItems->Item(row)->SubItems[text];
-            keys.push_back(platform::textSortKey(shown.c_str()) + '\0' + shown);
-        }
-        const std::int32_t direction = SortDirection[static_cast<std::size_t>(column)];
-        FItems->SortRows([&keys, direction](std::size_t a, std::size_t b) {
-            const int order = keys[a].compare(keys[b]);
-            return ((order > 0) - (order < 0)) * direction;
-        });
-    }
+    else
+        FileEntryOrder::BySubItem(*FItems, column, SortDirection[static_cast<std::size_t>(column)]);
 }
 
 void TFileView::SortByName(IShellFolder* folder) {
-    // The folder's order of the lists. Where the folder lays its order out as keys, each entry's
-    // key is made once, all of them side by side in one buffer, and the comparisons only compare
-    // bytes; otherwise the folder compares every pair of lists.
-    const std::int32_t direction = SortDirection[0];
-    const auto count = static_cast<std::size_t>(FItems->Count());
-    std::string keys;
-    std::vector<std::size_t> ends; // keys[i] ends at ends[i] and begins where keys[i - 1] ends
-    if (const auto sortKeys = ComPtr<IShellSortKey>::queryFrom(folder)) {
-        ends.reserve(count);
-        std::string key;
-        for (std::size_t row = 0; row < count; ++row) {
-            if (FAILED(sortKeys->GetSortKeyOf(FItems->Item(static_cast<int>(row))->Data.get(),
-                                              &key))) {
-                ends.clear();
-                break;
-            }
-            keys += key;
-            ends.push_back(keys.size());
-        }
-    }
-    if (ends.size() == count) {
-        const auto keyOf = [&keys, &ends](std::size_t row) {
-            const std::size_t begin = row == 0 ? 0 : ends[row - 1];
-            return std::string_view(keys).substr(begin, ends[row] - begin);
-        };
-        std::vector<std::size_t> order(count);
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(),
-                         [&keyOf, direction](std::size_t a, std::size_t b) {
-                             const int byKey = keyOf(a).compare(keyOf(b));
-                             return direction > 0 ? byKey < 0 : byKey > 0;
-                         });
-        FItems->Reorder(order);
-        return;
-    }
-    std::vector<LPCITEMIDLIST> lists;
-    lists.reserve(count);
-    for (std::size_t row = 0; row < count; ++row)
-        lists.push_back(FItems->Item(static_cast<int>(row))->Data.get());
-    FItems->SortRows([&lists, folder, direction](std::size_t a, std::size_t b) {
-        return CompareShellItems(folder, lists[a], lists[b]) * direction;
-    });
+    FileEntryOrder::ByName(*FItems, folder, SortDirection[0]);
 }
 
 std::int32_t TFileView::CompareBySubItem(const TListItem& item1, const TListItem& item2,

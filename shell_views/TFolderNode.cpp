@@ -6,7 +6,7 @@
 
 TFolderNode::TFolderNode(FolderNodeOwner* tree, const std::string& text, LPITEMIDLIST data)
     : tree_(tree), data_(data) {
-    setText(0, platform::toQString(text));
+    SetText(text);
     setFlags(flags() | Qt::ItemIsEditable);
 }
 
@@ -17,12 +17,9 @@ TFolderNode::~TFolderNode() {
         tree_->NodeGoing(this);
 }
 
-std::string TFolderNode::Text() const {
-    return platform::fromQString(text(0));
-}
-
 void TFolderNode::SetText(const std::string& text) {
-    setText(0, platform::toQString(text));
+    name_ = text;
+    setText(0, platform::toDisplayQString(text));
 }
 
 int TFolderNode::Level() const {

@@ -56,7 +56,9 @@ public:
     // Frees the node's list now (the tree's NodeDeleted).
     void FreeData() { data_.reset(); }
 
-    std::string Text() const;
+    // The name's bytes. The label (the display and edit roles) shows them in the one shown form
+    // (platform::toDisplayQString).
+    const std::string& Text() const { return name_; }
     void SetText(const std::string& text);
 
     // 0 for the root (a top-level node), 1 for its children, and so on.
@@ -90,5 +92,6 @@ public:
 private:
     FolderNodeOwner* tree_;
     IdListPtr data_;
+    std::string name_;
     bool filled_ = false;
 };

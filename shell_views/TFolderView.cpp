@@ -8,7 +8,6 @@
 #include "shell_menu/TDropSourceEx.h"
 #include "shell_views/BusyCursor.h"
 #include "shell_views/FolderNodeDelegate.h"
-#include "shell_views/FolderWatch.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -37,9 +36,7 @@ TFolderView::TFolderView(QWidget* owner) : QTreeWidget(owner) {
         new FolderNodeDelegate(this, [this](const QModelIndex& index, const std::string& text) {
             CommitEdit(index, text);
         }));
-    FWatch = new FolderWatch(this);
-    connect(FWatch, &FolderWatch::Changed, this, &TFolderView::FoldersChanged);
-    connect(this, &QTreeWidget::itemCollapsed, this, [this] { UpdateWatch(); });
+    connect(this, &QTreeWidget::itemCollapsed, this, [this] { FRefresher.UpdateWatch(); });
     FChangeConnection = connect(this, &QTreeWidget::currentItemChanged, this,
                                 [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
                                     Change(static_cast<TFolderNode*>(current));
@@ -192,67 +189,17 @@ void TFolderView::ShowSelectionInCombo() {
     }
 }
 
-bool TFolderView::FolderGone(const TFolderNode* node) const {
-    // Only a file-system folder can go; the shell's virtual folders stay.
-    const std::string path = PathOf(node);
-    return !path.empty() && path.front() == '/' && !platform::FileIdentity::of(path);
+std::vector<std::string> TFolderView::WatchedFolders() const {
+    return FRefresher.Watched();
 }
 
 TFolderNode* TFolderView::RereadNearestExisting(TFolderNode* node) {
-    for (TFolderNode* p = node; p; p = p->Parent())
-        if (!FolderGone(p) && Reread(p, nullptr, nullptr))
-            return p;
-    return nullptr;
+    return FRefresher.RereadNearestExisting(node);
 }
 
-std::vector<TFolderNode*> TFolderView::ShownExpanded() const {
-    std::vector<TFolderNode*> shown;
-    std::vector<TFolderNode*> pending;
-    if (TFolderNode* root = Root())
-        pending.push_back(root);
-    while (!pending.empty()) {
-        TFolderNode* next = pending.back();
-        pending.pop_back();
-        if (!next->isExpanded())
-            continue;
-        shown.push_back(next);
-        for (int k = next->Count() - 1; k >= 0; --k)
-            pending.push_back(next->Item(k));
-    }
-    return shown;
-}
-
-std::vector<std::string> TFolderView::WatchedFolders() const {
-    return FWatch->Watched();
-}
-
-void TFolderView::UpdateWatch() {
-    std::vector<std::string> paths;
-    for (const TFolderNode* node : ShownExpanded())
-        paths.push_back(PathOf(node));
-    FWatch->Watch(paths);
-}
-
-void TFolderView::FoldersChanged(const std::set<std::string>& folders) {
-    // One changed folder at a time, from the root down, looked for afresh after each read: a read
-    // may delete nodes below it, or move the selection.
-    std::set<std::string> pending = folders;
-    while (!pending.empty() && !FUpdating) {
-        TFolderNode* next = nullptr;
-        std::string path;
-        for (TFolderNode* node : ShownExpanded()) {
-            path = PathOf(node);
-            if (pending.count(path)) {
-                next = node;
-                break;
-            }
-        }
-        if (!next)
-            break;
-        pending.erase(path);
-        RereadNearestExisting(next);
-    }
-    UpdateWatch();
+bool TFolderView::RereadNode(TFolderNode* node, HWND window,
+                             const FolderNodeReader::RenamedNode* renamed) {
+    return Reread(node, window, renamed);
 }
 
 std::string TFolderView::PathOf(const TFolderNode* node) const {
@@ -262,45 +209,6 @@ std::string TFolderView::PathOf(const TFolderNode* node) const {
     IdListPtr absolute = AbsoluteIDList(node);
     GetShellDisplayName(DesktopFolder.get(), absolute.get(), SHGDN_FORPARSING, path);
     return path;
-}
-
-void TFolderView::RereadAfterCommand(TFolderNode* target,
-                                     const std::optional<platform::FileIdentity>& identity) {
-    // FMenuTarget follows the target through the rereads: a node that goes clears it.
-    FMenuTarget = target;
-    std::vector<TFolderNode*> done;
-    if (TFolderNode* parent = target->Parent()) {
-        if (identity) {
-            const RenamedNode renamed{target, *identity};
-            Reread(parent, this, &renamed);
-        } else {
-            Reread(parent, this, nullptr);
-        }
-        done.push_back(parent);
-    }
-    if (FMenuTarget && (FMenuTarget->Filled() || FMenuTarget->Count() > 0)) {
-        Reread(FMenuTarget, this, nullptr);
-        done.push_back(FMenuTarget);
-    }
-    FMenuTarget = nullptr;
-
-    // Every expanded node, from the root down; each node's children are looked at only after it
-    // was reread, so that no node that went is visited.
-    std::vector<TFolderNode*> pending;
-    if (TFolderNode* root = Root())
-        pending.push_back(root);
-    while (!pending.empty()) {
-        TFolderNode* next = pending.back();
-        pending.pop_back();
-        if (!next->isExpanded())
-            continue;
-        if (std::find(done.begin(), done.end(), next) == done.end())
-            Reread(next, nullptr, nullptr);
-        for (int k = next->Count() - 1; k >= 0; --k)
-            if (next->Item(k)->isExpanded())
-                pending.push_back(next->Item(k));
-    }
-    UpdateWatch();
 }
 
 bool TFolderView::CanExpand(TFolderNode* node) {
@@ -317,7 +225,7 @@ void TFolderView::Expand(TFolderNode* node) {
     FApprovedExpansion = node;
     expandItem(node);
     FApprovedExpansion = nullptr;
-    UpdateWatch();
+    FRefresher.UpdateWatch();
 }
 
 void TFolderView::ItemExpanded(QTreeWidgetItem* item) {
@@ -328,7 +236,7 @@ void TFolderView::ItemExpanded(QTreeWidgetItem* item) {
         return;
     if (!CanExpand(node))
         collapseItem(node);
-    UpdateWatch();
+    FRefresher.UpdateWatch();
 }
 
 void TFolderView::NodeDeleted(QObject* sender, TFolderNode* node) {
@@ -343,6 +251,7 @@ void TFolderView::NodeDeleted(QObject* sender, TFolderNode* node) {
         FRightClickNode = nullptr;
     if (node == FMenuTarget)
         FMenuTarget = nullptr;
+    FRefresher.NodeGone(node);
     if (FDeletionHook)
         emit OnDeleting(sender, node);
 }
@@ -523,11 +432,11 @@ void TFolderView::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_F5 && modifiers == Qt::NoModifier) {
         // A folder that went is no error: the selection moves to its nearest parent that stays.
         TFolderNode* node = Selected();
-        if (node && FolderGone(node))
-            RereadNearestExisting(node);
+        if (node && FRefresher.FolderGone(node))
+            FRefresher.RereadNearestExisting(node);
         else
             Reread(node);
-        UpdateWatch();
+        FRefresher.UpdateWatch();
         event->accept();
         return;
     }
@@ -598,7 +507,7 @@ void TFolderView::PopupMenu(TFolderNode* node, QPoint pos) {
     SetMenuTarget(nullptr);
     folder.reset();
     if (target)
-        RereadAfterCommand(target, identity);
+        FRefresher.RereadAfterCommand(target, identity);
 }
 
 void TFolderView::SetMenuTarget(TFolderNode* node) {

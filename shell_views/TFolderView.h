@@ -7,6 +7,7 @@
 #include "shell_ids/IdList.h"
 #include "shell_views/FolderFollower.h"
 #include "shell_views/FolderNodeReader.h"
+#include "shell_views/FolderTreeRefresher.h"
 #include "shell_views/TFolderNode.h"
 #include "shell_views/ViewLink.h"
 
@@ -17,7 +18,6 @@
 #include <string>
 #include <vector>
 
-class FolderWatch;
 class TContextMenuEx;
 class TDropSourceEx;
 
@@ -49,7 +49,7 @@ class TDropSourceEx;
 // shown expanded node (FolderWatch: changes are gathered over a short interval, then each
 // changed folder is read once). A folder found gone is not reported: its nearest existing parent
 // is read instead, and a selection that lay in it moves there.
-class TFolderView : public QTreeWidget, private FolderNodeOwner {
+class TFolderView : public QTreeWidget, private FolderNodeOwner, private RefreshedTree {
     Q_OBJECT
 public:
     explicit TFolderView(QWidget* owner = nullptr);
@@ -130,6 +130,8 @@ public:
     // Installed as the deletion hook: frees the node's list, then raises OnDeleting.
     void NodeDeleted(QObject* sender, TFolderNode* node);
 
+    // How many times the tree listed a folder so far.
+    unsigned ReadCount() const { return FReader.ReadCount(); }
     // The folders watched for changes now: those of the shown expanded nodes.
     std::vector<std::string> WatchedFolders() const;
 
@@ -185,6 +187,12 @@ private:
     IShellFolder* SortFolder() const override { return FReader.SortFolder(); }
     void NodeGoing(TFolderNode* node) override { NodeDeleted(this, node); }
     const TFolderNode* MarkedNode() const override { return FMenuTarget; }
+    // RefreshedTree.
+    TFolderNode* RootNode() const override { return Root(); }
+    std::string FolderPath(const TFolderNode* node) const override { return PathOf(node); }
+    bool RereadNode(TFolderNode* node, HWND window,
+                    const FolderNodeReader::RenamedNode* renamed) override;
+    HWND MessageWindow() override { return this; }
 
     // The folder of `node` (the desktop for the root), or null when it cannot be bound.
     ComPtr<IShellFolder> FolderOf(const TFolderNode* node) const;
@@ -198,9 +206,6 @@ private:
     void ItemExpanded(QTreeWidgetItem* item);
     // Reread with the owner window for the shell's messages (null: none) and a possible rename.
     bool Reread(TFolderNode* node, HWND owner, const RenamedNode* renamed);
-    // After a command of the context menu on `target`: rereads its parent (following a rename),
-    // itself, and every expanded node (a paste or Send To may have changed any of them).
-    void RereadAfterCommand(TFolderNode* target, const std::optional<platform::FileIdentity>& id);
     // The full path of the node's folder (its parsing name).
     std::string PathOf(const TFolderNode* node) const;
     void SetMenuTarget(TFolderNode* node);
@@ -209,16 +214,6 @@ private:
     void PopupMenu(TFolderNode* node, QPoint pos);
     // The label edit of the node at `index` ended with `text`.
     void CommitEdit(const QModelIndex& index, const std::string& text);
-    // Whether the file-system folder of `node` is no longer there.
-    bool FolderGone(const TFolderNode* node) const;
-    // Reads again the folders of the shown expanded nodes among `folders` (paths), then watches
-    // what is shown now.
-    void FoldersChanged(const std::set<std::string>& folders);
-    // The shown expanded nodes (the root and, below each, its expanded children), from the root
-    // down.
-    std::vector<TFolderNode*> ShownExpanded() const;
-    // Watches the folders of the shown expanded nodes.
-    void UpdateWatch();
     // Shows the selected folder again in the combo box, whose entries name folders by their
     // names before a rename.
     void ShowSelectionInCombo();
@@ -243,7 +238,7 @@ private:
     QPoint FDragFrom;
     TFolderNode* FMenuTarget = nullptr;
     FolderNodeReader FReader{*this};
-    FolderWatch* FWatch;
+    FolderTreeRefresher FRefresher{*this, this};
     // The label edit just ended with a refused rename: the tree takes the focus back.
     bool FRefocusAfterEdit = false;
     QMetaObject::Connection FChangeConnection;
