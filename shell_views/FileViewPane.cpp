@@ -4,8 +4,8 @@
 #include <QTreeView>
 
 template <class View>
-FileViewPane<View>::FileViewPane(QWidget* parent, FileViewPaneHost* host)
-    : View(parent), owner_(host) {}
+FileViewPane<View>::FileViewPane(QWidget* parent, FileViewPaneHost host)
+    : View(parent), owner_(std::move(host)) {}
 
 template <class View> QStyleOptionViewItem FileViewPane<View>::ItemOption() const {
     QStyleOptionViewItem option;
@@ -15,16 +15,16 @@ template <class View> QStyleOptionViewItem FileViewPane<View>::ItemOption() cons
 
 template <class View> void FileViewPane<View>::mousePressEvent(QMouseEvent* event) {
     View::mousePressEvent(event);
-    owner_->PaneMouse(this, event);
+    owner_.mouse(this, event);
 }
 
 template <class View> void FileViewPane<View>::mouseReleaseEvent(QMouseEvent* event) {
     View::mouseReleaseEvent(event);
-    owner_->PaneMouse(this, event);
+    owner_.mouse(this, event);
 }
 
 template <class View> void FileViewPane<View>::mouseMoveEvent(QMouseEvent* event) {
-    switch (owner_->PaneMove(event)) {
+    switch (owner_.move(event)) {
     case FileViewPaneHost::PaneMoveResult::NotMine:
         View::mouseMoveEvent(event);
         break;
@@ -39,11 +39,11 @@ template <class View> void FileViewPane<View>::mouseMoveEvent(QMouseEvent* event
 
 template <class View> void FileViewPane<View>::mouseDoubleClickEvent(QMouseEvent* event) {
     View::mouseDoubleClickEvent(event);
-    owner_->PaneDoubleClick();
+    owner_.doubleClick();
 }
 
 template <class View> void FileViewPane<View>::keyPressEvent(QKeyEvent* event) {
-    if (owner_->PaneKey(event))
+    if (owner_.key(event))
         event->accept();
     else
         View::keyPressEvent(event);

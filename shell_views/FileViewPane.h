@@ -6,22 +6,20 @@
 
 class QAbstractItemView;
 
+#include <functional>
+
 // What a pane asks of the file list that owns it (TFileView).
-class FileViewPaneHost {
-public:
+struct FileViewPaneHost {
     enum class PaneMoveResult { NotMine, Held, Dragged };
 
     // A press or release, after the pane's own handling.
-    virtual void PaneMouse(QAbstractItemView* pane, QMouseEvent* event) = 0;
+    std::function<void(QAbstractItemView* pane, QMouseEvent* event)> mouse;
     // A move over a pane: not part of a pending drag, held back while one is pending, or the move
     // that started the drag (which has ended when this returns).
-    virtual PaneMoveResult PaneMove(QMouseEvent* event) = 0;
-    virtual void PaneDoubleClick() = 0;
+    std::function<PaneMoveResult(QMouseEvent* event)> move;
+    std::function<void()> doubleClick;
     // A key press before the pane's own handling; true when the host took it.
-    virtual bool PaneKey(QKeyEvent* event) = 0;
-
-protected:
-    ~FileViewPaneHost() = default;
+    std::function<bool(QKeyEvent* event)> key;
 };
 
 // One of the views a TFileView shows its entries in (a QListView for the icon, small-icon and
@@ -32,7 +30,7 @@ protected:
 template <class View> class FileViewPane final : public View {
 public:
     // `parent` is the file list's widget, `host` the file list.
-    FileViewPane(QWidget* parent, FileViewPaneHost* host);
+    FileViewPane(QWidget* parent, FileViewPaneHost host);
 
     // The style option the view draws its entries with.
     QStyleOptionViewItem ItemOption() const;
@@ -45,5 +43,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    FileViewPaneHost* owner_;
+    FileViewPaneHost owner_;
 };

@@ -35,7 +35,7 @@ bool hasSubfolders(IShellFolder* folder, LPCITEMIDLIST id) {
 
 } // namespace
 
-FolderNodeReader::FolderNodeReader(FolderNodeOwner& owner) : owner_(owner) {}
+FolderNodeReader::FolderNodeReader(FolderNodeShared& shared) : shared_(shared) {}
 
 ComPtr<IShellFolder> FolderNodeReader::FolderOf(const TFolderNode* node) const {
     if (!node || !DesktopFolder)
@@ -244,7 +244,7 @@ std::unique_ptr<TFolderNode> FolderNodeReader::MakeChild(IShellFolder* folder, I
                                                          IdListPtr item, const std::string& name,
                                                          bool& needFileInfoIcons) {
     LPCITEMIDLIST id = item.get();
-    auto child = std::make_unique<TFolderNode>(&owner_, name, item.release());
+    auto child = std::make_unique<TFolderNode>(&shared_, name, item.release());
     int open = -1, normal = -1;
     if (icons) {
         icons->GetIconOf(id, GIL_OPENICON, &open);
@@ -260,9 +260,9 @@ std::unique_ptr<TFolderNode> FolderNodeReader::MakeChild(IShellFolder* folder, I
 }
 
 void FolderNodeReader::SortChildren(TFolderNode* node, IShellFolder* folder) {
-    sortFolder_ = folder;
+    shared_.sortFolder = folder;
     node->sortChildren(0, Qt::AscendingOrder);
-    sortFolder_ = nullptr;
+    shared_.sortFolder = nullptr;
 }
 
 void FolderNodeReader::SetFileInfoIcons(TFolderNode* node) {

@@ -16,8 +16,8 @@ struct IShellIcon;
 
 // Reads a folder tree node's folder and makes or merges the node's children: the subfolders the
 // shell lists (hidden ones included, six virtual names left out), in the folder's order, with
-// their icons and expand buttons. It owns no node; the tree it serves (`owner`, which must outlive
-// it) owns them all and is the owner of every node it makes.
+// their icons and expand buttons. It owns no node; the tree it serves owns them all, and every node
+// it makes shares the tree's `shared` (which must outlive the reader).
 //
 // It never touches the tree's selection nor its painting: a first read (Fill) and the two steps of
 // a re-read (Read, then Apply) leave those to the caller, who moves the selection off the nodes
@@ -52,14 +52,12 @@ public:
 
     enum class Outcome { Read, Unbound, NotListed };
 
-    explicit FolderNodeReader(FolderNodeOwner& owner);
+    explicit FolderNodeReader(FolderNodeShared& shared);
 
     // The folder of `node` (the desktop for the root), or null when it cannot be bound.
     ComPtr<IShellFolder> FolderOf(const TFolderNode* node) const;
     // Counts the attempts to list a folder, so that a lookup knows whether it just read one.
     unsigned ReadCount() const { return readCount_; }
-    // The folder that orders siblings while SortChildren runs, else null.
-    IShellFolder* SortFolder() const { return sortFolder_; }
 
     // Adds the subfolders of the node's folder as its children (beside any it has), sorted once;
     // `window` owns the shell's messages (null: none). Unbound: the folder could not be bound;
@@ -73,7 +71,8 @@ public:
     // children are put in the folder's order. The node is marked filled.
     void Apply(TFolderNode* node, Changes& changes);
 
-    // Sorts the node's children in the order of `folder`, keeping selection and expansion.
+    // Sorts the node's children in the order of `folder` (the shared sort folder while it runs),
+    // keeping selection and expansion.
     void SortChildren(TFolderNode* node, IShellFolder* folder);
     // Sets the node's two image indexes from the shell, on its absolute list.
     static void SetFileInfoIcons(TFolderNode* node);
@@ -94,7 +93,6 @@ private:
     // Whether an item named `name` of `folder` is left out of the tree.
     static bool IsSkipped(IShellFolder* folder, LPCITEMIDLIST item, const std::string& name);
 
-    FolderNodeOwner& owner_;
+    FolderNodeShared& shared_;
     unsigned readCount_ = 0;
-    IShellFolder* sortFolder_ = nullptr;
 };

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-FolderTreeRefresher::FolderTreeRefresher(RefreshedTree& tree, QObject* parent)
-    : tree_(tree), watch_(new FolderWatch(parent)) {
+FolderTreeRefresher::FolderTreeRefresher(RefreshedTree tree, QObject* parent)
+    : tree_(std::move(tree)), watch_(new FolderWatch(parent)) {
     QObject::connect(watch_, &FolderWatch::Changed, watch_,
                      [this](const std::set<std::string>& folders) { FoldersChanged(folders); });
 }
@@ -13,7 +13,7 @@ FolderTreeRefresher::FolderTreeRefresher(RefreshedTree& tree, QObject* parent)
 std::vector<TFolderNode*> FolderTreeRefresher::ShownExpanded() const {
     std::vector<TFolderNode*> shown;
     std::vector<TFolderNode*> pending;
-    if (TFolderNode* root = tree_.RootNode())
+    if (TFolderNode* root = tree_.root())
         pending.push_back(root);
     while (!pending.empty()) {
         TFolderNode* next = pending.back();
@@ -21,8 +21,11 @@ std::vector<TFolderNode*> FolderTreeRefresher::ShownExpanded() const {
         if (!next->isExpanded())
             continue;
         shown.push_back(next);
+        // Only a node that was read can have been expanded: the cheap test first, as a folder
+        // may hold many thousands of children.
         for (int k = next->Count() - 1; k >= 0; --k)
-            pending.push_back(next->Item(k));
+            if (next->Item(k)->Filled())
+                pending.push_back(next->Item(k));
     }
     return shown;
 }
@@ -30,7 +33,7 @@ std::vector<TFolderNode*> FolderTreeRefresher::ShownExpanded() const {
 void FolderTreeRefresher::UpdateWatch() {
     std::vector<std::string> paths;
     for (const TFolderNode* node : ShownExpanded())
-        paths.push_back(tree_.FolderPath(node));
+        paths.push_back(tree_.path(node));
     watch_->Watch(paths);
 }
 
@@ -39,13 +42,13 @@ std::vector<std::string> FolderTreeRefresher::Watched() const {
 }
 
 bool FolderTreeRefresher::FolderGone(const TFolderNode* node) const {
-    const std::string path = tree_.FolderPath(node);
+    const std::string path = tree_.path(node);
     return !path.empty() && path.front() == '/' && !platform::FileIdentity::of(path);
 }
 
 TFolderNode* FolderTreeRefresher::RereadNearestExisting(TFolderNode* node) {
     for (TFolderNode* p = node; p; p = p->Parent())
-        if (!FolderGone(p) && tree_.RereadNode(p, nullptr, nullptr))
+        if (!FolderGone(p) && tree_.reread(p, nullptr, nullptr))
             return p;
     return nullptr;
 }
@@ -54,19 +57,19 @@ void FolderTreeRefresher::RereadAfterCommand(
     TFolderNode* target, const std::optional<platform::FileIdentity>& identity) {
     // target_ follows the target through the rereads: a node that goes clears it.
     target_ = target;
-    HWND window = tree_.MessageWindow();
+    HWND window = tree_.window;
     std::vector<TFolderNode*> done;
     if (TFolderNode* parent = target->Parent()) {
         if (identity) {
             const FolderNodeReader::RenamedNode renamed{target, *identity};
-            tree_.RereadNode(parent, window, &renamed);
+            tree_.reread(parent, window, &renamed);
         } else {
-            tree_.RereadNode(parent, window, nullptr);
+            tree_.reread(parent, window, nullptr);
         }
         done.push_back(parent);
     }
     if (target_ && (target_->Filled() || target_->Count() > 0)) {
-        tree_.RereadNode(target_, window, nullptr);
+        tree_.reread(target_, window, nullptr);
         done.push_back(target_);
     }
     target_ = nullptr;
@@ -74,7 +77,7 @@ void FolderTreeRefresher::RereadAfterCommand(
     // Every expanded node, from the root down; each node's children are looked at only after it
     // was reread, so that no node that went is visited.
     std::vector<TFolderNode*> pending;
-    if (TFolderNode* root = tree_.RootNode())
+    if (TFolderNode* root = tree_.root())
         pending.push_back(root);
     while (!pending.empty()) {
         TFolderNode* next = pending.back();
@@ -82,7 +85,7 @@ void FolderTreeRefresher::RereadAfterCommand(
         if (!next->isExpanded())
             continue;
         if (std::find(done.begin(), done.end(), next) == done.end())
-            tree_.RereadNode(next, nullptr, nullptr);
+            tree_.reread(next, nullptr, nullptr);
         for (int k = next->Count() - 1; k >= 0; --k)
             if (next->Item(k)->isExpanded())
                 pending.push_back(next->Item(k));
@@ -97,7 +100,7 @@ void FolderTreeRefresher::FoldersChanged(const std::set<std::string>& folders) {
         TFolderNode* next = nullptr;
         std::string path;
         for (TFolderNode* node : ShownExpanded()) {
-            path = tree_.FolderPath(node);
+            path = tree_.path(node);
             if (pending.count(path)) {
                 next = node;
                 break;

@@ -4,6 +4,7 @@
 #include "shell_views/FolderNodeReader.h"
 #include "shell_views/TFolderNode.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -13,31 +14,26 @@ class FolderWatch;
 class QObject;
 
 // What the refresher asks of the folder tree it keeps up to date (TFolderView).
-class RefreshedTree {
-public:
+struct RefreshedTree {
     // The root node, or null.
-    virtual TFolderNode* RootNode() const = 0;
+    std::function<TFolderNode*()> root;
     // The parsing name of the node's folder (for a file-system folder its full path).
-    virtual std::string FolderPath(const TFolderNode* node) const = 0;
-    // Reads the node's folder again (TFolderView::Reread); `window` owns the shell's messages
+    std::function<std::string(const TFolderNode*)> path;
+    // Reads the node's folder again (TFolderView::Reread); a window owns the shell's messages
     // (null: none). False when the folder could not be bound or listed.
-    virtual bool RereadNode(TFolderNode* node, HWND window,
-                            const FolderNodeReader::RenamedNode* renamed) = 0;
+    std::function<bool(TFolderNode*, HWND, const FolderNodeReader::RenamedNode*)> reread;
     // The window that owns the shell's messages.
-    virtual HWND MessageWindow() = 0;
-
-protected:
-    ~RefreshedTree() = default;
+    HWND window = nullptr;
 };
 
 // Decides which folders of a tree are read again and when: after a command of the context menu,
 // for a folder found gone, and when the system reports a change in the folder of a shown expanded
 // node (it watches those folders through a FolderWatch that gathers a burst of changes into one
-// report). The tree owns it and must outlive it; it must hear of every node that goes (NodeGone).
+// report). The tree owns it; it must hear of every node that goes (NodeGone).
 class FolderTreeRefresher {
 public:
     // `parent` owns the watch (the tree's widget).
-    FolderTreeRefresher(RefreshedTree& tree, QObject* parent);
+    FolderTreeRefresher(RefreshedTree tree, QObject* parent);
 
     // The shown expanded nodes (the root and, below each, its expanded children), from the root
     // down.
@@ -65,7 +61,7 @@ public:
     void NodeGone(const TFolderNode* node);
 
 private:
-    RefreshedTree& tree_;
+    RefreshedTree tree_;
     FolderWatch* watch_;
     // The command's target while RereadAfterCommand runs; cleared when it goes.
     TFolderNode* target_ = nullptr;

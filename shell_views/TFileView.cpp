@@ -49,8 +49,8 @@ std::array<std::int32_t, 4> TFileView::SortDirection = {1, 1, 1, 1};
 TFileView::TFileView(QWidget* owner)
     : QWidget(owner), FItems(new TFileListModel(this)),
       FSelection(new QItemSelectionModel(FItems, this)), FStack(new QStackedLayout(this)),
-      FListPane(new FileViewPane<QListView>(this, this)), FCells(new FileCellDelegate(this)),
-      FReportPane(new FileViewPane<QTreeView>(this, this)) {
+      FListPane(new FileViewPane<QListView>(this, PaneHost())), FCells(new FileCellDelegate(this)),
+      FReportPane(new FileViewPane<QTreeView>(this, PaneHost())) {
     resize(200, 200);
     FStack->setContentsMargins(0, 0, 0, 0);
     FListPane->setModel(FItems);
@@ -389,7 +389,14 @@ void TFileView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint 
     FDragFrom = pos;
 }
 
-TFileView::PaneMoveResult TFileView::PaneMove(QMouseEvent* event) {
+FileViewPaneHost TFileView::PaneHost() {
+    return {[this](QAbstractItemView* pane, QMouseEvent* event) { PaneMouse(pane, event); },
+            [this](QMouseEvent* event) { return PaneMove(event); }, [this] { PaneDoubleClick(); },
+            [this](QKeyEvent* event) { return PaneKey(event); }};
+}
+
+FileViewPaneHost::PaneMoveResult TFileView::PaneMove(QMouseEvent* event) {
+    using PaneMoveResult = FileViewPaneHost::PaneMoveResult;
     if (!FDragPending)
         return PaneMoveResult::NotMine;
     if (!(event->buttons() & Qt::LeftButton)) {

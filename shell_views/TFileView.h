@@ -52,7 +52,7 @@ class TFolderView;
 // when the system reports a change in the folder (FolderWatch: changes gathered over a short
 // interval make one read). The Menu key and Shift+F10 open the context menu of the selected
 // entries at the current one.
-class TFileView : public QWidget, public FolderFollower, private FileViewPaneHost {
+class TFileView : public QWidget, public FolderFollower {
     Q_OBJECT
 public:
     // How the entries are shown: large icons, small icons, a list, or columns with a header.
@@ -184,11 +184,12 @@ private:
     bool FillEntries(bool quiet = false);
     // Makes the linked tree select its previous node, once per failure.
     void GoBack();
-    // FileViewPaneHost.
-    void PaneMouse(QAbstractItemView* pane, QMouseEvent* event) override;
-    PaneMoveResult PaneMove(QMouseEvent* event) override;
-    void PaneDoubleClick() override;
-    bool PaneKey(QKeyEvent* event) override;
+    // What the panes ask of the list (FileViewPaneHost).
+    FileViewPaneHost PaneHost();
+    void PaneMouse(QAbstractItemView* pane, QMouseEvent* event);
+    FileViewPaneHost::PaneMoveResult PaneMove(QMouseEvent* event);
+    void PaneDoubleClick();
+    bool PaneKey(QKeyEvent* event);
     // Opens the context menu of the selected entries at `pos` (the list's own pixels), then
     // reads the folder again.
     void PopupMenu(QPoint pos);

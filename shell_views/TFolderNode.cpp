@@ -4,7 +4,7 @@
 #include "platform/text/WideText.h"
 #include "shell_ids/ShellQueries.h"
 
-TFolderNode::TFolderNode(FolderNodeOwner* tree, const std::string& text, LPITEMIDLIST data)
+TFolderNode::TFolderNode(FolderNodeShared* tree, const std::string& text, LPITEMIDLIST data)
     : tree_(tree), data_(data) {
     SetText(text);
     setFlags(flags() | Qt::ItemIsEditable);
@@ -13,8 +13,8 @@ TFolderNode::TFolderNode(FolderNodeOwner* tree, const std::string& text, LPITEMI
 TFolderNode::~TFolderNode() {
     // The children go first (the base destructor deletes them after this body), but every node
     // reports its own deletion; the list is freed by the tree or, failing that, by data_.
-    if (tree_)
-        tree_->NodeGoing(this);
+    if (tree_ && tree_->going)
+        tree_->going(this);
 }
 
 void TFolderNode::SetText(const std::string& text) {
@@ -49,19 +49,19 @@ QVariant TFolderNode::data(int column, int role) const {
     if (column != 0)
         return QTreeWidgetItem::data(column, role);
     if (role == Qt::DecorationRole || role == SelectedIconRole) {
-        const platform::SystemImageList* images = tree_ ? tree_->Images() : nullptr;
+        const platform::SystemImageList* images = tree_ ? tree_->images : nullptr;
         const int index = role == SelectedIconRole ? SelectedIndex : ImageIndex;
         if (!images || index < 0)
             return {};
         return images->pixmap(index);
     }
     if (role == MarkedRole)
-        return tree_ && tree_->MarkedNode() == this;
+        return tree_ && tree_->marked == this;
     return QTreeWidgetItem::data(column, role);
 }
 
 bool TFolderNode::operator<(const QTreeWidgetItem& other) const {
-    IShellFolder* folder = tree_ ? tree_->SortFolder() : nullptr;
+    IShellFolder* folder = tree_ ? tree_->sortFolder : nullptr;
     if (!folder)
         return QTreeWidgetItem::operator<(other);
     const auto& node = static_cast<const TFolderNode&>(other);

@@ -4,6 +4,7 @@
 #include "shell_ids/IdList.h"
 
 #include <QTreeWidgetItem>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -11,21 +12,17 @@ class SystemImageList;
 }
 class TFolderNode;
 
-// What a node asks of the tree that holds it (TFolderView): the image list its icon indexes
-// refer to, the folder that orders siblings while a re-sort runs, and word of its deletion.
-class FolderNodeOwner {
-public:
-    // The system small-icon image list; null before the tree is loaded.
-    virtual const platform::SystemImageList* Images() const = 0;
-    // The folder whose order siblings sort in while a re-sort runs; null otherwise.
-    virtual IShellFolder* SortFolder() const = 0;
-    // `node` is being destroyed (its children already are).
-    virtual void NodeGoing(TFolderNode* node) = 0;
+// What the nodes of one tree share: owned by the tree (TFolderView), which keeps it current and
+// outlives its nodes. The nodes only read it, and tell `going` of their end.
+struct FolderNodeShared {
+    // The system small-icon image list the icon indexes refer to; null before the tree is loaded.
+    const platform::SystemImageList* images = nullptr;
+    // The folder whose order siblings sort in while a re-sort runs (FolderNodeReader); else null.
+    IShellFolder* sortFolder = nullptr;
     // The node shown marked (the open context menu's target), or null.
-    virtual const TFolderNode* MarkedNode() const = 0;
-
-protected:
-    ~FolderNodeOwner() = default;
+    const TFolderNode* marked = nullptr;
+    // Told when a node is being destroyed (its children already are).
+    std::function<void(TFolderNode*)> going;
 };
 
 // One node of a folder tree (TFolderView): a QTreeWidgetItem that owns its
@@ -38,12 +35,12 @@ protected:
 class TFolderNode : public QTreeWidgetItem {
 public:
     // Roles beside the base ones, for the node delegate: the icon while selected (a QPixmap,
-    // none without an image) and whether the node is the owner's MarkedNode (a bool).
+    // none without an image) and whether the node is the marked one (a bool).
     enum Role { SelectedIconRole = Qt::UserRole + 1, MarkedRole };
 
-    // Takes ownership of `data`. `tree` is told (NodeGoing) when the node is destroyed; the
-    // tree deletes all its nodes before it goes.
-    TFolderNode(FolderNodeOwner* tree, const std::string& text, LPITEMIDLIST data);
+    // Takes ownership of `data`. `tree` is what the nodes of its tree share (its `going` is told
+    // when the node is destroyed); the tree deletes all its nodes before it goes.
+    TFolderNode(FolderNodeShared* tree, const std::string& text, LPITEMIDLIST data);
     ~TFolderNode() override;
 
     TFolderNode(const TFolderNode&) = delete;
@@ -90,7 +87,7 @@ public:
     bool operator<(const QTreeWidgetItem& other) const override;
 
 private:
-    FolderNodeOwner* tree_;
+    FolderNodeShared* tree_;
     IdListPtr data_;
     std::string name_;
     bool filled_ = false;

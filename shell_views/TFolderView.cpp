@@ -23,7 +23,16 @@ constexpr UINT smallOpenIconFlags = smallIconFlags | SHGFI_OPENICON;  // 0x4003
 
 } // namespace
 
-TFolderView::TFolderView(QWidget* owner) : QTreeWidget(owner) {
+TFolderView::TFolderView(QWidget* owner)
+    : QTreeWidget(owner),
+      FRefresher(RefreshedTree{[this] { return Root(); },
+                               [this](const TFolderNode* node) { return PathOf(node); },
+                               [this](TFolderNode* node, HWND window, const RenamedNode* renamed) {
+                                   return Reread(node, window, renamed);
+                               },
+                               this},
+                 this) {
+    FNodes.going = [this](TFolderNode* node) { NodeDeleted(this, node); };
     resize(200, 200);
     setHeaderHidden(true);
     setColumnCount(1);
@@ -64,7 +73,7 @@ void TFolderView::Loaded() {
 
 void TFolderView::CreateWnd() {
     // The index space of the small image list is the one every node icon refers to.
-    FImages = &platform::SystemImageList::small();
+    FNodes.images = &platform::SystemImageList::small();
 }
 
 TFolderNode* TFolderView::Selected() const {
@@ -123,7 +132,7 @@ void TFolderView::BuildTree() {
     FCurrentNode = FPreviousNode = nullptr;
     FUpdating = false;
 
-    auto* root = new TFolderNode(this, name, desktop.release());
+    auto* root = new TFolderNode(&FNodes, name, desktop.release());
     addTopLevelItem(root);
     root->ImageIndex = GetShellIconIndex(root->Data(), smallIconFlags);
     root->SelectedIndex = GetShellIconIndex(root->Data(), smallOpenIconFlags);
@@ -197,11 +206,6 @@ TFolderNode* TFolderView::RereadNearestExisting(TFolderNode* node) {
     return FRefresher.RereadNearestExisting(node);
 }
 
-bool TFolderView::RereadNode(TFolderNode* node, HWND window,
-                             const FolderNodeReader::RenamedNode* renamed) {
-    return Reread(node, window, renamed);
-}
-
 std::string TFolderView::PathOf(const TFolderNode* node) const {
     std::string path;
     if (!node || !DesktopFolder)
@@ -249,8 +253,10 @@ void TFolderView::NodeDeleted(QObject* sender, TFolderNode* node) {
         FPreviousNode = nullptr;
     if (node == FRightClickNode)
         FRightClickNode = nullptr;
-    if (node == FMenuTarget)
+    if (node == FMenuTarget) {
         FMenuTarget = nullptr;
+        FNodes.marked = nullptr;
+    }
     FRefresher.NodeGone(node);
     if (FDeletionHook)
         emit OnDeleting(sender, node);
@@ -274,12 +280,7 @@ bool TFolderView::SelectPath(const std::string& path) {
 }
 
 void TFolderView::GetSelectedPath(std::string& path) const {
-    path.clear();
-    const TFolderNode* node = Selected();
-    if (!node || !DesktopFolder)
-        return;
-    IdListPtr absolute = AbsoluteIDList(node);
-    GetShellDisplayName(DesktopFolder.get(), absolute.get(), SHGDN_FORPARSING, path);
+    path = PathOf(Selected());
 }
 
 void TFolderView::SelectIDList(LPCITEMIDLIST list) {
@@ -339,10 +340,7 @@ void TFolderView::RenameChild(LPCITEMIDLIST oldItem, LPCITEMIDLIST newItem) {
     GetShellDisplayName(folder.get(), newItem, SHGDN_NORMAL, name);
     node->SetText(name);
     node->SetData(IdListPtr(CopyFirstItemID(newItem)));
-    if (ComboView()) {
-        IdListPtr absolute = AbsoluteIDList(selected);
-        ComboView()->FollowFolder(absolute.get());
-    }
+    ShowSelectionInCombo();
     emit OnRenamed(node);
 }
 
@@ -514,6 +512,7 @@ void TFolderView::SetMenuTarget(TFolderNode* node) {
     if (FMenuTarget)
         viewport()->update(visualItemRect(FMenuTarget));
     FMenuTarget = node;
+    FNodes.marked = node;
     if (node)
         viewport()->update(visualItemRect(node));
 }

@@ -49,7 +49,7 @@ class TDropSourceEx;
 // shown expanded node (FolderWatch: changes are gathered over a short interval, then each
 // changed folder is read once). A folder found gone is not reported: its nearest existing parent
 // is read instead, and a selection that lay in it moves there.
-class TFolderView : public QTreeWidget, private FolderNodeOwner, private RefreshedTree {
+class TFolderView : public QTreeWidget {
     Q_OBJECT
 public:
     explicit TFolderView(QWidget* owner = nullptr);
@@ -125,7 +125,7 @@ public:
     void SetReadOnly(bool readOnly);
 
     // The system small-icon image list the node icons index into; null before Loaded.
-    const platform::SystemImageList* Images() const override { return FImages; }
+    const platform::SystemImageList* Images() const { return FNodes.images; }
 
     // Installed as the deletion hook: frees the node's list, then raises OnDeleting.
     void NodeDeleted(QObject* sender, TFolderNode* node);
@@ -183,17 +183,6 @@ protected:
 private:
     using RenamedNode = FolderNodeReader::RenamedNode;
 
-    // FolderNodeOwner.
-    IShellFolder* SortFolder() const override { return FReader.SortFolder(); }
-    void NodeGoing(TFolderNode* node) override { NodeDeleted(this, node); }
-    const TFolderNode* MarkedNode() const override { return FMenuTarget; }
-    // RefreshedTree.
-    TFolderNode* RootNode() const override { return Root(); }
-    std::string FolderPath(const TFolderNode* node) const override { return PathOf(node); }
-    bool RereadNode(TFolderNode* node, HWND window,
-                    const FolderNodeReader::RenamedNode* renamed) override;
-    HWND MessageWindow() override { return this; }
-
     // The folder of `node` (the desktop for the root), or null when it cannot be bound.
     ComPtr<IShellFolder> FolderOf(const TFolderNode* node) const;
     // The folder holding `node`; null for the root and when it cannot be bound.
@@ -228,7 +217,6 @@ private:
 
     bool FRightClickSelect = false;
     bool FDeletionHook = false;
-    const platform::SystemImageList* FImages = nullptr;
     int FUpdateCount = 0;
     TFolderNode* FApprovedExpansion = nullptr;
     TFolderNode* FRightClickNode = nullptr;
@@ -237,8 +225,10 @@ private:
     bool FDragPending = false;
     QPoint FDragFrom;
     TFolderNode* FMenuTarget = nullptr;
-    FolderNodeReader FReader{*this};
-    FolderTreeRefresher FRefresher{*this, this};
+    // The node context marks FMenuTarget as the marked node too.
+    FolderNodeShared FNodes;
+    FolderNodeReader FReader{FNodes};
+    FolderTreeRefresher FRefresher;
     // The label edit just ended with a refused rename: the tree takes the focus back.
     bool FRefocusAfterEdit = false;
     QMetaObject::Connection FChangeConnection;
