@@ -24,6 +24,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -185,9 +187,14 @@ int main(int argc, char** argv) {
             swap(true);
             watched = once(*counter, form, [&](Form&) {
                 const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                // Waits idle (an event loop, not a polling one) so that the CPU time is the
+                // watch's and the reread's.
                 while (node->Item(node->Count() - 1)->Text().rfind("new ", 0) != 0 &&
-                       std::chrono::steady_clock::now() < limit)
-                    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                       std::chrono::steady_clock::now() < limit) {
+                    QEventLoop wait;
+                    QTimer::singleShot(5, &wait, &QEventLoop::quit);
+                    wait.exec();
+                }
             });
             if (node->Count() != count || node->Item(node->Count() - 1)->Text().rfind("new ", 0))
                 std::fprintf(stderr, "watch: the change was not seen\n");

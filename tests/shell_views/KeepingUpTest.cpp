@@ -5,6 +5,7 @@
 #include "shell_menu/TContextMenuEx.h"
 #include "shell_views/FolderWatch.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -250,14 +251,19 @@ void removeAll(const std::string& path) {
 } // namespace
 
 // What another program does to a shown folder appears by itself; what the user set up stays.
-TEST_F(KeepingUp, ChangesOutsideToShownExpandedFoldersAppearKeepingSelectionAndExpansion) {
+TEST_F(KeepingUp, ChangesOutsideToShownExpandedFoldersAppearKeepingSelectionExpansionAndScroll) {
     makeDir("a/keep/inner");
     makeDir("a/go");
-    makeDir("z");
+    for (int i = 10; i < 70; ++i)
+        makeDir("a/many " + std::to_string(i));
     load();
     TFolderNode* inner = select("a/keep/inner");
     TFolderNode* keep = inner->Parent();
     TFolderNode* a = keep->Parent();
+    QScrollBar* scroll = tree->verticalScrollBar();
+    scroll->setValue(scroll->maximum() / 2);
+    const int scrolled = scroll->value();
+    ASSERT_GT(scrolled, 0);
     const std::vector<std::string> watched = tree->WatchedFolders();
     EXPECT_NE(std::find(watched.begin(), watched.end(), path("a")), watched.end());
     EXPECT_NE(std::find(watched.begin(), watched.end(), path("a/keep")), watched.end());
@@ -268,10 +274,11 @@ TEST_F(KeepingUp, ChangesOutsideToShownExpandedFoldersAppearKeepingSelectionAndE
 
     QTRY_VERIFY_WITH_TIMEOUT(child(a, "new") && !child(a, "go") && child(keep, "beside"),
                              watchTimeout);
-    EXPECT_EQ(childTexts(a), (std::vector<std::string>{"keep", "new"}));
+    EXPECT_EQ(childTexts(a).size(), 62u);
     EXPECT_EQ(child(a, "keep"), keep) << "the same node";
     EXPECT_TRUE(keep->isExpanded());
     EXPECT_EQ(tree->Selected(), inner);
+    EXPECT_EQ(scroll->value(), scrolled);
     EXPECT_TRUE(messages.errors.empty());
 }
 
