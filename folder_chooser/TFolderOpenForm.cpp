@@ -24,14 +24,17 @@ namespace {
 constexpr int clientWidth = 498;
 constexpr int clientHeight = 464;
 
-// "ＭＳ Ｐゴシック" 12 px; where it is not installed, IPA P Gothic (proportional, as it is) or
-// else IPA Gothic stands in.
+// "ＭＳ Ｐゴシック" 12 px for Japanese text; where it is not installed, IPA P Gothic (proportional,
+// as it is) or else IPA Gothic stands in. Latin text is drawn in DejaVu Sans, the desktop's Latin
+// face, listed first: the Japanese faces draw the backslash as a yen sign, which would make a
+// path or an escaped byte ("\xE9") read wrong.
 QFont dialogFont() {
     const QString family = QStringLiteral("ＭＳ Ｐゴシック");
     if (!QFontDatabase::hasFamily(family))
         QFont::insertSubstitutions(family,
                                    {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
-    QFont font(family);
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), family});
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
     return font;
@@ -146,18 +149,18 @@ void TFolderOpenForm::FormShow() {
     if (!FolderView1->SelectPath(FolderPath.empty() ? platform::currentDirectory() : FolderPath)) {
         // A path the tree cannot select is handed back as it came, so that confirming loses
         // nothing the caller had.
-        SelectFilename->setText(platform::toQString(FolderPath));
+        SelectFilename->setText(platform::toDisplayQString(FolderPath));
         return;
     }
     std::string selected;
     FolderView1->GetSelectedPath(selected);
-    SelectFilename->setText(platform::toQString(selected));
+    SelectFilename->setText(platform::toDisplayQString(selected));
 }
 
 void TFolderOpenForm::FolderView1Change(TFolderNode*) {
     std::string selected;
     FolderView1->GetSelectedPath(selected);
-    SelectFilename->setText(platform::toQString(selected));
+    SelectFilename->setText(platform::toDisplayQString(selected));
 }
 
 void TFolderOpenForm::FolderView1Renamed(TFolderNode* node) {
@@ -169,7 +172,7 @@ void TFolderOpenForm::FolderView1Renamed(TFolderNode* node) {
 }
 
 void TFolderOpenForm::ButtonOKClick() {
-    FolderPath = platform::fromQString(SelectFilename->text());
+    FolderPath = platform::fromDisplayQString(SelectFilename->text());
     done(ResultOk);
 }
 

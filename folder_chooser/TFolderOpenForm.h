@@ -36,7 +36,8 @@ public:
     explicit TFolderOpenForm(QWidget* parent = nullptr);
     ~TFolderOpenForm() override;
 
-    // Controls, owned by the dialog through Qt's parent links.
+    // Controls, owned by the dialog through Qt's parent links. SelectFilename holds a path in the
+    // shown form of names (platform::toDisplayQString: an undecodable byte as "\xHH").
     QLineEdit* SelectFilename;
     QLabel* Label1;
     QLabel* Label4;
@@ -60,7 +61,7 @@ public:
     // A folder of the tree was renamed: when it is the selected one or one of its parents, the
     // selected folder's new path into SelectFilename.
     void FolderView1Renamed(TFolderNode* node);
-    // "開く" and Enter: SelectFilename's text into FolderPath, result ResultOk.
+    // "開く" and Enter: the bytes of SelectFilename's text into FolderPath, result ResultOk.
     void ButtonOKClick();
     // "取消" and Esc: result ResultCancel.
     void ButtonCancelClick();

@@ -1,7 +1,8 @@
 // Any bytes through the narrow-to-wide conversion and back: lossless without a limit; the text
 // handed to the shell is the whole conversion when it fits in 259 units, else empty. Any UTF-16
 // units (the input read as pairs) convert to bytes that convert back to the same bytes again.
-// The display text shows undecodable bytes as readable text and keeps every character whole.
+// The display text shows undecodable bytes as readable text, keeps every character whole and gives
+// the bytes back.
 #include "FuzzCheck.h"
 #include "platform/text/WideText.h"
 
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "bytes to QString and back are unchanged");
     fuzzCheck(QStringView(platform::toDisplayQString(bytes)).isValidUtf16(),
               "the display text is well-formed UTF-16: no lone escape unit, no broken pair");
+    fuzzCheck(platform::fromDisplayQString(platform::toDisplayQString(bytes)) == bytes,
+              "bytes to display text and back are unchanged");
 
     std::u16string units(size / 2, u'\0');
     for (std::size_t i = 0; i + 1 < size; i += 2)

@@ -13,7 +13,8 @@ run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev libicu-dev
     libqt6svg6 qt6-wayland
-    fonts-crosextra-carlito fonts-ipafont-gothic adwaita-icon-theme shared-mime-info
+    fonts-crosextra-carlito fonts-ipafont-gothic fonts-dejavu-core adwaita-icon-theme
+    shared-mime-info
     xdg-utils
     librsvg2-bin
 )

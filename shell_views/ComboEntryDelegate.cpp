@@ -1,16 +1,13 @@
 #include "shell_views/ComboEntryDelegate.h"
 
-#include "shell_views/TComboView.h"
-
-ComboEntryDelegate::ComboEntryDelegate(TComboView* combo)
-    : QAbstractItemDelegate(combo), combo_(combo) {}
+ComboEntryDelegate::ComboEntryDelegate(QObject* parent, Draw draw, Height height)
+    : QAbstractItemDelegate(parent), draw_(std::move(draw)), height_(std::move(height)) {}
 
 void ComboEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
-    const TOwnerDrawState state = (option.state & QStyle::State_Selected) ? odSelected : 0;
-    combo_->DrawRequest(painter, index.row(), option.rect, state);
+    draw_(painter, index.row(), option.rect, (option.state & QStyle::State_Selected) != 0);
 }
 
 QSize ComboEntryDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    return {option.rect.width(), combo_->ItemHeight()};
+    return {option.rect.width(), height_()};
 }

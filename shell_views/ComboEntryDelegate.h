@@ -1,20 +1,25 @@
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <functional>
 
-class TComboView;
-
-// Hands the drawing of a TComboView's dropped-down entries to the combo box's draw request,
-// every row ItemHeight pixels high.
+// Hands the drawing of a combo box's dropped-down entries (TComboView's) to the combo box's draw
+// request, every row as high as the combo box says.
 class ComboEntryDelegate : public QAbstractItemDelegate {
     Q_OBJECT
 public:
-    explicit ComboEntryDelegate(TComboView* combo);
+    // Draws entry `row` into `rect` on `painter`, highlighted when `selected`.
+    using Draw = std::function<void(QPainter* painter, int row, QRect rect, bool selected)>;
+    // The height of every row in pixels.
+    using Height = std::function<int()>;
+
+    ComboEntryDelegate(QObject* parent, Draw draw, Height height);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    TComboView* combo_;
+    Draw draw_;
+    Height height_;
 };

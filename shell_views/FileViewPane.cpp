@@ -1,12 +1,11 @@
 #include "shell_views/FileViewPane.h"
 
-#include "shell_views/TFileView.h"
-
 #include <QListView>
 #include <QTreeView>
 
 template <class View>
-FileViewPane<View>::FileViewPane(TFileView* owner) : View(owner), owner_(owner) {}
+FileViewPane<View>::FileViewPane(QWidget* parent, FileViewPaneHost host)
+    : View(parent), owner_(std::move(host)) {}
 
 template <class View> QStyleOptionViewItem FileViewPane<View>::ItemOption() const {
     QStyleOptionViewItem option;
@@ -16,22 +15,22 @@ template <class View> QStyleOptionViewItem FileViewPane<View>::ItemOption() cons
 
 template <class View> void FileViewPane<View>::mousePressEvent(QMouseEvent* event) {
     View::mousePressEvent(event);
-    owner_->PaneMouse(this, event);
+    owner_.mouse(this, event);
 }
 
 template <class View> void FileViewPane<View>::mouseReleaseEvent(QMouseEvent* event) {
     View::mouseReleaseEvent(event);
-    owner_->PaneMouse(this, event);
+    owner_.mouse(this, event);
 }
 
 template <class View> void FileViewPane<View>::mouseMoveEvent(QMouseEvent* event) {
-    switch (owner_->PaneMove(event)) {
-    case TFileView::PaneMoveResult::NotMine:
+    switch (owner_.move(event)) {
+    case FileViewPaneHost::PaneMoveResult::NotMine:
         View::mouseMoveEvent(event);
         break;
-    case TFileView::PaneMoveResult::Held:
+    case FileViewPaneHost::PaneMoveResult::Held:
         break;
-    case TFileView::PaneMoveResult::Dragged:
+    case FileViewPaneHost::PaneMoveResult::Dragged:
         // The drag's loop took the release; the view must not go on as if the button held.
         this->setState(QAbstractItemView::NoState);
         break;
@@ -40,7 +39,14 @@ template <class View> void FileViewPane<View>::mouseMoveEvent(QMouseEvent* event
 
 template <class View> void FileViewPane<View>::mouseDoubleClickEvent(QMouseEvent* event) {
     View::mouseDoubleClickEvent(event);
-    owner_->PaneDoubleClick();
+    owner_.doubleClick();
+}
+
+template <class View> void FileViewPane<View>::keyPressEvent(QKeyEvent* event) {
+    if (owner_.key(event))
+        event->accept();
+    else
+        View::keyPressEvent(event);
 }
 
 template class FileViewPane<QListView>;

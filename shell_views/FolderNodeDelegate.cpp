@@ -1,34 +1,29 @@
 #include "shell_views/FolderNodeDelegate.h"
 
 #include "platform/text/WideText.h"
-#include "shell_views/TFolderView.h"
+#include "shell_views/TFolderNode.h"
 
 #include <QLineEdit>
+#include <QPixmap>
 
-FolderNodeDelegate::FolderNodeDelegate(TFolderView* tree)
-    : QStyledItemDelegate(tree), tree_(tree) {}
+FolderNodeDelegate::FolderNodeDelegate(QObject* parent, Commit commit)
+    : QStyledItemDelegate(parent), commit_(std::move(commit)) {}
 
 void FolderNodeDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
                                       const QModelIndex& index) const {
     auto* line = qobject_cast<QLineEdit*>(editor);
-    auto* node = static_cast<TFolderNode*>(tree_->itemFromIndex(index));
-    if (!line || !node || committing_)
+    if (!line || !index.isValid() || committing_ || !commit_)
         return;
     committing_ = true;
-    const std::string text = platform::fromQString(line->text());
-    tree_->Edit(node, &text);
+    commit_(index, platform::fromDisplayQString(line->text()));
     committing_ = false;
 }
 
 void FolderNodeDelegate::initStyleOption(QStyleOptionViewItem* option,
                                          const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    const auto* node = static_cast<const TFolderNode*>(tree_->itemFromIndex(index));
-    // The label keeps the name's bytes for editing; what is drawn is their readable form.
-    if (node)
-        option->text = platform::toDisplayQString(node->Text());
     // The node an open context menu belongs to stands out beside the selection, which stays.
-    if (node && node == tree_->MenuTarget()) {
+    if (index.data(TFolderNode::MarkedRole).toBool()) {
         QColor mark = option->palette.color(QPalette::Highlight);
         mark.setAlpha(96);
         option->backgroundBrush = mark;
@@ -36,7 +31,7 @@ void FolderNodeDelegate::initStyleOption(QStyleOptionViewItem* option,
     }
     if (!(option->state & QStyle::State_Selected))
         return;
-    const platform::SystemImageList* images = tree_->Images();
-    if (node && images && node->SelectedIndex >= 0)
-        option->icon = QIcon(images->pixmap(node->SelectedIndex));
+    const QVariant selectedIcon = index.data(TFolderNode::SelectedIconRole);
+    if (selectedIcon.isValid())
+        option->icon = QIcon(selectedIcon.value<QPixmap>());
 }

@@ -50,7 +50,12 @@ TComboView::TComboView(QWidget* owner) : QComboBox(owner) {
     // otherwise show every entry at once.
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(8);
-    setItemDelegate(new ComboEntryDelegate(this));
+    setItemDelegate(new ComboEntryDelegate(
+        this,
+        [this](QPainter* painter, int row, QRect rect, bool selected) {
+            DrawRequest(painter, row, rect, selected ? odSelected : 0);
+        },
+        [this] { return FItemHeight; }));
     // The list's container takes its scroll bar policy from the style it was made under; with a
     // menu-like popup style that is "never", which would leave entries past the eighth out of
     // reach.
@@ -255,18 +260,6 @@ void TComboView::DrawItem(int index, QRect rect, TOwnerDrawState state) {
     SHFILEINFOA info{};
     SHGetFileInfoA(entry->IDList.get(), 0, &info, sizeof info, flags);
 
-    // The name, in the entry's parent folder (the desktop for its children and itself).
-    ComPtr<IShellFolder> folder;
-    IdListPtr parent(ParentIDList(entry->IDList.get()));
-    if (!parent || FAILED(DesktopFolder->BindToObject(parent.get(), nullptr, IID_IShellFolder,
-                                                      folder.putVoid())))
-        folder = ComPtr<IShellFolder>(DesktopFolder.get());
-    parent.reset();
-    IdListPtr last(LastItemID(entry->IDList.get()));
-    std::string name;
-    GetShellDisplayName(folder.get(), last.get(), SHGDN_INFOLDER, name);
-    last.reset();
-
     QPixmap bitmap;
     if (info.hIcon) {
         bitmap = info.hIcon->pixmap(platform::SystemImageList::small().iconSize());
@@ -277,9 +270,25 @@ void TComboView::DrawItem(int index, QRect rect, TOwnerDrawState state) {
     FCanvas->setBackgroundMode(Qt::OpaqueMode);
     FCanvas->setBackground(FCanvas->brush());
     const QFontMetrics metrics(FCanvas->font());
-    FCanvas->drawText(QPoint(x + FItemHeight + 3, rect.top() + metrics.ascent()),
-                      platform::toDisplayQString(name));
+    FCanvas->drawText(QPoint(x + FItemHeight + 3, rect.top() + metrics.ascent()), EntryText(index));
     FCanvas->setBackgroundMode(Qt::TransparentMode);
     if (!bitmap.isNull())
         FCanvas->drawPixmap(QRect(x, rect.top(), FItemHeight, FItemHeight), bitmap);
+}
+
+QString TComboView::EntryText(int index) const {
+    const TComboData* entry = Data(index);
+    if (!entry || !DesktopFolder)
+        return {};
+    // The name, in the entry's parent folder (the desktop for its children and itself).
+    ComPtr<IShellFolder> folder;
+    IdListPtr parent(ParentIDList(entry->IDList.get()));
+    if (!parent || FAILED(DesktopFolder->BindToObject(parent.get(), nullptr, IID_IShellFolder,
+                                                      folder.putVoid())))
+        folder = ComPtr<IShellFolder>(DesktopFolder.get());
+    parent.reset();
+    IdListPtr last(LastItemID(entry->IDList.get()));
+    std::string name;
+    GetShellDisplayName(folder.get(), last.get(), SHGDN_INFOLDER, name);
+    return platform::toDisplayQString(name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell_ids/IdList.h"
+#include "shell_views/FolderFollower.h"
 #include "shell_views/TComboData.h"
 #include "shell_views/ViewLink.h"
 
@@ -30,7 +31,7 @@ inline constexpr TOwnerDrawState odSelected = 0x1;
 // Entries own their TComboData (each held by exactly one of the fixed and chain lists); their own
 // texts are empty. FCanvas is the QPainter of the draw request in progress, attached only while
 // one runs.
-class TComboView : public QComboBox {
+class TComboView : public QComboBox, public FolderFollower {
     Q_OBJECT
 public:
     explicit TComboView(QWidget* owner = nullptr);
@@ -41,6 +42,9 @@ public:
     // Shows the folder of `list` (absolute; stays the caller's): removes the chain entries, adds
     // those of this folder and selects its entry. Null changes nothing.
     void ShowIDList(LPCITEMIDLIST list);
+    // FolderFollower: ShowIDList, and the combo box's end of its link to a tree.
+    void FollowFolder(LPCITEMIDLIST absolute) override { ShowIDList(absolute); }
+    ViewLink<FolderFollower, TFolderView>& TreeLink() override { return FFolderLink; }
 
     // The linked tree. Setting one links the two both ways (ViewLink.h: the combo box and the
     // tree each drop an earlier partner); setting null unlinks.
@@ -54,6 +58,9 @@ public:
 
     // The data of entry `index`, or null when there is no such entry.
     const TComboData* Data(int index) const;
+    // The name entry `index` shows: its folder's name in its parent folder, in the shown form
+    // (platform::toDisplayQString); empty when there is no such entry.
+    QString EntryText(int index) const;
     // The rectangle of the selection field in which the selected entry is drawn.
     QRect SelectionFieldRect() const;
 
@@ -82,12 +89,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class ComboEntryDelegate;
-
     QPainter* FCanvas = nullptr;
     bool FFixedBuilt = false;
     std::vector<std::unique_ptr<TComboData>> FFixedItems;
     std::vector<std::unique_ptr<TComboData>> FChainItems;
-    ViewLink<TComboView, TFolderView> FFolderLink{this};
+    ViewLink<FolderFollower, TFolderView> FFolderLink{this};
     int FItemHeight = 16;
 };

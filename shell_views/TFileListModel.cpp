@@ -172,8 +172,9 @@ QVariant TFileListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::EditRole:
     case Qt::DisplayRole:
+        // The one form names are shown and edited in; the edit handler gets its bytes back.
         if (column == 0)
-            return platform::toQString(item->Caption);
+            return platform::toDisplayQString(item->Caption);
         if (column > 3)
             return QString();
         // The padding of the size text orders it; the column's alignment shows it.

@@ -28,7 +28,8 @@ public:
         int Width = 50;
         Qt::Alignment Alignment = Qt::AlignLeft;
     };
-    // Called when a view commits an edit of an entry's caption (row, typed text).
+    // Called when a view commits an edit of an entry's caption (row, typed text, in the shown form
+    // of platform::toDisplayQString, as the caption is shown and edited).
     using EditHandler = std::function<void(int row, const QString& text)>;
     using Compare = std::function<std::int32_t(const TListItem&, const TListItem&)>;
 

@@ -1,8 +1,6 @@
 #include "shell_views/TFileView.h"
 
 #include "platform/commands/ShellExecute.h"
-#include "platform/shell/IShellIcon.h"
-#include "platform/shell/IShellSortKey.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/shell/SystemImageList.h"
 #include "platform/text/TextOrder.h"
@@ -13,24 +11,23 @@
 #include "shell_menu/TDropSourceEx.h"
 #include "shell_views/BusyCursor.h"
 #include "shell_views/FileCellDelegate.h"
-#include "shell_views/FileListTexts.h"
-#include "shell_views/FileViewPane.h"
+#include "shell_views/FileEntryOrder.h"
+#include "shell_views/FileEntryReader.h"
+#include "shell_views/FolderWatch.h"
 #include "shell_views/TFolderView.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QListView>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QStyleHints>
 #include <QTreeView>
 #include <algorithm>
-#include <numeric>
-#include <string_view>
+#include <unordered_set>
 
 namespace {
 
-constexpr SHCONTF allContents = SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN;
-constexpr UINT smallIconFlags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON;
 constexpr SFGAOF folderBits = SFGAO_FOLDER | SFGAO_FILESYSANCESTOR;
 
 struct ColumnSetting {
@@ -45,14 +42,6 @@ constexpr ColumnSetting columnSettings[4] = {
     {"UpDate", 120, Qt::AlignLeft},
 };
 
-// Only the letters a to z change.
-std::string upperCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 } // namespace
 
 std::array<std::int32_t, 4> TFileView::SortDirection = {1, 1, 1, 1};
@@ -60,8 +49,8 @@ std::array<std::int32_t, 4> TFileView::SortDirection = {1, 1, 1, 1};
 TFileView::TFileView(QWidget* owner)
     : QWidget(owner), FItems(new TFileListModel(this)),
       FSelection(new QItemSelectionModel(FItems, this)), FStack(new QStackedLayout(this)),
-      FListPane(new FileViewPane<QListView>(this)), FCells(new FileCellDelegate(this)),
-      FReportPane(new FileViewPane<QTreeView>(this)) {
+      FListPane(new FileViewPane<QListView>(this, PaneHost())), FCells(new FileCellDelegate(this)),
+      FReportPane(new FileViewPane<QTreeView>(this, PaneHost())) {
     resize(200, 200);
     FStack->setContentsMargins(0, 0, 0, 0);
     FListPane->setModel(FItems);
@@ -87,11 +76,13 @@ TFileView::TFileView(QWidget* owner)
         FStack->addWidget(pane);
     }
     FItems->SetEditHandler([this](int row, const QString& text) {
-        Edit(FItems->Item(row), platform::fromQString(text));
+        Edit(FItems->Item(row), platform::fromDisplayQString(text));
     });
     SetReadOnly(false);
     CreateWnd();
     ApplyViewStyle();
+    FWatch = new FolderWatch(this);
+    connect(FWatch, &FolderWatch::Changed, this, [this] { Refresh(true); });
 }
 
 TFileView::~TFileView() {
@@ -168,76 +159,68 @@ void TFileView::GoBack() {
         FGoingBack = false;
 }
 
-bool TFileView::FillEntries() {
+bool TFileView::FillEntries(bool quiet) {
     if (!FShellFolder)
         return true;
     // Held for the whole fill: a handler may replace the folder shown meanwhile.
     const ComPtr<IShellFolder> folder = FShellFolder;
-    ComPtr<IEnumIDList> items;
-    if (FAILED(folder->EnumObjects(this, allContents, items.put())) || !items)
-        return false;
-    const auto icons = ComPtr<IShellIcon>::queryFrom(folder.get());
     const IdListPtr folderList(ConcatIDLists(FFolderIDList.get(), nullptr));
-    const std::string dateSeparator = SystemDateSeparator();
-    const std::string timeSeparator = SystemTimeSeparator();
     std::vector<std::string> masks;
     for (const QString& line : FMask)
         masks.push_back(platform::fromQString(line));
-
     const BusyCursor busy;
+    std::vector<std::unique_ptr<TListItem>> entries;
+    if (!FileEntryReader(folder.get(), folderList.get(), std::move(masks))
+             .Read(quiet ? nullptr : this, entries))
+        return false;
     BeginFill();
-    char path[MAX_PATH + 1];
-    LPITEMIDLIST raw = nullptr;
-    while (items->Next(1, &raw, nullptr) == S_OK) {
-        IdListPtr item(raw);
-        raw = nullptr;
-        if (!SHGetPathFromIDListA(item.get(), path))
-            continue;
-        SFGAOF attributes = SFGAO_FOLDER | SFGAO_LINK;
-        LPCITEMIDLIST id = item.get();
-        folder->GetAttributesOf(1, &id, &attributes);
-        if (!masks.empty() && !(attributes & SFGAO_FOLDER)) {
-            // The parsing name only serves the mask test.
-            std::string name;
-            GetShellDisplayName(folder.get(), item.get(), SHGDN_FORPARSING, name);
-            const std::string ext = upperCase(ExtractFileExt(name));
-            bool passes = false;
-            for (const std::string& mask : masks) {
-                if (mask == ".*" || MatchExt(ext, mask)) {
-                    passes = true;
-                    break;
-                }
-            }
-            if (!passes)
-                continue;
-        }
-        auto entry = std::make_unique<TListItem>();
-        GetShellDisplayName(folder.get(), id, SHGDN_INFOLDER, entry->Caption);
-        int index = -1;
-        if (icons)
-            icons->GetIconOf(id, GIL_FORSHELL, &index);
-        if (index == -1) {
-            IdListPtr absolute(ConcatIDLists(folderList.get(), id));
-            index = GetShellIconIndex(absolute.get(), smallIconFlags);
-        }
-        entry->ImageIndex = index;
-        if (attributes & SFGAO_LINK)
-            entry->OverlayIndex = 1;
-        WIN32_FIND_DATAA found{};
-        if (SUCCEEDED(
-                SHGetDataFromIDListA(folder.get(), id, SHGDFIL_FINDDATA, &found, sizeof found))) {
-            entry->SubItems[0] = FileSizeText(found.nFileSizeHigh, found.nFileSizeLow);
-            entry->SubItems[2] = FileDateText(found.ftLastWriteTime, dateSeparator, timeSeparator);
-        }
-        SHFILEINFOA info{};
-        if (SHGetFileInfoA(id, 0, &info, sizeof info, SHGFI_TYPENAME | SHGFI_PIDL))
-            entry->SubItems[1] = info.szTypeName;
-        entry->Data = std::move(item);
+    for (auto& entry : entries)
         FItems->Add(std::move(entry));
-    }
     SortByName(folder.get());
     EndFill();
+    UpdateWatch();
     return true;
+}
+
+void TFileView::Refresh(bool quiet) {
+    if (!FShellFolder || FLoading)
+        return;
+    QAbstractItemView* view = ActiveView();
+    const int horizontal = view->horizontalScrollBar()->value();
+    const int vertical = view->verticalScrollBar()->value();
+    std::unordered_set<std::string> selected;
+    for (const TListItem* item : SelectedItems())
+        selected.insert(item->Caption);
+    const QModelIndex current = FSelection->currentIndex();
+    const std::string currentName =
+        current.isValid() ? FItems->Item(current.row())->Caption : std::string();
+    // No going back: a folder that went is the tree's to follow (its watch moves its selection,
+    // and so this list, to a folder that is there).
+    if (!FillEntries(quiet))
+        return;
+    QItemSelection keep;
+    for (int row = 0; row < FItems->Count(); ++row) {
+        const std::string& caption = FItems->Item(row)->Caption;
+        if (selected.count(caption))
+            keep.select(FItems->index(row, 0), FItems->index(row, FItems->columnCount() - 1));
+        if (!currentName.empty() && caption == currentName)
+            FSelection->setCurrentIndex(FItems->index(row, 0), QItemSelectionModel::NoUpdate);
+    }
+    FSelection->select(keep, QItemSelectionModel::ClearAndSelect);
+    ActiveView()->horizontalScrollBar()->setValue(horizontal);
+    ActiveView()->verticalScrollBar()->setValue(vertical);
+}
+
+void TFileView::UpdateWatch() {
+    std::string path;
+    if (FShellFolder && FFolderIDList && DesktopFolder)
+        GetShellDisplayName(DesktopFolder.get(), FFolderIDList.get(), SHGDN_FORPARSING, path);
+    FWatch->Watch({path});
+}
+
+std::string TFileView::WatchedFolder() const {
+    const std::vector<std::string> watched = FWatch->Watched();
+    return watched.empty() ? std::string() : watched.front();
 }
 
 void TFileView::BeginFill() {
@@ -268,69 +251,14 @@ void TFileView::ColClick(int column) {
         return;
     SortDirection[static_cast<std::size_t>(column)] =
         -SortDirection[static_cast<std::size_t>(column)];
-    if (column == 0) {
+    if (column == 0)
         SortByName(FShellFolder.get());
-    } else {
-        // The order CompareBySubItem gives, with each text's collation key made once instead of
-        // at every comparison; the text itself after its key breaks the ties as lstrcmpA does.
-        const auto text = static_cast<std::size_t>(column - 1);
-        std::vector<std::string> keys;
-        keys.reserve(static_cast<std::size_t>(FItems->Count()));
-        for (int row = 0; row < FItems->Count(); ++row) {
-            const std::string& shown = FItems->Item(row)->SubItems[text];
-            keys.push_back(platform::textSortKey(shown.c_str()) + '\0' + shown);
-        }
-        const std::int32_t direction = SortDirection[static_cast<std::size_t>(column)];
-        FItems->SortRows([&keys, direction](std::size_t a, std::size_t b) {
-            const int order = keys[a].compare(keys[b]);
-            return ((order > 0) - (order < 0)) * direction;
-        });
-    }
+    else
+        FileEntryOrder::BySubItem(*FItems, column, SortDirection[static_cast<std::size_t>(column)]);
 }
 
 void TFileView::SortByName(IShellFolder* folder) {
-    // The folder's order of the lists. Where the folder lays its order out as keys, each entry's
-    // key is made once, all of them side by side in one buffer, and the comparisons only compare
-    // bytes; otherwise the folder compares every pair of lists.
-    const std::int32_t direction = SortDirection[0];
-    const auto count = static_cast<std::size_t>(FItems->Count());
-    std::string keys;
-    std::vector<std::size_t> ends; // keys[i] ends at ends[i] and begins where keys[i - 1] ends
-    if (const auto sortKeys = ComPtr<IShellSortKey>::queryFrom(folder)) {
-        ends.reserve(count);
-        std::string key;
-        for (std::size_t row = 0; row < count; ++row) {
-            if (FAILED(sortKeys->GetSortKeyOf(FItems->Item(static_cast<int>(row))->Data.get(),
-                                              &key))) {
-                ends.clear();
-                break;
-            }
-            keys += key;
-            ends.push_back(keys.size());
-        }
-    }
-    if (ends.size() == count) {
-        const auto keyOf = [&keys, &ends](std::size_t row) {
-            const std::size_t begin = row == 0 ? 0 : ends[row - 1];
-            return std::string_view(keys).substr(begin, ends[row] - begin);
-        };
-        std::vector<std::size_t> order(count);
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(),
-                         [&keyOf, direction](std::size_t a, std::size_t b) {
-                             const int byKey = keyOf(a).compare(keyOf(b));
-                             return direction > 0 ? byKey < 0 : byKey > 0;
-                         });
-        FItems->Reorder(order);
-        return;
-    }
-    std::vector<LPCITEMIDLIST> lists;
-    lists.reserve(count);
-    for (std::size_t row = 0; row < count; ++row)
-        lists.push_back(FItems->Item(static_cast<int>(row))->Data.get());
-    FItems->SortRows([&lists, folder, direction](std::size_t a, std::size_t b) {
-        return CompareShellItems(folder, lists[a], lists[b]) * direction;
-    });
+    FileEntryOrder::ByName(*FItems, folder, SortDirection[0]);
 }
 
 std::int32_t TFileView::CompareBySubItem(const TListItem& item1, const TListItem& item2,
@@ -343,23 +271,11 @@ std::int32_t TFileView::CompareBySubItem(const TListItem& item1, const TListItem
 }
 
 bool TFileView::MatchExt(const std::string& ext, const std::string& mask) {
-    const std::string upper = upperCase(mask);
-    if (upper.size() < ext.size())
-        return false;
-    for (std::size_t i = 0; i < upper.size(); ++i) {
-        if (i >= ext.size())
-            return true;
-        if (upper[i] != '?' && upper[i] != ext[i])
-            return false;
-    }
-    return true;
+    return FileEntryReader::MatchExt(ext, mask);
 }
 
 std::string TFileView::ExtractFileExt(const std::string& name) {
-    const std::size_t at = name.find_last_of("./");
-    if (at == std::string::npos || name[at] != '.')
-        return {};
-    return name.substr(at);
+    return FileEntryReader::ExtractFileExt(name);
 }
 
 TListItem* TFileView::Selected() const {
@@ -420,7 +336,38 @@ void TFileView::PaneDoubleClick() {
 }
 
 void TFileView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
-    if (!FContextMenu || !FShellFolder || !Selected() || button != Qt::RightButton)
+    if (button == Qt::RightButton)
+        PopupMenu(pos);
+}
+
+bool TFileView::PaneKey(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_F5 && modifiers == Qt::NoModifier) {
+        Refresh();
+        return true;
+    }
+    if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        QAbstractItemView* view = ActiveView();
+        QModelIndex at = FSelection->currentIndex();
+        if (!at.isValid() || !FSelection->isSelected(at)) {
+            const QModelIndexList rows = FSelection->selectedRows();
+            at = rows.isEmpty() ? QModelIndex() : rows.front();
+        }
+        if (!at.isValid())
+            return true;
+        view->scrollTo(at);
+        const QRect cell = view->visualRect(at);
+        PopupMenu(view->viewport()->mapTo(
+            this, QPoint(cell.left() + cell.height() / 2, cell.center().y())));
+        return true;
+    }
+    return false;
+}
+
+void TFileView::PopupMenu(QPoint pos) {
+    if (!FContextMenu || !FShellFolder || !Selected())
         return;
     int count = 0;
     const IdListPtr packed = PackSelected(count);
@@ -428,7 +375,7 @@ void TFileView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint po
     QPointer<TFileView> self(this);
     FContextMenu->Popup(this, folder.get(), packed.get(), count, mapToGlobal(pos));
     if (self)
-        FillList(); // whatever the menu did: deleted, renamed or pasted items show at once
+        Refresh(); // whatever the menu did: deleted, renamed or pasted items show at once
 }
 
 void TFileView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
@@ -442,7 +389,14 @@ void TFileView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint 
     FDragFrom = pos;
 }
 
-TFileView::PaneMoveResult TFileView::PaneMove(QMouseEvent* event) {
+FileViewPaneHost TFileView::PaneHost() {
+    return {[this](QAbstractItemView* pane, QMouseEvent* event) { PaneMouse(pane, event); },
+            [this](QMouseEvent* event) { return PaneMove(event); }, [this] { PaneDoubleClick(); },
+            [this](QKeyEvent* event) { return PaneKey(event); }};
+}
+
+FileViewPaneHost::PaneMoveResult TFileView::PaneMove(QMouseEvent* event) {
+    using PaneMoveResult = FileViewPaneHost::PaneMoveResult;
     if (!FDragPending)
         return PaneMoveResult::NotMine;
     if (!(event->buttons() & Qt::LeftButton)) {
@@ -463,7 +417,10 @@ void TFileView::DragSelected() {
     int count = 0;
     const IdListPtr packed = PackSelected(count);
     const ComPtr<IShellFolder> folder = FShellFolder;
+    QPointer<TFileView> self(this);
     FDropSource->DragItems(this, folder.get(), packed.get(), count);
+    if (self)
+        Refresh(); // the target may have moved the entries away
 }
 
 void TFileView::DblClick() {
@@ -530,6 +487,13 @@ void TFileView::Edit(TListItem* item, const std::string& text) {
 
 TFolderView* TFileView::FolderView() const {
     return FFolderLink.peer();
+}
+
+void TFileView::SetFolderView(TFolderView* tree) {
+    if (tree)
+        FFolderLink.link(tree->FileLink());
+    else
+        FFolderLink.unlink();
 }
 
 void TFileView::SetMask(const QStringList* lines) {

@@ -3,6 +3,8 @@
 #include "platform/com/ComPtr.h"
 #include "platform/shell/IShellFolder.h"
 #include "shell_ids/IdList.h"
+#include "shell_views/FileViewPane.h"
+#include "shell_views/FolderFollower.h"
 #include "shell_views/TFileListModel.h"
 #include "shell_views/TListItem.h"
 #include "shell_views/ViewLink.h"
@@ -23,9 +25,9 @@ class QListView;
 class QStackedLayout;
 class QTreeView;
 class TContextMenuEx;
+class FolderWatch;
 class TDropSourceEx;
 class TFolderView;
-template <class View> class FileViewPane;
 
 // The file list over one shell folder: its subfolders and files, hidden ones included, with the
 // shell's icons (the shortcut overlay on links) in four columns "Name", "Size", "Kind" and
@@ -33,8 +35,8 @@ template <class View> class FileViewPane;
 // click reverses), in one of four view styles (large icons, small icons, list, report; the
 // columns show in the report style).
 //
-// Use: create it, set the links (a TFolderView links itself through its FileView property, then
-// calls ShowFolder for every folder it selects), then call Loaded() — the owning form's "loading
+// Use: create it, set the links (SetFolderView, or the tree's SetFileView; the tree then calls
+// ShowFolder for every folder it selects), then call Loaded() — the owning form's "loading
 // is done". Until then ShowFolder only records the folder; Loaded fills the list.
 //
 // The entries (TListItem, each owning its one-item list relative to the folder shown) live in
@@ -44,7 +46,13 @@ template <class View> class FileViewPane;
 // A folder that cannot be listed: the entries stay and the list goes on naming the folder they
 // belong to, so nothing acts on them through the new folder; a linked tree goes back to its
 // previous selection once (when that folder cannot be listed either, nothing more happens).
-class TFileView : public QWidget {
+//
+// Keeping up: the list reads its folder again (Refresh: selection, current entry and scroll
+// position kept) on F5, after each command of its context menu and each drag of its entries, and
+// when the system reports a change in the folder (FolderWatch: changes gathered over a short
+// interval make one read). The Menu key and Shift+F10 open the context menu of the selected
+// entries at the current one.
+class TFileView : public QWidget, public FolderFollower {
     Q_OBJECT
 public:
     // How the entries are shown: large icons, small icons, a list, or columns with a header.
@@ -64,6 +72,16 @@ public:
     virtual void ShowFolder(LPCITEMIDLIST list);
     // Reads the folder shown afresh into the entries (nothing when no folder is shown).
     void FillList();
+    // FillList keeping what the user sees: the selected entries and the current one that are
+    // still there stay selected and current (matched by name), the scroll position stays. A
+    // folder that cannot be listed leaves the entries as they are, with the shell's message
+    // unless `quiet` (a read the list did on its own, for the watch).
+    void Refresh(bool quiet = false);
+    // FolderFollower: ShowFolder, and the list's end of its link to a tree.
+    void FollowFolder(LPCITEMIDLIST absolute) override { ShowFolder(absolute); }
+    ViewLink<FolderFollower, TFolderView>& TreeLink() override { return FFolderLink; }
+    // The folder watched for changes now (empty when none is).
+    std::string WatchedFolder() const;
 
     // The folder shown (null before the first ShowFolder); both stay the list's.
     IShellFolder* ShellFolder() const { return FShellFolder.get(); }
@@ -107,10 +125,10 @@ public:
     // or there is none.
     static std::string ExtractFileExt(const std::string& name);
 
-    // Properties. The tree links itself (TFolderView::SetFileView).
+    // Properties. Setting a tree links the two both ways (ViewLink.h), as the tree's SetFileView
+    // does; setting null unlinks.
     TFolderView* FolderView() const;
-    // The list's end of its link to a tree, for TFolderView::SetFileView; link through that.
-    ViewLink<TFileView, TFolderView>& FolderLink() { return FFolderLink; }
+    void SetFolderView(TFolderView* tree);
     // Opens files (and, without a tree, folders) on a double click; true from the start.
     bool FileExecute() const { return FFileExecute; }
     void SetFileExecute(bool on) { FFileExecute = on; }
@@ -159,22 +177,26 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    template <class View> friend class FileViewPane;
-
     // The packed item list of the selected entries, in reverse list order, with its count.
     IdListPtr PackSelected(int& count) const;
-    // Fills from the folder shown; false when it could not be enumerated (entries untouched).
-    bool FillEntries();
+    // Fills from the folder shown; false when it could not be enumerated (entries untouched;
+    // the shell's message unless `quiet`).
+    bool FillEntries(bool quiet = false);
     // Makes the linked tree select its previous node, once per failure.
     void GoBack();
+    // What the panes ask of the list (FileViewPaneHost).
+    FileViewPaneHost PaneHost();
     void PaneMouse(QAbstractItemView* pane, QMouseEvent* event);
-    enum class PaneMoveResult { NotMine, Held, Dragged };
-    // A move over a pane: not part of a pending drag, held back while one is pending, or the move
-    // that started the drag (which has ended when this returns).
-    PaneMoveResult PaneMove(QMouseEvent* event);
+    FileViewPaneHost::PaneMoveResult PaneMove(QMouseEvent* event);
+    void PaneDoubleClick();
+    bool PaneKey(QKeyEvent* event);
+    // Opens the context menu of the selected entries at `pos` (the list's own pixels), then
+    // reads the folder again.
+    void PopupMenu(QPoint pos);
+    // Watches the folder shown, when it is a file-system folder.
+    void UpdateWatch();
     // Drags the selected entries through the drag source (Part of the press in the framework).
     void DragSelected();
-    void PaneDoubleClick();
     void ApplyViewStyle();
     // The size of every entry's cell in the icon, small-icon and list styles: names shown whole
     // where there is room (list styles: as wide as the widest name, up to a cap; icon style: a few
@@ -185,7 +207,8 @@ private:
     IdListPtr FFolderIDList;
     TViewStyle FSavedViewStyle = vsIcon;
     bool FFileExecute = true;
-    ViewLink<TFileView, TFolderView> FFolderLink{this};
+    ViewLink<FolderFollower, TFolderView> FFolderLink{this};
+    FolderWatch* FWatch;
     QStringList FMask;
     QPointer<TContextMenuEx> FContextMenu;
     QPointer<TDropSourceEx> FDropSource;

@@ -3,27 +3,23 @@
 #include "platform/shell/SystemImageList.h"
 #include "platform/text/WideText.h"
 #include "shell_ids/ShellQueries.h"
-#include "shell_views/TFolderView.h"
 
-TFolderNode::TFolderNode(TFolderView* tree, const std::string& text, LPITEMIDLIST data)
+TFolderNode::TFolderNode(FolderNodeShared* tree, const std::string& text, LPITEMIDLIST data)
     : tree_(tree), data_(data) {
-    setText(0, platform::toQString(text));
+    SetText(text);
     setFlags(flags() | Qt::ItemIsEditable);
 }
 
 TFolderNode::~TFolderNode() {
     // The children go first (the base destructor deletes them after this body), but every node
-    // reports its own deletion; the list is freed by NodeDeleted or, failing that, by data_.
-    if (tree_)
-        tree_->NodeDeleted(tree_, this);
-}
-
-std::string TFolderNode::Text() const {
-    return platform::fromQString(text(0));
+    // reports its own deletion; the list is freed by the tree or, failing that, by data_.
+    if (tree_ && tree_->going)
+        tree_->going(this);
 }
 
 void TFolderNode::SetText(const std::string& text) {
-    setText(0, platform::toQString(text));
+    name_ = text;
+    setText(0, platform::toDisplayQString(text));
 }
 
 int TFolderNode::Level() const {
@@ -31,6 +27,13 @@ int TFolderNode::Level() const {
     for (const QTreeWidgetItem* p = parent(); p; p = p->parent())
         ++level;
     return level;
+}
+
+IdListPtr TFolderNode::AbsoluteIDList() const {
+    IdListPtr r(CopyFirstItemID(Data()));
+    for (const TFolderNode* p = Parent(); p && r; p = p->Parent())
+        r.reset(ConcatIDLists(p->Data(), r.get()));
+    return r;
 }
 
 bool TFolderNode::HasChildren() const {
@@ -43,17 +46,22 @@ void TFolderNode::SetHasChildren(bool hasChildren) {
 }
 
 QVariant TFolderNode::data(int column, int role) const {
-    if (role == Qt::DecorationRole && column == 0) {
-        const platform::SystemImageList* images = tree_ ? tree_->Images() : nullptr;
-        if (!images || ImageIndex < 0)
+    if (column != 0)
+        return QTreeWidgetItem::data(column, role);
+    if (role == Qt::DecorationRole || role == SelectedIconRole) {
+        const platform::SystemImageList* images = tree_ ? tree_->images : nullptr;
+        const int index = role == SelectedIconRole ? SelectedIndex : ImageIndex;
+        if (!images || index < 0)
             return {};
-        return images->pixmap(ImageIndex);
+        return images->pixmap(index);
     }
+    if (role == MarkedRole)
+        return tree_ && tree_->marked == this;
     return QTreeWidgetItem::data(column, role);
 }
 
 bool TFolderNode::operator<(const QTreeWidgetItem& other) const {
-    IShellFolder* folder = tree_ ? tree_->FSortFolder : nullptr;
+    IShellFolder* folder = tree_ ? tree_->sortFolder : nullptr;
     if (!folder)
         return QTreeWidgetItem::operator<(other);
     const auto& node = static_cast<const TFolderNode&>(other);

@@ -1,13 +1,31 @@
 #pragma once
 
+#include "platform/shell/IShellFolder.h"
 #include "shell_ids/IdList.h"
 
 #include <QTreeWidgetItem>
+#include <functional>
 #include <string>
 
-class TFolderView;
+namespace platform {
+class SystemImageList;
+}
+class TFolderNode;
 
-// One node of a TFolderView: a QTreeWidgetItem that owns its
+// What the nodes of one tree share: owned by the tree (TFolderView), which keeps it current and
+// outlives its nodes. The nodes only read it, and tell `going` of their end.
+struct FolderNodeShared {
+    // The system small-icon image list the icon indexes refer to; null before the tree is loaded.
+    const platform::SystemImageList* images = nullptr;
+    // The folder whose order siblings sort in while a re-sort runs (FolderNodeReader); else null.
+    IShellFolder* sortFolder = nullptr;
+    // The node shown marked (the open context menu's target), or null.
+    const TFolderNode* marked = nullptr;
+    // Told when a node is being destroyed (its children already are).
+    std::function<void(TFolderNode*)> going;
+};
+
+// One node of a folder tree (TFolderView): a QTreeWidgetItem that owns its
 // item-identifier list `Data` — the desktop's absolute (empty) list for the root, for every other
 // node the one-item list of its folder relative to the parent node's folder.
 //
@@ -16,9 +34,13 @@ class TFolderView;
 // button (the child indicator), shown also before the node's children are read.
 class TFolderNode : public QTreeWidgetItem {
 public:
-    // Takes ownership of `data`. `tree` is told (NodeDeleted) when the node is destroyed; the
-    // tree deletes all its nodes before it goes.
-    TFolderNode(TFolderView* tree, const std::string& text, LPITEMIDLIST data);
+    // Roles beside the base ones, for the node delegate: the icon while selected (a QPixmap,
+    // none without an image) and whether the node is the marked one (a bool).
+    enum Role { SelectedIconRole = Qt::UserRole + 1, MarkedRole };
+
+    // Takes ownership of `data`. `tree` is what the nodes of its tree share (its `going` is told
+    // when the node is destroyed); the tree deletes all its nodes before it goes.
+    TFolderNode(FolderNodeShared* tree, const std::string& text, LPITEMIDLIST data);
     ~TFolderNode() override;
 
     TFolderNode(const TFolderNode&) = delete;
@@ -28,10 +50,12 @@ public:
     LPCITEMIDLIST Data() const { return data_.get(); }
     // Replaces the node's list (the old one is freed) by `data`, which the node then owns.
     void SetData(IdListPtr data) { data_ = std::move(data); }
-    // Frees the node's list now (NodeDeleted).
+    // Frees the node's list now (the tree's NodeDeleted).
     void FreeData() { data_.reset(); }
 
-    std::string Text() const;
+    // The name's bytes. The label (the display and edit roles) shows them in the one shown form
+    // (platform::toDisplayQString).
+    const std::string& Text() const { return name_; }
     void SetText(const std::string& text);
 
     // 0 for the root (a top-level node), 1 for its children, and so on.
@@ -40,6 +64,9 @@ public:
     int Count() const { return childCount(); }
     TFolderNode* Item(int index) const { return static_cast<TFolderNode*>(child(index)); }
     TFolderNode* getFirstChild() const { return Count() > 0 ? Item(0) : nullptr; }
+    // A new absolute list of the node's folder (the parents' lists joined), owned by the caller;
+    // null when a list could not be made.
+    IdListPtr AbsoluteIDList() const;
 
     // True while the expand button shows: the node has children or is marked as having some.
     bool HasChildren() const;
@@ -52,14 +79,16 @@ public:
     int ImageIndex = -1;
     int SelectedIndex = -1;
 
-    // The decoration is the ImageIndex icon of the tree's image list; other roles as the base.
+    // The decoration is the ImageIndex icon of the tree's image list, SelectedIconRole the
+    // SelectedIndex one; MarkedRole as above; other roles as the base.
     QVariant data(int column, int role) const override;
     // Siblings sort in the order their parent folder gives while the tree re-sorts a node's
-    // children (TFolderView::SortChildren); otherwise by text, as the base does.
+    // children (FolderNodeReader::SortChildren); otherwise by text, as the base does.
     bool operator<(const QTreeWidgetItem& other) const override;
 
 private:
-    TFolderView* tree_;
+    FolderNodeShared* tree_;
     IdListPtr data_;
+    std::string name_;
     bool filled_ = false;
 };

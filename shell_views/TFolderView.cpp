@@ -1,6 +1,5 @@
 #include "shell_views/TFolderView.h"
 
-#include "platform/shell/IShellIcon.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/text/WideText.h"
 #include "shell_ids/ShellQueries.h"
@@ -9,40 +8,31 @@
 #include "shell_menu/TDropSourceEx.h"
 #include "shell_views/BusyCursor.h"
 #include "shell_views/FolderNodeDelegate.h"
-#include "shell_views/TComboView.h"
-#include "shell_views/TFileView.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <algorithm>
-#include <array>
 #include <memory>
-#include <string_view>
-#include <vector>
 
 namespace {
 
-constexpr UINT smallIconFlags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON;       // 0x4001
-constexpr UINT smallOpenIconFlags = smallIconFlags | SHGFI_OPENICON;        // 0x4003
-constexpr SHCONTF folderContents = SHCONTF_FOLDERS | SHCONTF_INCLUDEHIDDEN; // 0xA0
-
-// Display names never added as nodes, compared as exact bytes in this order. They were defined
-// as code page 932 bytes; names here are UTF-8, so the UTF-8 forms of the same texts are compared.
-constexpr std::array<std::string_view, 6> skippedFolderNames = {
-    "ｺﾝﾄﾛｰﾙ ﾊﾟﾈﾙ", "Control Panel",     "Web フォルダ",
-    "Web Folder",  "予定されているﾀｽｸ", "コントロール パネル",
-};
-
-bool isSkippedFolderName(const std::string& name) {
-    return std::find(skippedFolderNames.begin(), skippedFolderNames.end(), name) !=
-           skippedFolderNames.end();
-}
+constexpr UINT smallIconFlags = SHGFI_SYSICONINDEX | SHGFI_SMALLICON; // 0x4001
+constexpr UINT smallOpenIconFlags = smallIconFlags | SHGFI_OPENICON;  // 0x4003
 
 } // namespace
 
-TFolderView::TFolderView(QWidget* owner) : QTreeWidget(owner) {
+TFolderView::TFolderView(QWidget* owner)
+    : QTreeWidget(owner),
+      FRefresher(RefreshedTree{[this] { return Root(); },
+                               [this](const TFolderNode* node) { return PathOf(node); },
+                               [this](TFolderNode* node, HWND window, const RenamedNode* renamed) {
+                                   return Reread(node, window, renamed);
+                               },
+                               this},
+                 this) {
+    FNodes.going = [this](TFolderNode* node) { NodeDeleted(this, node); };
     resize(200, 200);
     setHeaderHidden(true);
     setColumnCount(1);
@@ -51,7 +41,11 @@ TFolderView::TFolderView(QWidget* owner) : QTreeWidget(owner) {
     setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    setItemDelegate(new FolderNodeDelegate(this));
+    setItemDelegate(
+        new FolderNodeDelegate(this, [this](const QModelIndex& index, const std::string& text) {
+            CommitEdit(index, text);
+        }));
+    connect(this, &QTreeWidget::itemCollapsed, this, [this] { FRefresher.UpdateWatch(); });
     FChangeConnection = connect(this, &QTreeWidget::currentItemChanged, this,
                                 [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
                                     Change(static_cast<TFolderNode*>(current));
@@ -79,7 +73,7 @@ void TFolderView::Loaded() {
 
 void TFolderView::CreateWnd() {
     // The index space of the small image list is the one every node icon refers to.
-    FImages = &platform::SystemImageList::small();
+    FNodes.images = &platform::SystemImageList::small();
 }
 
 TFolderNode* TFolderView::Selected() const {
@@ -107,25 +101,11 @@ void TFolderView::EndUpdate() {
 }
 
 IdListPtr TFolderView::AbsoluteIDList(const TFolderNode* node) const {
-    if (!node)
-        return nullptr;
-    IdListPtr r(CopyFirstItemID(node->Data()));
-    for (const TFolderNode* p = node->Parent(); p && r; p = p->Parent())
-        r.reset(ConcatIDLists(p->Data(), r.get()));
-    return r;
+    return node ? node->AbsoluteIDList() : nullptr;
 }
 
 ComPtr<IShellFolder> TFolderView::FolderOf(const TFolderNode* node) const {
-    if (!node || !DesktopFolder)
-        return nullptr;
-    if (node->Level() == 0)
-        return ComPtr<IShellFolder>::queryFrom(DesktopFolder.get());
-    ComPtr<IShellFolder> folder;
-    IdListPtr absolute = AbsoluteIDList(node);
-    if (FAILED(DesktopFolder->BindToObject(absolute.get(), nullptr, IID_IShellFolder,
-                                           folder.putVoid())))
-        return nullptr;
-    return folder;
+    return FReader.FolderOf(node);
 }
 
 ComPtr<IShellFolder> TFolderView::ParentFolderOf(const TFolderNode* node) const {
@@ -152,7 +132,7 @@ void TFolderView::BuildTree() {
     FCurrentNode = FPreviousNode = nullptr;
     FUpdating = false;
 
-    auto* root = new TFolderNode(this, name, desktop.release());
+    auto* root = new TFolderNode(&FNodes, name, desktop.release());
     addTopLevelItem(root);
     root->ImageIndex = GetShellIconIndex(root->Data(), smallIconFlags);
     root->SelectedIndex = GetShellIconIndex(root->Data(), smallOpenIconFlags);
@@ -166,98 +146,15 @@ void TFolderView::BuildTree() {
 bool TFolderView::FillChildren(TFolderNode* node) {
     if (FUpdating || !node || !node->Data())
         return true;
-    ComPtr<IShellFolder> folder = FolderOf(node);
-    if (!folder)
-        return false;
-    ++FReadCount;
-    ComPtr<IEnumIDList> items;
-    if (FAILED(folder->EnumObjects(this, folderContents, items.put()))) {
-        SetSelected(FCurrentNode);
-        return false;
-    }
-    if (!items) // a success without an enumerator: nothing to add, the node stays as it is
-        return true;
-
     const BusyCursor busy;
     BeginUpdate();
     FUpdating = true;
-    const auto icons = ComPtr<IShellIcon>::queryFrom(folder.get());
-
-    // The children are made detached, sorted once and attached in one step: one insertion for
-    // the view instead of one per child.
-    std::vector<std::unique_ptr<TFolderNode>> children;
-    std::vector<TFolderNode*> needFileInfoIcons;
-    bool yielded = false;
-    LPITEMIDLIST raw = nullptr;
-    while (items->Next(1, &raw, nullptr) == S_OK) {
-        IdListPtr item(raw);
-        raw = nullptr;
-        yielded = true;
-        std::string name;
-        GetShellDisplayName(folder.get(), item.get(), SHGDN_INFOLDER, name);
-        if (IsSkipped(folder.get(), item.get(), name))
-            continue;
-        bool needIcons = false;
-        children.push_back(MakeChild(folder.get(), icons.get(), std::move(item), name, needIcons));
-        if (needIcons)
-            needFileInfoIcons.push_back(children.back().get());
-    }
-
-    if (yielded) {
-        for (QTreeWidgetItem* old : node->takeChildren())
-            children.emplace_back(static_cast<TFolderNode*>(old));
-        IShellFolder* order = folder.get();
-        std::stable_sort(children.begin(), children.end(), [order](const auto& a, const auto& b) {
-            return CompareNodes(a.get(), b.get(), order) < 0;
-        });
-        QList<QTreeWidgetItem*> attached;
-        attached.reserve(static_cast<qsizetype>(children.size()));
-        for (auto& child : children)
-            attached.append(child.release());
-        node->addChildren(attached);
-        for (TFolderNode* child : needFileInfoIcons)
-            SetFileInfoIcons(child);
-    } else {
-        node->SetHasChildren(false);
-    }
-    node->SetFilled(true);
-
+    const FolderNodeReader::Outcome outcome = FReader.Fill(node, this);
     FUpdating = false;
     EndUpdate();
-    return true;
-}
-
-bool TFolderView::IsSkipped(IShellFolder* folder, LPCITEMIDLIST item, const std::string& name) {
-    if (name.empty())
-        return true;
-    if (!isSkippedFolderName(name))
-        return false;
-    // The names stand for virtual items; a real folder of such a name is the user's own.
-    SFGAOF attributes = SFGAO_FILESYSTEM;
-    if (FAILED(folder->GetAttributesOf(1, &item, &attributes)))
-        return true;
-    return (attributes & SFGAO_FILESYSTEM) == 0;
-}
-
-std::unique_ptr<TFolderNode> TFolderView::MakeChild(IShellFolder* folder, IShellIcon* icons,
-                                                    IdListPtr item, const std::string& name,
-                                                    bool& needFileInfoIcons) {
-    LPCITEMIDLIST id = item.get();
-    auto child = std::make_unique<TFolderNode>(this, name, item.release());
-    int open = -1, normal = -1;
-    if (icons) {
-        icons->GetIconOf(id, GIL_OPENICON, &open);
-        icons->GetIconOf(id, GIL_FORSHELL, &normal);
-    }
-    needFileInfoIcons = normal < 0 || open < 0;
-    if (!needFileInfoIcons) {
-        child->ImageIndex = normal;
-        child->SelectedIndex = open;
-    }
-    SFGAOF attributes = SFGAO_HASSUBFOLDER;
-    folder->GetAttributesOf(1, &id, &attributes);
-    child->SetHasChildren((attributes & SFGAO_HASSUBFOLDER) != 0);
-    return child;
+    if (outcome == FolderNodeReader::Outcome::NotListed)
+        SetSelected(FCurrentNode);
+    return outcome == FolderNodeReader::Outcome::Read;
 }
 
 bool TFolderView::Reread(TFolderNode* node) {
@@ -269,151 +166,44 @@ bool TFolderView::Reread(TFolderNode* node, HWND owner, const RenamedNode* renam
         return false;
     if (!node->Filled() && node->Count() == 0)
         return FillChildren(node);
-    ComPtr<IShellFolder> folder = FolderOf(node);
-    if (!folder)
-        return false;
-    ++FReadCount;
-    ComPtr<IEnumIDList> items;
-    if (FAILED(folder->EnumObjects(owner, folderContents, items.put())))
-        return false;
-
     const BusyCursor busy;
-    IShellFolder* order = folder.get();
-    const auto less = [order](LPCITEMIDLIST a, LPCITEMIDLIST b) {
-        return CompareShellItems(order, a, b) < 0;
-    };
-
-    // What the folder holds now, in its order.
-    struct Fresh {
-        IdListPtr item;
-        std::string name;
-    };
-    std::vector<Fresh> fresh;
-    bool yielded = false;
-    LPITEMIDLIST raw = nullptr;
-    while (items && items->Next(1, &raw, nullptr) == S_OK) {
-        IdListPtr item(raw);
-        raw = nullptr;
-        yielded = true;
-        std::string name;
-        GetShellDisplayName(order, item.get(), SHGDN_INFOLDER, name);
-        if (!IsSkipped(order, item.get(), name))
-            fresh.push_back({std::move(item), std::move(name)});
-    }
-    std::sort(fresh.begin(), fresh.end(),
-              [&less](const Fresh& a, const Fresh& b) { return less(a.item.get(), b.item.get()); });
-
-    // The nodes there were, in the same order (a rename leaves its node where it stood).
-    std::vector<TFolderNode*> old;
-    old.reserve(static_cast<std::size_t>(node->Count()));
-    for (int i = 0; i < node->Count(); ++i)
-        old.push_back(node->Item(i));
-    const auto oldLess = [&less](const TFolderNode* a, const TFolderNode* b) {
-        return less(a->Data(), b->Data());
-    };
-    bool ordered = std::is_sorted(old.begin(), old.end(), oldLess);
-    if (!ordered)
-        std::sort(old.begin(), old.end(), oldLess);
-
-    // One walk over both: a node and an item the folder deems the same item match.
-    std::vector<std::pair<TFolderNode*, Fresh*>> kept;
-    std::vector<TFolderNode*> gone;
-    std::vector<Fresh*> added;
-    std::size_t i = 0, j = 0;
-    while (i < old.size() || j < fresh.size()) {
-        const int c = i == old.size() ? 1
-                      : j == fresh.size()
-                          ? -1
-                          : CompareShellItems(order, old[i]->Data(), fresh[j].item.get());
-        if (c == 0)
-            kept.emplace_back(old[i++], &fresh[j++]);
-        else if (c < 0)
-            gone.push_back(old[i++]);
-        else
-            added.push_back(&fresh[j++]);
-    }
-
-    TFolderNode* followed = nullptr;
-    if (renamed && !added.empty()) {
-        const auto at = std::find(gone.begin(), gone.end(), renamed->node);
-        if (at != gone.end()) {
-            for (auto it = added.begin(); it != added.end(); ++it) {
-                std::string path;
-                GetShellDisplayName(order, (*it)->item.get(), SHGDN_FORPARSING, path);
-                if (platform::FileIdentity::of(path) == renamed->identity) {
-                    followed = renamed->node;
-                    kept.emplace_back(followed, *it);
-                    gone.erase(at);
-                    added.erase(it);
-                    ordered = false;
-                    break;
-                }
-            }
-        }
-    }
+    std::optional<FolderNodeReader::Changes> changes = FReader.Read(node, owner, renamed);
+    if (!changes)
+        return false;
 
     // The selection never rests on a node that goes: it moves to the folder reread first.
     for (const TFolderNode* p = FCurrentNode; p && p != node; p = p->Parent())
-        if (std::find(gone.begin(), gone.end(), p) != gone.end()) {
+        if (std::find(changes->gone.begin(), changes->gone.end(), p) != changes->gone.end()) {
             SetSelected(node);
             break;
         }
 
     BeginUpdate();
     FUpdating = true;
-    for (auto& [child, now] : kept) {
-        child->SetData(std::move(now->item));
-        if (child->Text() != now->name)
-            child->SetText(now->name);
-        // A folder never read shows its expand button as the folder is now.
-        if (!child->Filled() && child->Count() == 0) {
-            LPCITEMIDLIST id = child->Data();
-            SFGAOF attributes = SFGAO_HASSUBFOLDER;
-            order->GetAttributesOf(1, &id, &attributes);
-            child->SetHasChildren((attributes & SFGAO_HASSUBFOLDER) != 0);
-        }
-    }
-    for (TFolderNode* child : gone)
-        delete child;
-    if (!added.empty()) {
-        const auto icons = ComPtr<IShellIcon>::queryFrom(order);
-        QList<QTreeWidgetItem*> attached;
-        std::vector<TFolderNode*> needFileInfoIcons;
-        for (Fresh* now : added) {
-            bool needIcons = false;
-            auto child = MakeChild(order, icons.get(), std::move(now->item), now->name, needIcons);
-            if (needIcons)
-                needFileInfoIcons.push_back(child.get());
-            attached.append(child.release());
-        }
-        node->addChildren(attached);
-        for (TFolderNode* child : needFileInfoIcons)
-            SetFileInfoIcons(child);
-        ordered = false;
-    }
-    if (!ordered)
-        SortChildren(node, order);
-    if (!yielded)
-        node->SetHasChildren(false);
-    node->SetFilled(true);
+    FReader.Apply(node, *changes);
     FUpdating = false;
     EndUpdate();
 
-    if (followed) {
-        // The combo box's entries name folders by their old names; show the selection afresh.
-        if (ComboView() && Selected()) {
-            IdListPtr absolute = AbsoluteIDList(Selected());
-            ComboView()->ShowIDList(absolute.get());
-        }
-        emit OnRenamed(followed);
+    if (changes->followed) {
+        ShowSelectionInCombo();
+        emit OnRenamed(changes->followed);
     }
     return true;
 }
 
-void TFolderView::SortChildren(TFolderNode* node, IShellFolder* folder) {
-    FSortFolder = folder;
-    node->sortChildren(0, Qt::AscendingOrder);
-    FSortFolder = nullptr;
+void TFolderView::ShowSelectionInCombo() {
+    if (ComboView() && Selected()) {
+        IdListPtr absolute = AbsoluteIDList(Selected());
+        ComboView()->FollowFolder(absolute.get());
+    }
+}
+
+std::vector<std::string> TFolderView::WatchedFolders() const {
+    return FRefresher.Watched();
+}
+
+TFolderNode* TFolderView::RereadNearestExisting(TFolderNode* node) {
+    return FRefresher.RereadNearestExisting(node);
 }
 
 std::string TFolderView::PathOf(const TFolderNode* node) const {
@@ -423,57 +213,6 @@ std::string TFolderView::PathOf(const TFolderNode* node) const {
     IdListPtr absolute = AbsoluteIDList(node);
     GetShellDisplayName(DesktopFolder.get(), absolute.get(), SHGDN_FORPARSING, path);
     return path;
-}
-
-void TFolderView::RereadAfterCommand(TFolderNode* target,
-                                     const std::optional<platform::FileIdentity>& identity) {
-    // FMenuTarget follows the target through the rereads: a node that goes clears it.
-    FMenuTarget = target;
-    std::vector<TFolderNode*> done;
-    if (TFolderNode* parent = target->Parent()) {
-        if (identity) {
-            const RenamedNode renamed{target, *identity};
-            Reread(parent, this, &renamed);
-        } else {
-            Reread(parent, this, nullptr);
-        }
-        done.push_back(parent);
-    }
-    if (FMenuTarget && (FMenuTarget->Filled() || FMenuTarget->Count() > 0)) {
-        Reread(FMenuTarget, this, nullptr);
-        done.push_back(FMenuTarget);
-    }
-    FMenuTarget = nullptr;
-
-    // Every expanded node, from the root down; each node's children are looked at only after it
-    // was reread, so that no node that went is visited.
-    std::vector<TFolderNode*> pending;
-    if (TFolderNode* root = Root())
-        pending.push_back(root);
-    while (!pending.empty()) {
-        TFolderNode* next = pending.back();
-        pending.pop_back();
-        if (!next->isExpanded())
-            continue;
-        if (std::find(done.begin(), done.end(), next) == done.end())
-            Reread(next, nullptr, nullptr);
-        for (int k = next->Count() - 1; k >= 0; --k)
-            if (next->Item(k)->isExpanded())
-                pending.push_back(next->Item(k));
-    }
-}
-
-void TFolderView::SetFileInfoIcons(TFolderNode* node) {
-    if (!node || node->Level() == 0)
-        return;
-    IdListPtr absolute = AbsoluteIDList(node);
-    node->ImageIndex = GetShellIconIndex(absolute.get(), smallIconFlags);
-    node->SelectedIndex = GetShellIconIndex(absolute.get(), smallOpenIconFlags);
-}
-
-std::int32_t TFolderView::CompareNodes(const TFolderNode* first, const TFolderNode* second,
-                                       IShellFolder* folder) {
-    return CompareShellItems(folder, first->Data(), second->Data());
 }
 
 bool TFolderView::CanExpand(TFolderNode* node) {
@@ -490,6 +229,7 @@ void TFolderView::Expand(TFolderNode* node) {
     FApprovedExpansion = node;
     expandItem(node);
     FApprovedExpansion = nullptr;
+    FRefresher.UpdateWatch();
 }
 
 void TFolderView::ItemExpanded(QTreeWidgetItem* item) {
@@ -500,6 +240,7 @@ void TFolderView::ItemExpanded(QTreeWidgetItem* item) {
         return;
     if (!CanExpand(node))
         collapseItem(node);
+    FRefresher.UpdateWatch();
 }
 
 void TFolderView::NodeDeleted(QObject* sender, TFolderNode* node) {
@@ -512,8 +253,11 @@ void TFolderView::NodeDeleted(QObject* sender, TFolderNode* node) {
         FPreviousNode = nullptr;
     if (node == FRightClickNode)
         FRightClickNode = nullptr;
-    if (node == FMenuTarget)
+    if (node == FMenuTarget) {
         FMenuTarget = nullptr;
+        FNodes.marked = nullptr;
+    }
+    FRefresher.NodeGone(node);
     if (FDeletionHook)
         emit OnDeleting(sender, node);
 }
@@ -536,12 +280,7 @@ bool TFolderView::SelectPath(const std::string& path) {
 }
 
 void TFolderView::GetSelectedPath(std::string& path) const {
-    path.clear();
-    const TFolderNode* node = Selected();
-    if (!node || !DesktopFolder)
-        return;
-    IdListPtr absolute = AbsoluteIDList(node);
-    GetShellDisplayName(DesktopFolder.get(), absolute.get(), SHGDN_FORPARSING, path);
+    path = PathOf(Selected());
 }
 
 void TFolderView::SelectIDList(LPCITEMIDLIST list) {
@@ -562,7 +301,7 @@ TFolderNode* TFolderView::FindChild(TFolderNode* node, LPCITEMIDLIST item) {
     ComPtr<IShellFolder> folder = FolderOf(node);
     if (!folder)
         return nullptr;
-    const unsigned readsBefore = FReadCount;
+    const unsigned readsBefore = FReader.ReadCount();
     Expand(node);
     const auto look = [&]() -> TFolderNode* {
         for (int i = 0; i < node->Count(); ++i)
@@ -574,7 +313,7 @@ TFolderNode* TFolderView::FindChild(TFolderNode* node, LPCITEMIDLIST item) {
         return found;
     // Read before this lookup, the folder may have gained the item since: read it once more.
     // Silently: a folder that went is no news to the caller, who only asked for an item.
-    if (FReadCount != readsBefore || !Reread(node, nullptr, nullptr))
+    if (FReader.ReadCount() != readsBefore || !Reread(node, nullptr, nullptr))
         return nullptr;
     return look();
 }
@@ -601,10 +340,7 @@ void TFolderView::RenameChild(LPCITEMIDLIST oldItem, LPCITEMIDLIST newItem) {
     GetShellDisplayName(folder.get(), newItem, SHGDN_NORMAL, name);
     node->SetText(name);
     node->SetData(IdListPtr(CopyFirstItemID(newItem)));
-    if (ComboView()) {
-        IdListPtr absolute = AbsoluteIDList(selected);
-        ComboView()->ShowIDList(absolute.get());
-    }
+    ShowSelectionInCombo();
     emit OnRenamed(node);
 }
 
@@ -613,9 +349,9 @@ void TFolderView::UpdateLinkedViews(TFolderNode* node) {
         return;
     IdListPtr absolute = AbsoluteIDList(node);
     if (FileView())
-        FileView()->ShowFolder(absolute.get());
+        FileView()->FollowFolder(absolute.get());
     if (ComboView())
-        ComboView()->ShowIDList(absolute.get());
+        ComboView()->FollowFolder(absolute.get());
 }
 
 void TFolderView::Change(TFolderNode* node) {
@@ -627,6 +363,11 @@ void TFolderView::Change(TFolderNode* node) {
 
 bool TFolderView::CanEdit(TFolderNode* node) {
     return node && !ReadOnly() && node->Level() != 0;
+}
+
+void TFolderView::CommitEdit(const QModelIndex& index, const std::string& text) {
+    if (auto* node = static_cast<TFolderNode*>(itemFromIndex(index)))
+        Edit(node, &text);
 }
 
 bool TFolderView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -663,10 +404,7 @@ void TFolderView::Edit(TFolderNode* node, const std::string* newText) {
         node->SetData(IdListPtr(raw));
         GetShellDisplayName(folder.get(), node->Data(), SHGDN_NORMAL, name);
         node->SetText(name);
-        if (ComboView() && Selected()) {
-            IdListPtr absolute = AbsoluteIDList(Selected());
-            ComboView()->ShowIDList(absolute.get());
-        }
+        ShowSelectionInCombo();
         emit OnRenamed(node);
     } else {
         ShellFree(raw);
@@ -687,8 +425,26 @@ void TFolderView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
 }
 
 void TFolderView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
-        Reread(Selected());
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_F5 && modifiers == Qt::NoModifier) {
+        // A folder that went is no error: the selection moves to its nearest parent that stays.
+        TFolderNode* node = Selected();
+        if (node && FRefresher.FolderGone(node))
+            FRefresher.RereadNearestExisting(node);
+        else
+            Reread(node);
+        FRefresher.UpdateWatch();
+        event->accept();
+        return;
+    }
+    if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        if (TFolderNode* node = Selected(); node && FContextMenu) {
+            scrollToItem(node);
+            const QRect row = visualItemRect(node);
+            PopupMenu(node, QPoint(row.left() + row.height(), row.center().y()));
+        }
         event->accept();
         return;
     }
@@ -732,7 +488,10 @@ void TFolderView::mouseReleaseEvent(QMouseEvent* event) {
 void TFolderView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
     if (!FContextMenu || button != Qt::RightButton)
         return;
-    TFolderNode* node = ClickTarget();
+    PopupMenu(ClickTarget(), pos);
+}
+
+void TFolderView::PopupMenu(TFolderNode* node, QPoint pos) {
     if (!node || node->Level() == 0)
         return;
     ComPtr<IShellFolder> folder = ParentFolderOf(node);
@@ -746,13 +505,14 @@ void TFolderView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint 
     SetMenuTarget(nullptr);
     folder.reset();
     if (target)
-        RereadAfterCommand(target, identity);
+        FRefresher.RereadAfterCommand(target, identity);
 }
 
 void TFolderView::SetMenuTarget(TFolderNode* node) {
     if (FMenuTarget)
         viewport()->update(visualItemRect(FMenuTarget));
     FMenuTarget = node;
+    FNodes.marked = node;
     if (node)
         viewport()->update(visualItemRect(node));
 }
@@ -788,11 +548,11 @@ void TFolderView::mouseMoveEvent(QMouseEvent* event) {
     setState(NoState);
 }
 
-TFileView* TFolderView::FileView() const {
+FolderFollower* TFolderView::FileView() const {
     return FFileLink.peer();
 }
 
-TComboView* TFolderView::ComboView() const {
+FolderFollower* TFolderView::ComboView() const {
     return FComboLink.peer();
 }
 
@@ -804,9 +564,9 @@ TDropSourceEx* TFolderView::DropSource() const {
     return FDropSource;
 }
 
-void TFolderView::SetFileView(TFileView* view) {
+void TFolderView::SetFileView(FolderFollower* view) {
     if (view)
-        FFileLink.link(view->FolderLink());
+        FFileLink.link(view->TreeLink());
     else
         FFileLink.unlink();
 }

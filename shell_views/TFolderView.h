@@ -5,28 +5,30 @@
 #include "platform/shell/IShellFolder.h"
 #include "platform/shell/SystemImageList.h"
 #include "shell_ids/IdList.h"
+#include "shell_views/FolderFollower.h"
+#include "shell_views/FolderNodeReader.h"
+#include "shell_views/FolderTreeRefresher.h"
 #include "shell_views/TFolderNode.h"
 #include "shell_views/ViewLink.h"
 
 #include <QPointer>
 #include <QTreeWidget>
-#include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
-struct IShellIcon;
-class TComboView;
 class TContextMenuEx;
 class TDropSourceEx;
-class TFileView;
 
 // The folder tree over the shell namespace: the desktop is the single root, below it the folders
 // the shell holds, read level by level on first expansion, in the shell's order, with the shell's
 // small icons. Only folders are shown; six names (the control panel and the like) never are.
 //
 // Use: create it, set the links (FileView, ContextMenu, DropSource; a TComboView links itself
-// through its FolderView property), then call Loaded() — the owning form's "loading is done" —
-// which builds the root and its first level. A tree that is never loaded stays empty.
+// through its FolderView property, a TFileView through either end), then call Loaded() — the owning
+// form's "loading is done" — which builds the root and its first level. A tree that is never loaded
+// stays empty.
 //
 // Nodes are TFolderNode. Each owns its list; absolute lists are built
 // on demand (AbsoluteIDList) and belong to the caller. Links are plain references that the tree
@@ -38,10 +40,15 @@ class TFileView;
 // mouse for the context menu without moving the selection; that node is marked while the menu
 // is open.
 //
-// Keeping up with the file system: a node's folder is read on its first expansion and again
-// (Reread) when something looked for in it is not found there, after each command of the
-// context menu (the clicked node's folder, its parent's and every expanded node's), and on F5
-// (the selected node).
+// The Menu key and Shift+F10 open the context menu of the selected node at that node.
+//
+// Keeping up with the file system: a node's folder is read (FolderNodeReader) on its first
+// expansion and again (Reread) when something looked for in it is not found there, after each
+// command of the context menu (the clicked node's folder, its parent's and every expanded
+// node's), on F5 (the selected node), and when the system reports a change in the folder of a
+// shown expanded node (FolderWatch: changes are gathered over a short interval, then each
+// changed folder is read once). A folder found gone is not reported: its nearest existing parent
+// is read instead, and a selection that lay in it moves there.
 class TFolderView : public QTreeWidget {
     Q_OBJECT
 public:
@@ -82,23 +89,31 @@ public:
     IdListPtr AbsoluteIDList(const TFolderNode* node) const;
     // Expands one level after asking CanExpand (which fills the node the first time).
     void Expand(TFolderNode* node);
-    // Reads the node's folder again. Children whose folders went are deleted, the selection
-    // moving to `node` first when it lay below one of them; new folders are added; the others
-    // keep their nodes with their own children, expansion and selection. A node never read is
-    // filled. False when the folder could not be bound or listed (the node is left as it was).
+    // Reads the node's folder again (the shell's message when it cannot be listed). Children whose
+    // folders went are deleted, the selection moving to `node` first when it lay below one of them;
+    // new folders are added; the others keep their nodes with their own children, expansion and
+    // selection. A node never read is filled. False when the folder could not be bound or listed
+    // (the node is left as it was).
     bool Reread(TFolderNode* node);
     // The node the open context menu belongs to, marked in the view; null while none is open.
     TFolderNode* MenuTarget() const { return FMenuTarget; }
 
+    // Reads the node's folder again without a message; when it went, reads its nearest parent
+    // that is still there instead (a selection below the folder that went moving there). The
+    // node read, or null when none could be (nor the root).
+    TFolderNode* RereadNearestExisting(TFolderNode* node);
+
     // Properties. Setting a file list links the two both ways (ViewLink.h: each drops an earlier
     // partner); setting null unlinks the linked one. Linking a context menu or drag source turns
     // RightClickSelect on (unlinking leaves it on); linking a drag source turns the view's own
-    // dragging off.
-    TFileView* FileView() const;
-    void SetFileView(TFileView* view);
-    TComboView* ComboView() const;
-    // The tree's end of its link to a combo box, for TComboView::SetFolderView; link through that.
-    ViewLink<TFolderView, TComboView>& ComboLink() { return FComboLink; }
+    // dragging off. The linked views are seen as what they are to the tree (FolderFollower).
+    FolderFollower* FileView() const;
+    void SetFileView(FolderFollower* view);
+    FolderFollower* ComboView() const;
+    // The tree's ends of its links, for the followers' own link setters (TComboView::
+    // SetFolderView, TFileView::SetFolderView); link through those or SetFileView.
+    ViewLink<TFolderView, FolderFollower>& ComboLink() { return FComboLink; }
+    ViewLink<TFolderView, FolderFollower>& FileLink() { return FFileLink; }
     TContextMenuEx* ContextMenu() const;
     void SetContextMenu(TContextMenuEx* menu);
     TDropSourceEx* DropSource() const;
@@ -110,10 +125,15 @@ public:
     void SetReadOnly(bool readOnly);
 
     // The system small-icon image list the node icons index into; null before Loaded.
-    const platform::SystemImageList* Images() const { return FImages; }
+    const platform::SystemImageList* Images() const { return FNodes.images; }
 
     // Installed as the deletion hook: frees the node's list, then raises OnDeleting.
     void NodeDeleted(QObject* sender, TFolderNode* node);
+
+    // How many times the tree listed a folder so far.
+    unsigned ReadCount() const { return FReader.ReadCount(); }
+    // The folders watched for changes now: those of the shown expanded nodes.
+    std::vector<std::string> WatchedFolders() const;
 
 signals:
     // A new selection (null for a cleared one), raised by Change before the tree's own work.
@@ -134,11 +154,6 @@ protected:
     // Adds the subfolders of the node's folder as its children, sorted in the shell's order.
     // False when the folder could not be bound or listed.
     bool FillChildren(TFolderNode* node);
-    // Sets the node's two image indexes from the shell, on its absolute list.
-    void SetFileInfoIcons(TFolderNode* node);
-    // The sort order of two siblings in their parent `folder`.
-    static std::int32_t CompareNodes(const TFolderNode* first, const TFolderNode* second,
-                                     IShellFolder* folder);
     // Fills the node the first time it expands; false when an OnExpanding handler vetoes or
     // the filling failed (the node then stays folded and keeps its expand button).
     virtual bool CanExpand(TFolderNode* node);
@@ -166,15 +181,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    friend class FolderNodeDelegate;
-    friend class TFolderNode;
-
-    // A child that may have been renamed by the command just run: if it went and a new folder
-    // is the same directory, the node follows the new name instead of going.
-    struct RenamedNode {
-        TFolderNode* node;
-        platform::FileIdentity identity;
-    };
+    using RenamedNode = FolderNodeReader::RenamedNode;
 
     // The folder of `node` (the desktop for the root), or null when it cannot be bound.
     ComPtr<IShellFolder> FolderOf(const TFolderNode* node) const;
@@ -188,24 +195,21 @@ private:
     void ItemExpanded(QTreeWidgetItem* item);
     // Reread with the owner window for the shell's messages (null: none) and a possible rename.
     bool Reread(TFolderNode* node, HWND owner, const RenamedNode* renamed);
-    // After a command of the context menu on `target`: rereads its parent (following a rename),
-    // itself, and every expanded node (a paste or Send To may have changed any of them).
-    void RereadAfterCommand(TFolderNode* target, const std::optional<platform::FileIdentity>& id);
-    // A new child node of `folder` (owning `item`), with its icons and expand button; the icons
-    // need the node's place in the tree when `needFileInfoIcons` comes back true.
-    std::unique_ptr<TFolderNode> MakeChild(IShellFolder* folder, IShellIcon* icons, IdListPtr item,
-                                           const std::string& name, bool& needFileInfoIcons);
-    // Whether an item named `name` of `folder` is left out of the tree.
-    static bool IsSkipped(IShellFolder* folder, LPCITEMIDLIST item, const std::string& name);
-    // Sorts the node's children in the order of `folder`, keeping selection and expansion.
-    void SortChildren(TFolderNode* node, IShellFolder* folder);
     // The full path of the node's folder (its parsing name).
     std::string PathOf(const TFolderNode* node) const;
     void SetMenuTarget(TFolderNode* node);
+    // Opens the context menu of `node` at `pos` (viewport pixels), then rereads what its command
+    // may have changed.
+    void PopupMenu(TFolderNode* node, QPoint pos);
+    // The label edit of the node at `index` ended with `text`.
+    void CommitEdit(const QModelIndex& index, const std::string& text);
+    // Shows the selected folder again in the combo box, whose entries name folders by their
+    // names before a rename.
+    void ShowSelectionInCombo();
 
-    ViewLink<TFolderView, TComboView> FComboLink{this};
+    ViewLink<TFolderView, FolderFollower> FComboLink{this};
     bool FUpdating = false;
-    ViewLink<TFolderView, TFileView> FFileLink{this};
+    ViewLink<TFolderView, FolderFollower> FFileLink{this};
     QPointer<TContextMenuEx> FContextMenu;
     QPointer<TDropSourceEx> FDropSource;
     TFolderNode* FCurrentNode = nullptr;
@@ -213,7 +217,6 @@ private:
 
     bool FRightClickSelect = false;
     bool FDeletionHook = false;
-    const platform::SystemImageList* FImages = nullptr;
     int FUpdateCount = 0;
     TFolderNode* FApprovedExpansion = nullptr;
     TFolderNode* FRightClickNode = nullptr;
@@ -222,10 +225,10 @@ private:
     bool FDragPending = false;
     QPoint FDragFrom;
     TFolderNode* FMenuTarget = nullptr;
-    // Counts the attempts to read a folder, so that a lookup knows whether it just read one.
-    unsigned FReadCount = 0;
-    // The folder that orders siblings while SortChildren runs.
-    IShellFolder* FSortFolder = nullptr;
+    // The node context marks FMenuTarget as the marked node too.
+    FolderNodeShared FNodes;
+    FolderNodeReader FReader{FNodes};
+    FolderTreeRefresher FRefresher;
     // The label edit just ended with a refused rename: the tree takes the focus back.
     bool FRefocusAfterEdit = false;
     QMetaObject::Connection FChangeConnection;

@@ -1,6 +1,6 @@
 #include "app/window/QtSaveFileDialog.h"
 
-#include "app/window/NarrowText.h"
+#include "platform/text/WideText.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,13 +13,14 @@ std::optional<std::string> QtSaveFileDialog::execute() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's dialog deals in file names, not in the form names are shown in (NarrowText).
     if (!initialDir_.empty())
-        dialog.setDirectory(NarrowText::toEditText(initialDir_));
+        dialog.setDirectory(platform::toQString(initialDir_));
     if (!lastFileName_.empty())
-        dialog.selectFile(QFileInfo(NarrowText::toEditText(lastFileName_)).fileName());
+        dialog.selectFile(QFileInfo(platform::toQString(lastFileName_)).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    lastFileName_ = NarrowText::toBytes(dialog.selectedFiles().constFirst());
+    lastFileName_ = platform::fromQString(dialog.selectedFiles().constFirst());
     return lastFileName_;
 }
 

@@ -6,7 +6,10 @@
 //   reread   reading that expanded folder again (F5), nothing changed on disk: every node is
 //            matched and kept; then again after 1% of its subfolders were replaced by new ones
 //            (nodes deleted, nodes added, children sorted again); measured right after each
-//            expansion, so the three interleave
+//            expansion, so they interleave
+//   watch    the same 1% replaced by "another program", seen by the tree's watch: from the change
+//            until the tree shows it (the wall time holds the watch's gathering interval, which
+//            the process spends idle; the CPU time is the reread's)
 //   select   SelectPath to a folder 25 and 50 levels deep, every level unfilled before, with the
 //            linked combo box showing the whole chain
 // Each is run on a fresh tree and combo box, linked and shown, several times; the median of wall
@@ -21,6 +24,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -154,8 +159,9 @@ int main(int argc, char** argv) {
 
     for (int count : wideCounts) {
         const std::string widePath = (root / ("wide" + std::to_string(count))).string();
-        std::vector<double> expandWall, expandCpu, rereadWall, rereadCpu, changedWall, changedCpu;
-        Result expand{}, reread{}, changed{};
+        std::vector<double> expandWall, expandCpu, rereadWall, rereadCpu, changedWall, changedCpu,
+            watchedWall, watchedCpu;
+        Result expand{}, reread{}, changed{}, watched{};
         // Every hundredth folder goes and as many new ones come, between timings.
         const auto swap = [&](bool forth) {
             for (int i = 0; i < count; i += 100) {
@@ -179,20 +185,36 @@ int main(int argc, char** argv) {
             if (node->Count() != count || node->Item(0) != first)
                 std::fprintf(stderr, "reread: %d children, first node not kept\n", node->Count());
             swap(true);
+            watched = once(*counter, form, [&](Form&) {
+                const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                // Waits idle (an event loop, not a polling one) so that the CPU time is the
+                // watch's and the reread's.
+                while (node->Item(node->Count() - 1)->Text().rfind("new ", 0) != 0 &&
+                       std::chrono::steady_clock::now() < limit) {
+                    QEventLoop wait;
+                    QTimer::singleShot(5, &wait, &QEventLoop::quit);
+                    wait.exec();
+                }
+            });
+            if (node->Count() != count || node->Item(node->Count() - 1)->Text().rfind("new ", 0))
+                std::fprintf(stderr, "watch: the change was not seen\n");
+            swap(false);
             changed = once(*counter, form, [&](Form& f) { f.tree->Reread(node); });
             if (node->Count() != count)
                 std::fprintf(stderr, "reread changed: %d children\n", node->Count());
-            swap(false);
             expandWall.push_back(expand.ms);
             expandCpu.push_back(expand.cpu);
             rereadWall.push_back(reread.ms);
             rereadCpu.push_back(reread.cpu);
             changedWall.push_back(changed.ms);
             changedCpu.push_back(changed.cpu);
+            watchedWall.push_back(watched.ms);
+            watchedCpu.push_back(watched.cpu);
         }
         const double ew = median(expandWall), ec = median(expandCpu);
         const double rw = median(rereadWall), rc = median(rereadCpu);
         const double cw = median(changedWall), cc = median(changedCpu);
+        const double ww = median(watchedWall), wc = median(watchedCpu);
         std::printf("expand a folder of %6d subfolders: wall %9.1f ms, CPU %9.1f ms (%.2f us per "
                     "child), %ld lists made (%.4f per child), busy cursor %s\n",
                     count, ew, ec, ew * 1000 / count, expand.allocations,
@@ -204,6 +226,9 @@ int main(int argc, char** argv) {
         std::printf("reread that folder, 1%% replaced:     wall %9.1f ms, CPU %9.1f ms "
                     "(%.2fx / %.2fx the expansion)\n",
                     cw, cc, cw / ew, cc / ec);
+        std::printf("1%% replaced outside, seen by the watch: wall %9.1f ms, CPU %9.1f ms "
+                    "(%.2fx / %.2fx the expansion)\n",
+                    ww, wc, ww / ew, wc / ec);
     }
     for (std::size_t i = 0; i < deepPaths.size(); ++i) {
         const Result select = measure(

@@ -85,6 +85,24 @@ void appendUtf8(std::string& out, char32_t code) {
     }
 }
 
+int hexValue(char32_t c) {
+    if (c >= '0' && c <= '9')
+        return static_cast<int>(c - '0');
+    if (c >= 'a' && c <= 'f')
+        return static_cast<int>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F')
+        return static_cast<int>(c - 'A' + 10);
+    return -1;
+}
+
+// Whether the backslash at byte `at` of `narrow` starts what reads as an escape: "x" or "X" and
+// two hex digits follow.
+bool looksEscaped(std::string_view narrow, std::size_t at) {
+    return at + 3 < narrow.size() && (narrow[at + 1] == 'x' || narrow[at + 1] == 'X') &&
+           hexValue(static_cast<unsigned char>(narrow[at + 2])) >= 0 &&
+           hexValue(static_cast<unsigned char>(narrow[at + 3])) >= 0;
+}
+
 } // namespace
 
 std::u16string toWide(std::string_view narrow) {
@@ -130,14 +148,47 @@ QString toDisplayQString(std::string_view narrow) {
     static const char hex[] = "0123456789ABCDEF";
     QString text;
     text.reserve(static_cast<qsizetype>(narrow.size()));
-    decode(
-        narrow, [&](char16_t c) { text.append(QChar(c)); },
-        [&](std::uint8_t b) {
+    for (std::size_t i = 0; i < narrow.size();) {
+        char32_t code = 0;
+        const std::size_t length = validSequence(narrow, i, code);
+        if (length == 0 || (code == U'\\' && looksEscaped(narrow, i))) {
+            const auto b = static_cast<std::uint8_t>(narrow[i]);
             text += QLatin1String("\\x");
             text += QLatin1Char(hex[b >> 4]);
             text += QLatin1Char(hex[b & 0xF]);
-        });
+            ++i;
+            continue;
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            text += QChar(static_cast<char16_t>(0xD800 + (code >> 10)));
+            text += QChar(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            text += QChar(static_cast<char16_t>(code));
+        }
+        i += length;
+    }
     return text;
+}
+
+std::string fromDisplayQString(const QString& text) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    qsizetype plain = 0; // where the text not yet converted begins
+    for (qsizetype i = 0; i + 3 < text.size(); ++i) {
+        if (text[i] != u'\\' || (text[i + 1] != u'x' && text[i + 1] != u'X'))
+            continue;
+        const int high = hexValue(text[i + 2].unicode());
+        const int low = hexValue(text[i + 3].unicode());
+        if (high < 0 || low < 0)
+            continue;
+        bytes += fromQString(text.mid(plain, i - plain));
+        bytes += static_cast<char>(high * 16 + low);
+        plain = i + 4;
+        i += 3;
+    }
+    bytes += fromQString(text.mid(plain));
+    return bytes;
 }
 
 std::string fromQString(const QString& text) {

@@ -27,9 +27,15 @@ std::string toNarrow(std::u16string_view wide);
 // The same conversions to and from QString at the widget boundary.
 QString toQString(std::string_view narrow);
 std::string fromQString(const QString& text);
-// A name as shown to the user: like toQString, but each byte that is not part of valid UTF-8
-// appears as the readable text "\xHH" instead of an escape unit, which no font can draw. For
-// display only: the bytes cannot be had back from it.
+// A name as shown to the user, in every control (labels, lists, edits): like toQString, but each
+// byte that is not part of valid UTF-8 appears as the readable text "\xHH" (two upper-case hex
+// digits) instead of an escape unit, which no font can draw; a backslash that would read as such
+// an escape (one followed by "x" or "X" and two hex digits) appears as "\x5C". So the bytes can
+// be had back (fromDisplayQString), and any text a user types means what it shows.
 QString toDisplayQString(std::string_view narrow);
+// The bytes of a text in the form toDisplayQString gives, as typed or shown: each "\xHH" (either
+// case) is the byte HH, everything else converts as fromQString. fromDisplayQString(
+// toDisplayQString(b)) == b for any bytes b.
+std::string fromDisplayQString(const QString& text);
 
 } // namespace platform

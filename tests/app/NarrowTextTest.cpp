@@ -19,6 +19,7 @@ TEST(NarrowText, EditTextKeepsEveryByte) {
         "\xef\xbb\xbf"
         "bom.txt",                          // a byte-order mark leading the name
         "\xff\xef\xbb\xbf\xef\xbb\xbf.txt", // byte-order marks after an undecodable byte
+        "back\\slash \\x41 \\xe9\\",        // backslashes, two that read as escapes
     };
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes);
@@ -29,12 +30,13 @@ TEST(NarrowText, EditTextKeepsEveryByte) {
 }
 
 // Overlong three- and four-byte forms (of "/" and of the last code point each form is too long
-// for) are no characters: each byte becomes its own escape unit and comes back unchanged.
+// for) are no characters: each byte shows as its own "\xHH", as in every other control, and comes
+// back unchanged.
 TEST(NarrowText, OverlongFormsStayRawBytes) {
     const auto escapes = [](std::initializer_list<char16_t> bytes) {
         QString text;
         for (const char16_t b : bytes)
-            text += QChar(0xDC00 + b);
+            text += QStringLiteral("\\x") + QString::number(b, 16).toUpper();
         return text;
     };
     const struct {
@@ -54,6 +56,13 @@ TEST(NarrowText, OverlongFormsStayRawBytes) {
         EXPECT_EQ(editText, u'a' + c.editText + u'b');
         EXPECT_EQ(NarrowText::toBytes(editText), name);
     }
+}
+
+TEST(NarrowText, EditTextIsTheDisplayTextAndATypedEscapeIsItsByte) {
+    EXPECT_EQ(NarrowText::toEditText("/tmp/caf\xe9 dir"), QStringLiteral("/tmp/caf\\xE9 dir"));
+    EXPECT_EQ(NarrowText::toEditText("/tmp/caf\xe9 dir"),
+              NarrowText::toDisplayText("/tmp/caf\xe9 dir"));
+    EXPECT_EQ(NarrowText::toBytes(QStringLiteral("/tmp/\\xe9/\\x5CxE9")), "/tmp/\xe9/\\xE9");
 }
 
 TEST(NarrowText, DisplayTextEscapesUndecodableBytes) {

@@ -269,7 +269,7 @@ TEST_F(FileViewFaults, NamesThatAreNotUtf8AreShownSortedRenamedAndDraggedByteExa
     EXPECT_EQ(captions()[0], badDir) << "folders first";
     const QString shown =
         list->Items()->data(list->Items()->index(row(latin1), 0), Qt::DisplayRole).toString();
-    EXPECT_EQ(shown, QString::fromUtf16(u"caf\xDCE9.txt")) << "the odd byte stands on its own";
+    EXPECT_EQ(shown, QStringLiteral("caf\\xE9.txt")) << "the odd byte stands on its own";
 
     std::vector<std::string> sorted = captions();
     std::sort(sorted.begin(), sorted.end());

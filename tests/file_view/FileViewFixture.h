@@ -49,6 +49,12 @@ protected:
             texts.push_back(list->Items()->Item(i)->Caption);
         return texts;
     }
+    std::vector<std::string> selectedCaptions() const {
+        std::vector<std::string> texts;
+        for (const TListItem* selected : list->SelectedItems())
+            texts.push_back(selected->Caption);
+        return texts;
+    }
     int row(const std::string& caption) const {
         for (int i = 0; i < list->Items()->Count(); ++i)
             if (list->Items()->Item(i)->Caption == caption)

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <sys/stat.h>
@@ -16,8 +17,9 @@ namespace {
 // Every item of each packed list handed over, as names in packed order.
 class PackedMenu final : public TContextMenuEx {
 public:
-    bool Popup(HWND, IShellFolder* parent, LPCITEMIDLIST items, int count, QPoint) override {
+    bool Popup(HWND, IShellFolder* parent, LPCITEMIDLIST items, int count, QPoint where) override {
         calls.push_back(namesOf(parent, items, count));
+        at = where;
         if (onPopup)
             onPopup();
         return true;
@@ -35,14 +37,18 @@ public:
     }
     std::vector<std::vector<std::string>> calls;
     std::function<void()> onPopup;
+    QPoint at; // where the last menu opened (screen pixels)
 };
 
 class PackedDrag final : public TDropSourceEx {
 public:
     void DragItems(HWND, IShellFolder* parent, LPCITEMIDLIST items, int count) override {
         calls.push_back(PackedMenu::namesOf(parent, items, count));
+        if (onDrag)
+            onDrag();
     }
     std::vector<std::vector<std::string>> calls;
+    std::function<void()> onDrag; // what the drop target does, such as moving the items away
 };
 
 TEST_F(FileViewTest, FillsTheFolderWithIconsTextsAndTheShortcutOverlay) {
@@ -318,7 +324,7 @@ TEST_F(FileViewTest, DoubleClicksOpenFoldersInTheTreeAndFilesThroughTheShell) {
         << "without a tree the shell opens the folder";
 }
 
-TEST_F(FileViewTest, RightClickHandsTheSelectionOverInReverseListOrderThenRefills) {
+TEST_F(FileViewTest, RightClickHandsTheSelectionOverInReverseListOrderThenRereads) {
     makeDir("home/p");
     for (const char* name : {"A", "B", "C", "D"})
         makeFile(std::string("home/p/") + name);
@@ -332,8 +338,8 @@ TEST_F(FileViewTest, RightClickHandsTheSelectionOverInReverseListOrderThenRefill
     QTest::mouseClick(list->ActiveView()->viewport(), Qt::RightButton, {}, pointOf("C"));
     ASSERT_EQ(menu.calls.size(), 1u);
     EXPECT_EQ(menu.calls[0], (std::vector<std::string>{"C", "B", "A"}));
-    EXPECT_EQ(captions(), (std::vector<std::string>{"A", "B", "C", "D", "E"})) << "refilled";
-    EXPECT_EQ(list->Selected(), nullptr);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"A", "B", "C", "D", "E"})) << "reread";
+    EXPECT_EQ(selectedCaptions(), (std::vector<std::string>{"A", "B", "C"})) << "kept";
 
     QTest::mouseClick(list->ActiveView()->viewport(), Qt::LeftButton, {}, pointOf("D"));
     EXPECT_EQ(menu.calls.size(), 1u) << "only right clicks";
@@ -517,3 +523,97 @@ TEST_F(FileViewTest, AFillSuspendsPaintingAndEveryListIsFreedWithTheList) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr int watchTimeout = 10000; // ms: generous, the machine may be busy
+
+} // namespace
+
+// Changes to the folder shown, by another program (seen by the watch) or before F5, appear with
+// the selection, the current entry and the scroll position kept.
+class ListKeepsUp : public FileViewTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ListKeepsUp, ChangesAppearKeepingSelectionCurrentAndScroll) {
+    const bool byF5 = GetParam();
+    makeDir("home/many");
+    for (int i = 100; i < 300; ++i)
+        makeFile("home/many/f" + std::to_string(i));
+    list->SetViewStyle(TFileView::vsReport);
+    show("home/many");
+    form->show();
+    EXPECT_EQ(list->WatchedFolder(), path("home/many"));
+    select({"f250", "f251"});
+    list->ActiveView()->selectionModel()->setCurrentIndex(list->Items()->index(row("f251"), 0),
+                                                          QItemSelectionModel::NoUpdate);
+    QScrollBar* scroll = list->ActiveView()->verticalScrollBar();
+    scroll->setValue(scroll->maximum() / 2);
+    const int scrolled = scroll->value();
+    ASSERT_GT(scrolled, 0);
+
+    std::filesystem::remove(path("home/many/f100"));
+    makeFile("home/many/g new");
+    if (byF5)
+        QTest::keyClick(list->ActiveView(), Qt::Key_F5);
+
+    QTRY_VERIFY_WITH_TIMEOUT(row("g new") >= 0 && row("f100") < 0, watchTimeout);
+    EXPECT_EQ(selectedCaptions(), (std::vector<std::string>{"f250", "f251"}));
+    EXPECT_EQ(list->ActiveView()->currentIndex().row(), row("f251"));
+    EXPECT_EQ(list->ActiveView()->verticalScrollBar()->value(), scrolled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ListKeepsUp, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "F5" : "Watch"; });
+
+TEST_F(FileViewTest, ADragWhoseTargetMovedTheEntriesAwayRereadsTheFolder) {
+    makeDir("home/p");
+    makeDir("home/elsewhere");
+    for (const char* name : {"A", "B", "C"})
+        makeFile(std::string("home/p/") + name);
+    PackedDrag drag;
+    drag.onDrag = [&] { std::filesystem::rename(path("home/p/B"), path("home/elsewhere/B")); };
+    list->SetDropSource(&drag);
+    show("home/p");
+    form->show();
+    select({"B"});
+
+    leftDrag(list->ActiveView()->viewport(), pointOf("B"), dragDistance());
+
+    ASSERT_EQ(drag.calls.size(), 1u);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"A", "C"})) << "at once, not by the watch";
+}
+
+// The Menu key and Shift+F10 open the context menu of the selected entries at the current one.
+class ListKeyboardMenu
+    : public FileViewTest,
+      public testing::WithParamInterface<std::pair<Qt::Key, Qt::KeyboardModifiers>> {};
+
+TEST_P(ListKeyboardMenu, OpensTheSelectionsMenuAtTheCurrentEntry) {
+    makeDir("home/p");
+    for (const char* name : {"A", "B", "C", "D"})
+        makeFile(std::string("home/p/") + name);
+    PackedMenu menu;
+    list->SetContextMenu(&menu);
+    show("home/p");
+    form->show();
+    select({"B", "C"});
+    list->ActiveView()->selectionModel()->setCurrentIndex(list->Items()->index(row("C"), 0),
+                                                          QItemSelectionModel::NoUpdate);
+    list->ActiveView()->setFocus();
+
+    QTest::keyClick(list->ActiveView(), GetParam().first, GetParam().second);
+
+    ASSERT_EQ(menu.calls.size(), 1u);
+    EXPECT_EQ(menu.calls[0], (std::vector<std::string>{"C", "B"}));
+    const QRect cell = list->ActiveView()->visualRect(list->Items()->index(row("C"), 0));
+    EXPECT_TRUE(QRect(list->ActiveView()->viewport()->mapToGlobal(cell.topLeft()), cell.size())
+                    .contains(menu.at))
+        << "at the current entry";
+    EXPECT_EQ(selectedCaptions(), (std::vector<std::string>{"B", "C"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ListKeyboardMenu,
+    testing::Values(std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
+                    std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}),
+    [](const auto& info) { return info.param.first == Qt::Key_Menu ? "Menu" : "ShiftF10"; });

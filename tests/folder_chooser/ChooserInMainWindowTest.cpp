@@ -1,8 +1,11 @@
 #include "ChooserFixture.h"
 #include "app/chooser/FolderOpenFormChooser.h"
 #include "app/core/MessageBoxes.h"
+#include "app/window/NarrowText.h"
 #include "app/window/SaveFileDialog.h"
 #include "app/window/TForm1.h"
+#include "shell_views/TComboView.h"
+#include "shell_views/TFolderNode.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -101,5 +104,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MainWindowCase>& info) {
         return std::string(info.param.name);
     });
+
+// A name that is not UTF-8 looks the same in every control that shows it, and the main window
+// gets its bytes back.
+TEST_F(MainWindowChooser, AnUndecodableNameLooksTheSameInEveryControl) {
+    const std::string odd = "caf\xE9 dir";
+    makeDir("home/" + odd);
+    extora::Form1Services services;
+    services.messages = &messages;
+    services.saveDialog = &saveDialog;
+    services.folderChooser = &chooser;
+    services.executablePath = path("extora");
+    form1 = std::make_unique<extora::TForm1>(std::move(services));
+    TFolderOpenForm& form = makeDialog();
+    chooser.attach(&form);
+    form1->OutDirEdit->setText(extora::NarrowText::toEditText(path("home/a")));
+
+    std::vector<std::pair<const char*, QString>> shown;
+    runModal(
+        [&] {
+            QTest::mouseClick(form1->ButtonDir, Qt::LeftButton);
+            return 0;
+        },
+        [&] {
+            ASSERT_TRUE(form.FolderView1->SelectPath(path("home/" + odd)));
+            shown.emplace_back("tree",
+                               form.FolderView1->Selected()->data(0, Qt::DisplayRole).toString());
+            shown.emplace_back("combo box",
+                               form.ComboView1->EntryText(form.ComboView1->currentIndex()));
+            shown.emplace_back("chooser field", form.SelectFilename->text());
+            form.ButtonOK->click();
+        });
+    shown.emplace_back("main window field", form1->OutDirEdit->text());
+
+    const QString expected = QStringLiteral("caf\\xE9 dir");
+    ASSERT_EQ(shown.size(), 4u);
+    for (const auto& [control, text] : shown)
+        EXPECT_TRUE(text.endsWith(expected)) << control << ": " << text.toStdString();
+    EXPECT_EQ(extora::NarrowText::toBytes(form1->OutDirEdit->text()), path("home/" + odd));
+    form1.reset();
+}
 
 } // namespace

@@ -63,6 +63,25 @@ private:
 
 constexpr UINT renameId = platform::command::rename + 1; // first id 1
 
+// Deleted by another program while the dialog shows it, the selected folder gives way to its
+// parent, in the tree and in the field.
+TEST_F(ChooserKeepsUp, AFolderDeletedOutsideHandsTheSelectionAndTheFieldToItsParent) {
+    makeDir("home/a/b/c");
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = path("home/a/b/c");
+    std::string before, field, selected;
+    show([&] {
+        before = editText();
+        std::filesystem::remove_all(path("home/a/b"));
+        QTRY_COMPARE_WITH_TIMEOUT(editText(), path("home/a"), 10000);
+        field = editText();
+        selected = selectedPath();
+    });
+    EXPECT_EQ(before, path("home/a/b/c"));
+    EXPECT_EQ(field, path("home/a"));
+    EXPECT_EQ(selected, path("home/a"));
+}
+
 TEST_F(ChooserKeepsUp, AFolderMadeAfterItsParentWasReadOpensAndIsHandedBack) {
     TFolderOpenForm& form = makeDialog();
     form.FolderPath = path("home/a/b");

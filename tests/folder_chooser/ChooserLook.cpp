@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     }
     const ShellSandbox sandbox{{.desktop = "desktop", .configFolder = false}};
     const std::filesystem::path root = sandbox.root.path();
-    const std::filesystem::path work = root / "home" / "写真 2024" / "旅行・京都";
+    // The folder opened holds a byte that is not UTF-8: every control shows it as "\xE9".
+    const std::filesystem::path work = root / "home" / "写真 2024" / "旅行・京都 caf\xE9";
     for (const std::filesystem::path& dir :
          {work / "サブフォルダ", work / "Café", root / "home" / "ドキュメント",
           root / "desktop" / "プロジェクト", root / "desktop" / "音楽", root / "desktop" / "動画",

@@ -6,13 +6,32 @@
 #include "shell_views/TFolderNode.h"
 
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
 namespace {
 
 using Dialog = ChooserTest;
+
+// `text` drawn in `font`, black on white.
+QImage drawn(const QFont& font, const QString& text) {
+    QImage image(64, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+    return image;
+}
+
+QFont pixelFont(const QString& family) {
+    QFont font(family);
+    font.setPixelSize(12);
+    return font;
+}
 
 TEST_F(Dialog, AnEmptyFolderPathOpensOnTheCurrentDirectory) {
     TFolderOpenForm& form = makeDialog();
@@ -192,10 +211,14 @@ TEST_F(Dialog, ARightClickOnAFolderShowsTheShellsContextMenuAndKeepsTheSelection
 
 TEST_F(Dialog, JapaneseFontTabOrderAndTheUpPicture) {
     TFolderOpenForm& form = makeDialog();
-    const QString family = QFontInfo(form.Label4->font()).family();
-    EXPECT_TRUE(family == "IPAPGothic" || family == "IPAGothic" || family == "ＭＳ Ｐゴシック")
-        << family.toStdString();
-    EXPECT_EQ(QFontInfo(form.Label4->font()).pixelSize(), 12);
+    const QFont font = form.Label4->font();
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 12);
+    // Japanese text in the Japanese face, Latin text (the backslash above all, which the Japanese
+    // face draws as a yen sign) in a Latin one.
+    const QString japanese = QString::fromUtf8("開く");
+    EXPECT_EQ(drawn(font, japanese), drawn(pixelFont("IPAPGothic"), japanese));
+    EXPECT_EQ(drawn(font, "\\x"), drawn(pixelFont("DejaVu Sans"), "\\x"));
+    EXPECT_NE(drawn(font, "\\x"), drawn(pixelFont("IPAPGothic"), "\\x")) << "the yen sign";
 
     const std::vector<QWidget*> order = {form.ButtonOK,   form.ButtonCancel, form.SelectFilename,
                                          form.ComboView1, form.FolderView1,  form.BitBtn1};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+using platform::fromDisplayQString;
 using platform::fromQString;
 using platform::toDisplayQString;
 using platform::toNarrow;
@@ -41,7 +42,9 @@ TEST(WideText, ConversionsAndRoundTrips) {
     }
 }
 
-TEST(WideText, DisplayTextEscapesOnlyUndecodableBytes) {
+// The one form every control shows a name in: undecodable bytes as "\xHH", and a backslash only
+// where it would read as such an escape; every shown text gives its bytes back.
+TEST(WideText, DisplayTextEscapesOnlyUndecodableBytesAndGivesThemBack) {
     const struct {
         const char* name;
         std::string narrow;
@@ -57,11 +60,24 @@ TEST(WideText, DisplayTextEscapesOnlyUndecodableBytes) {
          "\xef\xbb\xbf"
          "a",
          QString(QChar(0xFEFF)) + u'a'},
+        {"BackslashAlone", "a\\b\\", QStringLiteral("a\\b\\")},
+        {"BackslashBeforeShortOrNonHex", "\\x4\\xG1\\y41", QStringLiteral("\\x4\\xG1\\y41")},
+        {"BackslashThatReadsAsAnEscape", "caf\\xE9", QStringLiteral("caf\\x5CxE9")},
+        {"UpperCaseX", "\\X41", QStringLiteral("\\x5CX41")},
+        {"EscapedByteThenBackslash", "\xe9\\", QStringLiteral("\\xE9\\")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(toDisplayQString(c.narrow), c.shown);
+        EXPECT_EQ(fromDisplayQString(c.shown), c.narrow);
     }
+}
+
+TEST(WideText, TypedEscapesAreBytesAndOtherTextIsUtf8) {
+    EXPECT_EQ(fromDisplayQString(QStringLiteral("caf\\xe9 dir")), "caf\xe9 dir");
+    EXPECT_EQ(fromDisplayQString(QStringLiteral("\\x41\\x")), "A\\x");
+    EXPECT_EQ(fromDisplayQString(QString::fromUtf8("\xe6\x97\xa5")), "\xe6\x97\xa5");
+    EXPECT_EQ(fromDisplayQString(toQString("caf\xe9")), "caf\xe9") << "escape units as ever";
 }
 
 TEST(WideText, ShellLimitIs259Units) {

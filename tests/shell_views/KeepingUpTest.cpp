@@ -1,11 +1,17 @@
 // The tree keeps up with folders changed after it read them: a lookup that misses reads the folder
-// again, F5 rereads the selected folder, and the context menu's commands are followed by rereading
-// the folders they may have changed.
+// again, F5 rereads the selected folder, the context menu's commands are followed by rereading
+// the folders they may have changed, and changes outside to shown expanded folders are seen.
 #include "ShellViewsFixture.h"
 #include "shell_menu/TContextMenuEx.h"
+#include "shell_views/FolderWatch.h"
 
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -14,7 +20,8 @@ namespace {
 class ScriptedContextMenu final : public TContextMenuEx {
 public:
     explicit ScriptedContextMenu(TFolderView* tree) : tree_(tree) {}
-    bool Popup(HWND, IShellFolder*, LPCITEMIDLIST, int, QPoint) override {
+    bool Popup(HWND, IShellFolder*, LPCITEMIDLIST, int, QPoint where) override {
+        at = where;
         targetWhileOpen = tree_->MenuTarget();
         selectedWhileOpen = tree_->Selected();
         if (targetWhileOpen) {
@@ -31,6 +38,7 @@ public:
     TFolderNode* targetWhileOpen = nullptr;
     TFolderNode* selectedWhileOpen = nullptr;
     QColor markWhileOpen;
+    QPoint at; // where the menu opened (screen pixels)
 
 private:
     TFolderView* tree_;
@@ -231,3 +239,147 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+constexpr int watchTimeout = 10000; // ms: generous, the machine may be busy
+
+void removeAll(const std::string& path) {
+    std::filesystem::remove_all(path);
+}
+
+} // namespace
+
+// What another program does to a shown folder appears by itself; what the user set up stays.
+TEST_F(KeepingUp, ChangesOutsideToShownExpandedFoldersAppearKeepingSelectionExpansionAndScroll) {
+    makeDir("a/keep/inner");
+    makeDir("a/go");
+    for (int i = 10; i < 70; ++i)
+        makeDir("a/many " + std::to_string(i));
+    load();
+    TFolderNode* inner = select("a/keep/inner");
+    TFolderNode* keep = inner->Parent();
+    TFolderNode* a = keep->Parent();
+    QScrollBar* scroll = tree->verticalScrollBar();
+    scroll->setValue(scroll->maximum() / 2);
+    const int scrolled = scroll->value();
+    ASSERT_GT(scrolled, 0);
+    const std::vector<std::string> watched = tree->WatchedFolders();
+    EXPECT_NE(std::find(watched.begin(), watched.end(), path("a")), watched.end());
+    EXPECT_NE(std::find(watched.begin(), watched.end(), path("a/keep")), watched.end());
+
+    removeAll(path("a/go"));
+    makeDir("a/new");
+    makeDir("a/keep/beside");
+
+    QTRY_VERIFY_WITH_TIMEOUT(child(a, "new") && !child(a, "go") && child(keep, "beside"),
+                             watchTimeout);
+    EXPECT_EQ(childTexts(a).size(), 62u);
+    EXPECT_EQ(child(a, "keep"), keep) << "the same node";
+    EXPECT_TRUE(keep->isExpanded());
+    EXPECT_EQ(tree->Selected(), inner);
+    EXPECT_EQ(scroll->value(), scrolled);
+    EXPECT_TRUE(messages.errors.empty());
+}
+
+// Deleted outside, the selected folder (or one of its parents) hands the selection to the nearest
+// parent that is still there, silently: through the watch and through F5 alike.
+struct GoneCase {
+    const char* name;
+    const char* removed;
+    bool byF5;
+};
+
+class SelectionGone : public KeepingUp, public testing::WithParamInterface<GoneCase> {};
+
+TEST_P(SelectionGone, MovesTheSelectionToTheNearestExistingParentWithoutAMessage) {
+    makeDir("a/b/c/d");
+    load();
+    select("a/b/c/d");
+    if (GetParam().byF5)
+        tree->setFocus();
+
+    removeAll(path(GetParam().removed));
+    if (GetParam().byF5)
+        QTest::keyClick(tree, Qt::Key_F5);
+
+    const std::string parent = std::filesystem::path(path(GetParam().removed)).parent_path();
+    QTRY_COMPARE_WITH_TIMEOUT(selectedPath(), parent, watchTimeout);
+    EXPECT_EQ(tree->CurrentNode(), tree->Selected());
+    EXPECT_TRUE(messages.errors.empty()) << messages.errors.front();
+    EXPECT_EQ(combo->Data(combo->currentIndex())->Level, tree->Selected()->Level());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SelectionGone,
+                         testing::Values(GoneCase{"ItselfSeenByTheWatch", "a/b/c/d", false},
+                                         GoneCase{"AParentSeenByTheWatch", "a/b", false},
+                                         GoneCase{"ItselfOnF5", "a/b/c/d", true},
+                                         GoneCase{"AParentOnF5", "a/b", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A burst of changes in a watched folder is gathered into one read of it.
+TEST_F(KeepingUp, ABurstOfChangesCostsOneRead) {
+    makeDir("a/burst");
+    load();
+    TFolderNode* burst = select("a/burst");
+    tree->Expand(burst);
+    auto* watch = tree->findChild<FolderWatch*>();
+    ASSERT_TRUE(watch);
+    std::vector<std::set<std::string>> reports;
+    QObject::connect(watch, &FolderWatch::Changed,
+                     [&](const std::set<std::string>& folders) { reports.push_back(folders); });
+    makeDir("a/burst/sub");
+    QTRY_VERIFY_WITH_TIMEOUT(child(burst, "sub"), watchTimeout);
+    const auto readsOfBurst = [&] {
+        return std::count_if(reports.begin(), reports.end(),
+                             [&](const auto& folders) { return folders.count(path("a/burst")); });
+    };
+    ASSERT_EQ(readsOfBurst(), 1);
+
+    // 100,000 changes, as a copy or an unpack by another program makes them: 50,000 files made
+    // and deleted, then one folder made.
+    const std::string folder = path("a/burst/");
+    for (int i = 0; i < 50000; ++i) {
+        const std::string file = folder + std::to_string(i);
+        std::ofstream{file};
+        std::filesystem::remove(file);
+    }
+    makeDir("a/burst/last");
+
+    QTRY_VERIFY_WITH_TIMEOUT(child(burst, "last"), watchTimeout);
+    QTest::qWait(1500); // any further report would come by now
+    EXPECT_EQ(readsOfBurst(), 2) << "one for the burst";
+}
+
+// The Menu key and Shift+F10 open the context menu of the selected node at that node.
+struct MenuKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class KeyboardMenu : public KeepingUp, public testing::WithParamInterface<MenuKey> {};
+
+TEST_P(KeyboardMenu, OpensTheSelectedNodesMenuAtIt) {
+    makeDir("a/b");
+    load();
+    TFolderNode* b = select("a/b");
+    int popups = 0;
+    menu->command = [&] { ++popups; };
+    tree->setFocus();
+
+    QTest::keyClick(tree, GetParam().key, GetParam().modifiers);
+
+    ASSERT_EQ(popups, 1);
+    EXPECT_EQ(menu->targetWhileOpen, b);
+    EXPECT_EQ(menu->selectedWhileOpen, b);
+    const QRect row = tree->visualItemRect(b);
+    EXPECT_TRUE(QRect(tree->viewport()->mapToGlobal(row.topLeft()), row.size()).contains(menu->at))
+        << "at the node";
+    EXPECT_EQ(tree->MenuTarget(), nullptr) << "closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardMenu,
+                         testing::Values(MenuKey{"Menu", Qt::Key_Menu, Qt::NoModifier},
+                                         MenuKey{"ShiftF10", Qt::Key_F10, Qt::ShiftModifier}),
+                         [](const auto& info) { return std::string(info.param.name); });
