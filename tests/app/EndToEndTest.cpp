@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -81,42 +82,17 @@ private:
     std::thread thread_;
 };
 
-// A private X server (Xvfb) on the first free display for the test's length. Its log names every
-// client that connects.
+// A private X server (Xvfb) on the first free display for the test's length, checked to answer
+// a client (xdpyinfo) before it is used. Its log names every client that connects.
 class VirtualDisplay {
 public:
     explicit VirtualDisplay(const std::string& log) : log_(log) {
-        int numberPipe[2];
-        if (pipe2(numberPipe, O_CLOEXEC) != 0)
-            return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, numberPipe[1], 3);
-        const char* argv[] = {"Xvfb", "-displayfd", "3", "-nolisten",  "tcp",  "-audit",
-                              "4",    "-screen",    "0", "640x480x24", nullptr};
-        installed_ = posix_spawnp(&server_, "Xvfb", &actions, nullptr,
-                                  const_cast<char* const*>(argv), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(numberPipe[1]);
-        // Xvfb writes the number of its display once it takes connections.
-        pollfd ready{numberPipe[0], POLLIN, 0};
-        char number[16] = {};
-        if (installed_ && poll(&ready, 1, 30000) == 1 &&
-            ::read(numberPipe[0], number, sizeof number - 1) > 0)
-            display_ = ":" + std::string(number, std::strcspn(number, "\n"));
-        close(numberPipe[0]);
+        if (start() && !answers())
+            stop();
     }
-    ~VirtualDisplay() {
-        if (!installed_)
-            return;
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-    }
+    ~VirtualDisplay() { stop(); }
     bool installed() const { return installed_; }
-    std::string display() const { return display_; } // empty when it did not start
+    std::string display() const { return display_; } // empty when no server answered
     int clients() const {
         const std::string text = readFile(log_);
         int count = 0;
@@ -127,6 +103,58 @@ public:
     }
 
 private:
+    bool start() {
+        int numberPipe[2];
+        if (pipe2(numberPipe, O_CLOEXEC) != 0)
+            return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, numberPipe[1], 3);
+        const char* argv[] = {"Xvfb", "-displayfd", "3", "-nolisten",  "tcp",  "-audit",
+                              "4",    "-screen",    "0", "640x480x24", nullptr};
+        installed_ = posix_spawnp(&server_, "Xvfb", &actions, nullptr,
+                                  const_cast<char* const*>(argv), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(numberPipe[1]);
+        // Xvfb writes the number of its display, then a line feed, once it takes connections;
+        // the pipe must stay open until both came, or the server ends. A child of this process
+        // ending meanwhile interrupts the wait.
+        std::string number;
+        pollfd ready{numberPipe[0], POLLIN, 0};
+        for (int tries = 0; installed_ && tries < 300 && number.find('\n') == std::string::npos;
+             ++tries) {
+            char buffer[16];
+            const int polled = poll(&ready, 1, 100);
+            const ssize_t n = polled == 1 ? ::read(numberPipe[0], buffer, sizeof buffer) : 0;
+            if ((polled == 1 && n <= 0) || (polled < 0 && errno != EINTR))
+                break;
+            number.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+        }
+        if (number.find('\n') != std::string::npos)
+            display_ = ":" + number.substr(0, number.find('\n'));
+        close(numberPipe[0]);
+        return installed_;
+    }
+    bool answers() {
+        QProcess probe;
+        probe.start("xdpyinfo", {"-display", QString::fromStdString(display_)});
+        const bool answered = !display_.empty() && probe.waitForFinished(30000) &&
+                              probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+        if (!answered)
+            display_.clear();
+        return answered;
+    }
+    void stop() {
+        if (server_ <= 0)
+            return;
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+        server_ = 0;
+    }
+
     std::string log_;
     pid_t server_ = 0;
     bool installed_ = false;
@@ -452,6 +480,7 @@ TEST_F(EndToEndTest, ADryRunWithAWorkingDisplayOpensNoWindow) {
     if (!x.installed())
         GTEST_SKIP() << "Xvfb is not installed";
     ASSERT_FALSE(x.display().empty()) << readFile(home.path("xvfb.log"));
+    const int clientsBefore = x.clients(); // xdpyinfo's
     struct Case {
         const char* name;
         QStringList args;
@@ -473,7 +502,7 @@ TEST_F(EndToEndTest, ADryRunWithAWorkingDisplayOpensNoWindow) {
         EXPECT_EQ(outcome.err, c.err);
         EXPECT_EQ(entries(folder), Names{"a.001"});
     }
-    EXPECT_EQ(x.clients(), 0) << readFile(home.path("xvfb.log"));
+    EXPECT_EQ(x.clients(), clientsBefore) << readFile(home.path("xvfb.log"));
 }
 
 TEST_F(EndToEndTest, ADryRunWithoutSwitchesPreviewsTheSavedSettings) {
