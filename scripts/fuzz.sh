@@ -12,7 +12,9 @@ scripts/setup.sh
 dir=${1:-build-fuzz}
 total=${EXTORA_FUZZ_SECONDS:-90}
 
+# -O1 with line tables only, as fuzzing builds usually are: a crash still names file and line.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DCMAKE_CXX_COMPILER=clang++ -DEXTORA_FUZZ=ON -DEXTORA_TESTS=OFF -DEXTORA_BENCH=OFF >/dev/null
 cmake --build "$dir" --target extora_fuzzers -j2
 

@@ -279,6 +279,7 @@ struct FileTransfer::Run {
                          errno));
             return Outcome::Failed;
         }
+        step(Step::FolderCreated, dst);
         // Between the two calls another user who can write the destination may have put
         // something else at the name: only a private folder of ours is the one just made.
         UniqueFd out(openat(dstDir, dstName.c_str(), openFolderFlags));

@@ -30,9 +30,10 @@ public:
     // The points between two steps where another process may change the folders involved;
     // tests run a hook at them to play such a race deterministically.
     enum class Step {
-        FolderMade,   // a destination folder was made and opened, and is still empty
-        SourceCopied, // a source moved across file systems was copied; its removal is next
-        Removing,     // an entry of that source was found unchanged; it is removed next
+        FolderCreated, // a destination folder was made; opening it by its name is next
+        FolderMade,    // a destination folder was made and opened, and is still empty
+        SourceCopied,  // a source moved across file systems was copied; its removal is next
+        Removing,      // an entry of that source was found unchanged; it is removed next
     };
     using StepHook = std::function<void(Step step, const std::string& path)>;
 

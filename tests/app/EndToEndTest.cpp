@@ -5,17 +5,25 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <optional>
+#include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 
 // The real executable, run without a display. Each test copies it into its own folder, alone (the
 // parameter file lives beside it; without its window module it needs none); the settings folders
@@ -30,15 +38,140 @@ struct Outcome {
     std::string out;
 };
 
+// Reads a FIFO on a thread of its own: from `delay` after it was made, at most `chunk` bytes
+// every `pause`, until it is told that the writer has ended and nothing is left.
+class FifoReader {
+public:
+    FifoReader(const std::string& path, std::chrono::milliseconds delay, std::size_t chunk,
+               std::chrono::milliseconds pause)
+        : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)),
+          thread_([this, delay, chunk, pause] { read(delay, chunk, pause); }) {}
+    ~FifoReader() { finish(); }
+    bool opened() const { return fd_ >= 0; }
+    // Call once the writer has ended: everything read.
+    std::string finish() {
+        writerEnded_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+        return bytes_;
+    }
+
+private:
+    void read(std::chrono::milliseconds delay, std::size_t chunk, std::chrono::milliseconds pause) {
+        std::this_thread::sleep_for(delay);
+        std::string buffer(chunk, '\0');
+        while (fd_ >= 0) {
+            // Once the writer has ended, an empty pipe is the end.
+            const bool last = writerEnded_;
+            const ssize_t n = ::read(fd_, buffer.data(), chunk);
+            if (n > 0) {
+                bytes_.append(buffer.data(), static_cast<std::size_t>(n));
+                std::this_thread::sleep_for(pause);
+            } else if (last) {
+                break;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    }
+
+    int fd_;
+    std::atomic<bool> writerEnded_{false};
+    std::string bytes_;
+    std::thread thread_;
+};
+
+// A private X server (Xvfb) on the first free display for the test's length, checked to answer
+// a client (xdpyinfo) before it is used. Its log names every client that connects.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const std::string& log) : log_(log) {
+        if (start() && !answers())
+            stop();
+    }
+    ~VirtualDisplay() { stop(); }
+    bool installed() const { return installed_; }
+    std::string display() const { return display_; } // empty when no server answered
+    int clients() const {
+        const std::string text = readFile(log_);
+        int count = 0;
+        for (std::size_t at = 0; (at = text.find(" connected from ", at)) != std::string::npos;
+             ++at)
+            ++count;
+        return count;
+    }
+
+private:
+    bool start() {
+        int numberPipe[2];
+        if (pipe2(numberPipe, O_CLOEXEC) != 0)
+            return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, numberPipe[1], 3);
+        const char* argv[] = {"Xvfb", "-displayfd", "3", "-nolisten",  "tcp",  "-audit",
+                              "4",    "-screen",    "0", "640x480x24", nullptr};
+        installed_ = posix_spawnp(&server_, "Xvfb", &actions, nullptr,
+                                  const_cast<char* const*>(argv), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(numberPipe[1]);
+        // Xvfb writes the number of its display, then a line feed, once it takes connections;
+        // the pipe must stay open until both came, or the server ends. A child of this process
+        // ending meanwhile interrupts the wait.
+        std::string number;
+        pollfd ready{numberPipe[0], POLLIN, 0};
+        for (int tries = 0; installed_ && tries < 300 && number.find('\n') == std::string::npos;
+             ++tries) {
+            char buffer[16];
+            const int polled = poll(&ready, 1, 100);
+            const ssize_t n = polled == 1 ? ::read(numberPipe[0], buffer, sizeof buffer) : 0;
+            if ((polled == 1 && n <= 0) || (polled < 0 && errno != EINTR))
+                break;
+            number.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+        }
+        if (number.find('\n') != std::string::npos)
+            display_ = ":" + number.substr(0, number.find('\n'));
+        close(numberPipe[0]);
+        return installed_;
+    }
+    bool answers() {
+        QProcess probe;
+        probe.start("xdpyinfo", {"-display", QString::fromStdString(display_)});
+        const bool answered = !display_.empty() && probe.waitForFinished(30000) &&
+                              probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+        if (!answered)
+            display_.clear();
+        return answered;
+    }
+    void stop() {
+        if (server_ <= 0)
+            return;
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+        server_ = 0;
+    }
+
+    std::string log_;
+    pid_t server_ = 0;
+    bool installed_ = false;
+    std::string display_;
+};
+
 class EndToEndTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(QFile::copy(EXTORA_EXECUTABLE, QString::fromStdString(home.path("extora"))));
         ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     }
-    Outcome run(const QStringList& args,
-                const std::vector<std::pair<QString, QString>>& variables = {},
-                std::function<void()> inChild = {}) {
+    // Sets `process` up to run `program` (the copy of the executable in the home folder, or the
+    // one installWithModule laid out), without a display.
+    void prepare(QProcess& process, const std::vector<std::pair<QString, QString>>& variables) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
@@ -48,12 +181,19 @@ protected:
         env.insert("XDG_CONFIG_DIRS", QString::fromStdString(home.path("config-dirs")));
         for (const auto& [name, value] : variables)
             env.insert(name, value);
-        QProcess process;
         process.setProcessEnvironment(env);
+        process.setWorkingDirectory(QString::fromStdString(home.path()));
+        process.setProgram(QString::fromStdString(program));
+    }
+    Outcome run(const QStringList& args,
+                const std::vector<std::pair<QString, QString>>& variables = {},
+                std::function<void()> inChild = {}) {
+        QProcess process;
+        prepare(process, variables);
         if (inChild)
             process.setChildProcessModifier(inChild);
-        process.setWorkingDirectory(QString::fromStdString(home.path()));
-        process.start(QString::fromStdString(program), args);
+        process.setArguments(args);
+        process.start();
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 process.readAllStandardError().toStdString(),
@@ -411,43 +551,172 @@ TEST_F(EndToEndTest, AFolderThatCannotBeReadExitsWithTwo) {
 }
 
 TEST_F(EndToEndTest, ResultListsThatAreNotPlainFiles) {
+    enum class Reader { None, Prompt, LateAndSlow };
     struct Case {
         const char* name;
         std::string list;
         bool failedRename;
-        bool reader;
+        Reader reader;
+        int entries;
         int exitCode;
         std::string err;
     };
     const std::string fifo = home.path("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Case cases[] = {
-        {"device that takes no bytes", "/dev/full", false, false, 3, ""},
-        {"incomplete list wins over failed renames", "/dev/full", true, false, 3,
+        {"device that takes no bytes", "/dev/full", false, Reader::None, 1, 3, ""},
+        {"incomplete list wins over failed renames", "/dev/full", true, Reader::None, 1, 3,
          "extora: a.001: a001.hgl already exists\n"},
-        {"FIFO nobody reads", fifo, false, false, 2, fifo + "File cannot be made!\n"},
-        {"FIFO with a reader", fifo, false, true, 0, ""},
+        {"FIFO nobody reads", fifo, false, Reader::None, 1, 2, fifo + "File cannot be made!\n"},
+        {"FIFO with a reader", fifo, false, Reader::Prompt, 1, 0, ""},
+        // Lines of more than twice what a pipe holds: the run waits for its reader.
+        {"FIFO whose reader starts late and reads slowly", fifo, false, Reader::LateAndSlow, 3000,
+         0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(folder + "/a.001", "a");
+        Names expected; // "old --> new"
+        for (int i = 0; i < c.entries; ++i) {
+            const std::string base =
+                c.entries == 1 ? "a" : "an entry with a longer name " + std::to_string(i);
+            writeFile(folder + "/" + base + ".001", "a");
+            expected.push_back(base + ".001 --> " + base + "001.hgl");
+        }
+        std::sort(expected.begin(), expected.end());
         if (c.failedRename)
             writeFile(folder + "/a001.hgl", "keep");
         writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
-        const int reader = c.reader ? open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        std::optional<FifoReader> reader;
+        if (c.reader == Reader::Prompt)
+            reader.emplace(fifo, std::chrono::milliseconds(0), 65536, std::chrono::milliseconds(0));
+        else if (c.reader == Reader::LateAndSlow)
+            reader.emplace(fifo, std::chrono::milliseconds(500), 4096,
+                           std::chrono::milliseconds(5));
+        ASSERT_TRUE(!reader || reader->opened());
 
         const Outcome outcome = run({"/d", "001", "/c", QString::fromStdString(c.list)});
         EXPECT_EQ(outcome.exitCode, c.exitCode);
         EXPECT_EQ(outcome.err, c.err);
-        if (c.reader) {
-            char buffer[128] = {};
-            EXPECT_GT(read(reader, buffer, sizeof buffer - 1), 0);
-            EXPECT_EQ(std::string(buffer), "  1 a.001 --> a001.hgl\r\n");
-            close(reader);
+        if (reader) {
+            // Numbered in the listing's order, which is the file system's.
+            const std::string list = reader->finish();
+            Names lines;
+            std::size_t pos = 0;
+            for (std::size_t end; (end = list.find("\r\n", pos)) != std::string::npos;
+                 pos = end + 2) {
+                const std::string number = "  " + std::to_string(lines.size() + 1) + " ";
+                ASSERT_EQ(list.compare(pos, number.size(), number), 0) << list.substr(pos, 80);
+                lines.push_back(list.substr(pos + number.size(), end - pos - number.size()));
+            }
+            EXPECT_EQ(pos, list.size());
+            std::sort(lines.begin(), lines.end());
+            EXPECT_EQ(lines, expected);
         }
         for (const std::string& name : entries(folder))
             std::remove((folder + "/" + name).c_str());
     }
+}
+
+// A dry run is a batch job even where a display works: it never connects to the display, its
+// lines go to stdout, and a check that stops it ends it at once, its message on stderr.
+TEST_F(EndToEndTest, ADryRunWithAWorkingDisplayOpensNoWindow) {
+    const VirtualDisplay x(home.path("xvfb.log"));
+    if (!x.installed())
+        GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_FALSE(x.display().empty()) << readFile(home.path("xvfb.log"));
+    const int clientsBefore = x.clients(); // xdpyinfo's
+    struct Case {
+        const char* name;
+        QStringList args;
+        int exitCode;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"lines on stdout", {"/d", "001", "-n"}, 0, "  1 a.001 --> a001.hgl\n", ""},
+        {"folder missing", {"/a", "/absent", "-n"}, 2, "", "/absentFolder does not exist!\n"},
+    };
+    writeFile(folder + "/a.001", "a");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+        const Outcome outcome = run(c.args, {{"DISPLAY", QString::fromStdString(x.display())}});
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(entries(folder), Names{"a.001"});
+    }
+    EXPECT_EQ(x.clients(), clientsBefore) << readFile(home.path("xvfb.log"));
+}
+
+TEST_F(EndToEndTest, ADryRunWithoutSwitchesPreviewsTheSavedSettings) {
+    writeFile(folder + "/a.001", "a");
+    writeFile(folder + "/b.002", "b");
+    const std::string settings = folder + "\r\n001\r\nhgl\r\n\r\n";
+    writeFile(home.path("Extora.par"), settings);
+    const Outcome outcome = run({"-n"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "  1 a.001 --> a001.hgl\n");
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(entries(folder), (Names{"a.001", "b.002"}));
+    EXPECT_EQ(parameterFile(), settings);
+}
+
+// A verbose batch run that lasts longer than the progress delay, here because it is held up as
+// on a busy machine (stopped for most of every moment once its first rename is seen), hands its
+// lines on while it runs: stdout gets them in several flushes, not all at the end. Its lines
+// stay under what one flush for size alone would write.
+TEST_F(EndToEndTest, AVerboseRunDeliversItsLinesWhileItRuns) {
+    constexpr int count = 2500;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/" + std::to_string(i), "");
+    writeFile(home.path("Extora.par"), folder + "\r\n*\r\nb\r\n\r\n");
+    const int renames = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(renames, 0);
+    ASSERT_GE(inotify_add_watch(renames, folder.c_str(), IN_MOVED_FROM), 0);
+
+    QProcess process;
+    prepare(process, {});
+    process.setArguments({"/b", "b", "-v"});
+    process.start();
+    ASSERT_TRUE(process.waitForStarted());
+    const pid_t pid = static_cast<pid_t>(process.processId());
+    std::vector<int> chunkLines; // the lines of each piece of stdout, as it came
+    std::string out;
+    const auto take = [&] {
+        const QByteArray chunk = process.readAllStandardOutput();
+        if (!chunk.isEmpty()) {
+            chunkLines.push_back(static_cast<int>(chunk.count('\n')));
+            out += chunk.toStdString();
+        }
+    };
+    // Runs in short moments: 2 ms with a 1 ms pause until the first rename, then 0.5 ms with a
+    // 40 ms pause, for at most 30 seconds.
+    bool renaming = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (process.state() != QProcess::NotRunning && std::chrono::steady_clock::now() < deadline) {
+        kill(pid, SIGCONT);
+        std::this_thread::sleep_for(std::chrono::microseconds(renaming ? 500 : 2000));
+        kill(pid, SIGSTOP);
+        char events[4096];
+        renaming = renaming || read(renames, events, sizeof events) > 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(renaming ? 40 : 1));
+        if (process.waitForReadyRead(0))
+            take();
+    }
+    kill(pid, SIGCONT);
+    close(renames);
+    ASSERT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(60000));
+    take();
+
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), count);
+    EXPECT_LT(out.size(), 65536u);
+    ASSERT_FALSE(chunkLines.empty());
+    EXPECT_LT(chunkLines.front(), count) << "the first lines came before the run's end";
+    EXPECT_GE(chunkLines.size(), 3u) << testing::PrintToString(chunkLines);
+    EXPECT_EQ(entries(folder).size(), static_cast<std::size_t>(count));
 }
 
 TEST_F(EndToEndTest, HelpAndVersionTouchNothing) {

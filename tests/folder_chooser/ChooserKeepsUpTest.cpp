@@ -17,15 +17,18 @@ namespace {
 
 using ChooserKeepsUp = ChooserTest;
 
-// Chooses the command `id` in the first menu and dismisses every later one.
+// Chooses the commands `ids` in the menus shown, one per menu, and dismisses every later one.
 class ChoosingTracker final : public platform::MenuTracker {
 public:
-    explicit ChoosingTracker(UINT id) : id_(id) {}
-    UINT track(HMENU, QPoint, HWND) override { return calls++ == 0 ? id_ : 0; }
+    explicit ChoosingTracker(std::vector<UINT> ids) : ids_(std::move(ids)) {}
+    UINT track(HMENU, QPoint, HWND) override {
+        const std::size_t call = static_cast<std::size_t>(calls++);
+        return call < ids_.size() ? ids_[call] : 0;
+    }
     int calls = 0;
 
 private:
-    UINT id_;
+    std::vector<UINT> ids_;
     platform::Service<platform::MenuTracker>::Override installed_{*this};
 };
 
@@ -61,7 +64,29 @@ private:
     platform::Service<platform::ShellMessages>::Override installed_{*this};
 };
 
-constexpr UINT renameId = platform::command::rename + 1; // first id 1
+// The menu's first id is 1.
+constexpr UINT renameId = platform::command::rename + 1;
+constexpr UINT cutId = platform::command::cut + 1;
+constexpr UINT pasteId = platform::command::paste + 1;
+
+std::vector<std::string> childTexts(const TFolderNode* node) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < node->Count(); ++i)
+        texts.push_back(node->Item(i)->Text());
+    return texts;
+}
+
+TFolderNode* childNamed(const TFolderNode* node, const std::string& text) {
+    for (int i = 0; i < node->Count(); ++i)
+        if (node->Item(i)->Text() == text)
+            return node->Item(i);
+    return nullptr;
+}
+
+void rightClick(TFolderView* tree, TFolderNode* node) {
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(node).center());
+}
 
 // Deleted by another program while the dialog shows it, the selected folder gives way to its
 // parent, in the tree and in the field.
@@ -169,7 +194,7 @@ TEST_F(ChooserKeepsUp, ARenameInPlaceOfTheSelectedFolderShowsAndHandsBackTheNewP
 }
 
 TEST_F(ChooserKeepsUp, RenamingAParentThroughTheMenuShowsAndHandsBackTheNewPath) {
-    ChoosingTracker tracker(renameId);
+    ChoosingTracker tracker({renameId});
     AnsweringPrompt prompt("a renamed");
     TFolderOpenForm& form = makeDialog();
     form.FolderPath = path("home/a/b");
@@ -191,6 +216,37 @@ TEST_F(ChooserKeepsUp, RenamingAParentThroughTheMenuShowsAndHandsBackTheNewPath)
     EXPECT_EQ(shown, path("home/a renamed/b"));
     EXPECT_EQ(result, TFolderOpenForm::ResultOk);
     EXPECT_EQ(form.FolderPath, path("home/a renamed/b"));
+}
+
+// A folder cut in one expanded branch and pasted into another through the tree's menu: the
+// branch it left and the branch it joined both show it where it is now, without F5.
+TEST_F(ChooserKeepsUp, ACutAndPasteBetweenTwoExpandedBranchesShowsInBoth) {
+    makeDir("home/from/moved/inner");
+    makeDir("home/from/stays");
+    makeDir("home/to/there");
+    ChoosingTracker tracker({cutId, pasteId});
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = path("home/to/there");
+    std::vector<std::string> fromBefore, fromAfter, toAfter;
+    show([&] {
+        TFolderView* tree = form.FolderView1;
+        TFolderNode* to = tree->Selected()->Parent();
+        TFolderNode* from = childNamed(to->Parent(), "from");
+        ASSERT_TRUE(from);
+        tree->Expand(from);
+        fromBefore = childTexts(from);
+        ASSERT_TRUE(to->isExpanded() && from->isExpanded());
+        rightClick(tree, childNamed(from, "moved"));
+        rightClick(tree, to);
+        fromAfter = childTexts(from);
+        toAfter = childTexts(to);
+    });
+    EXPECT_EQ(tracker.calls, 2);
+    EXPECT_TRUE(std::filesystem::is_directory(path("home/to/moved/inner")));
+    EXPECT_FALSE(std::filesystem::exists(path("home/from/moved")));
+    EXPECT_EQ(fromBefore, (std::vector<std::string>{"moved", "stays"}));
+    EXPECT_EQ(fromAfter, std::vector<std::string>{"stays"});
+    EXPECT_EQ(toAfter, (std::vector<std::string>{"moved", "there"}));
 }
 
 // The shell's message for a refused rename takes the focus; afterwards it is back on the tree,

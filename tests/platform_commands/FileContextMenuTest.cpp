@@ -391,6 +391,8 @@ TEST_F(FileContextMenuTest, OpenOnALinkFileOpensOnlyLocalFilesAndWebPages) {
         {"file of another host", "file://server/etc/passwd", "file"},
         {"no scheme", "/etc/passwd", "unknown"},
         {"web without a host", "http:example.org", "http"},
+        {"web scheme alone", "http://", "http"},
+        {"secure web scheme alone", "https://", "https"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -6,6 +6,7 @@
 #include "platform/commands/CopyName.h"
 
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -98,29 +99,42 @@ TEST_F(FileTransferTest, FoldersAreCopiedWholeWithLinksAsLinksAndModesKept) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
+// Into itself or below it is refused as a whole; a sibling whose name merely begins with the
+// folder's name ("src" into "src-2024") is another folder and takes the paste.
 TEST_F(FileTransferTest, AFolderIntoItselfIsRefusedBeforeAnythingIsDone) {
     mkdir((src + "/sub").c_str(), 0755);
+    const std::string sibling = box.root.path("src-2024");
+    mkdir(sibling.c_str(), 0755);
     writeFile(box.root.path("other.txt"), "x");
     struct Row {
         const char* name;
         std::string destination;
         bool move;
+        bool refused;
     };
     const Row rows[] = {
-        {"copy into itself", src, false},
-        {"copy into its subfolder", src + "/sub", false},
-        {"move into its subfolder", src + "/sub", true},
-        {"into a file", box.root.path("other.txt"), false},
+        {"copy into itself", src, false, true},
+        {"copy into its subfolder", src + "/sub", false, true},
+        {"move into its subfolder", src + "/sub", true, true},
+        {"into a file", box.root.path("other.txt"), false, true},
+        {"copy into a sibling named with its name first", sibling, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const FileTransfer::Result result =
             FileTransfer().paste({box.root.path("other.txt"), src}, row.destination, row.move);
-        EXPECT_TRUE(result.refused);
-        EXPECT_FALSE(result.error.empty());
-        EXPECT_TRUE(result.created.empty());
-        EXPECT_FALSE(exists(row.destination + "/other.txt"));
+        EXPECT_EQ(result.refused, row.refused);
         EXPECT_TRUE(exists(src + "/sub"));
+        if (row.refused) {
+            EXPECT_FALSE(result.error.empty());
+            EXPECT_TRUE(result.created.empty());
+            EXPECT_FALSE(exists(row.destination + "/other.txt"));
+        } else {
+            EXPECT_TRUE(result.ok()) << result.error;
+            EXPECT_EQ(result.created,
+                      (std::vector<std::string>{sibling + "/other.txt", sibling + "/src"}));
+            EXPECT_TRUE(exists(sibling + "/src/sub"));
+        }
     }
 }
 
@@ -192,9 +206,12 @@ TEST_F(FileTransferTest, ACutToAnotherDeviceDeletesOnlyWhatWasCopiedCompletely) 
     EXPECT_FALSE(exists(other.path("big/huge"))) << "no partial file is left";
 }
 
-// A paste into a folder another user can write: right after the paste made its folder there,
-// the other user renames it and puts a link to the user's private folder in its place. The copy
-// goes on into the folder it made; the private folder gets nothing and keeps its mode.
+// A paste into a folder another user can write: the other user renames the folder the paste
+// made there and puts a link to the user's private folder in its place. Right after the folder
+// was opened, the copy goes on into the folder it made; between its making and its opening, the
+// link (to a private folder of the user's own, so it passes for the one just made) is not
+// followed and the folder is reported. Either way the private folder gets nothing and keeps its
+// mode.
 TEST_F(FileTransferTest, AFolderSwappedForALinkWhileBeingFilledIsNeverWrittenThrough) {
     const std::string victim = box.root.path("victim");
     mkdir(victim.c_str(), 0700);
@@ -206,27 +223,47 @@ TEST_F(FileTransferTest, AFolderSwappedForALinkWhileBeingFilledIsNeverWrittenThr
     writeFile(tree + "/sub/authorized_keys", "key");
     writeFile(tree + "/top", "t");
 
-    FileTransfer transfer;
-    int swaps = 0;
-    transfer.setStepHook([&](FileTransfer::Step step, const std::string& path) {
-        if (step != FileTransfer::Step::FolderMade || path != dst + "/tree")
-            return;
-        ++swaps;
-        ASSERT_EQ(rename(path.c_str(), (dst + "/taken").c_str()), 0);
-        ASSERT_EQ(symlink(victim.c_str(), path.c_str()), 0);
-    });
-    const FileTransfer::Result result = transfer.paste({tree}, dst, false);
+    struct Row {
+        const char* name;
+        FileTransfer::Step swappedAt;
+        bool copied; // into the folder the paste made, now at dst/taken
+    };
+    const Row rows[] = {
+        {"after its opening", FileTransfer::Step::FolderMade, true},
+        {"between its making and its opening", FileTransfer::Step::FolderCreated, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FileTransfer transfer;
+        int swaps = 0;
+        transfer.setStepHook([&](FileTransfer::Step step, const std::string& path) {
+            if (step != row.swappedAt || path != dst + "/tree")
+                return;
+            ++swaps;
+            ASSERT_EQ(rename(path.c_str(), (dst + "/taken").c_str()), 0);
+            ASSERT_EQ(symlink(victim.c_str(), path.c_str()), 0);
+        });
+        const FileTransfer::Result result = transfer.paste({tree}, dst, false);
 
-    EXPECT_EQ(swaps, 1);
-    EXPECT_EQ(entries(victim), std::vector<std::string>{"keep"});
-    struct stat st {};
-    ASSERT_EQ(stat(victim.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0700u);
-    EXPECT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(readFile(dst + "/taken/sub/authorized_keys"), "key");
-    EXPECT_EQ(readFile(dst + "/taken/top"), "t");
-    ASSERT_EQ(lstat((dst + "/taken").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0777u);
+        EXPECT_EQ(swaps, 1);
+        EXPECT_EQ(entries(victim), std::vector<std::string>{"keep"});
+        struct stat st {};
+        ASSERT_EQ(stat(victim.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+        if (row.copied) {
+            EXPECT_TRUE(result.ok()) << result.error;
+            EXPECT_EQ(readFile(dst + "/taken/sub/authorized_keys"), "key");
+            EXPECT_EQ(readFile(dst + "/taken/top"), "t");
+            ASSERT_EQ(lstat((dst + "/taken").c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0777u);
+        } else {
+            EXPECT_NE(result.error.find("\"" + dst + "/tree\""), std::string::npos) << result.error;
+            EXPECT_TRUE(result.created.empty());
+            EXPECT_EQ(entries(dst + "/taken"), std::vector<std::string>{});
+        }
+        std::filesystem::remove_all(dst + "/taken");
+        std::filesystem::remove(dst + "/tree");
+    }
 }
 
 // A copy belongs to the user who pastes it: a set-user-ID or set-group-ID bit of the original
