@@ -35,6 +35,21 @@ inline std::string undoQuestionText(const std::string& folder, std::size_t entri
 inline std::string nothingToUndoText() {
     return "Nothing to undo";
 }
+// The undo of a run whose entries all have their old names already (an earlier undo).
+inline std::string alreadyUndoneText(std::size_t entries) {
+    return "Nothing to undo: the " + std::to_string(entries) +
+           " entries of the run have their old names already";
+}
+// The undo of a journal that does not hold the whole run: `missing` entries, or an unknown
+// number after its `held` pairs when the journal has no end record.
+inline std::string journalIncompleteText(std::size_t missing, std::size_t held) {
+    if (missing > 0)
+        return "The journal could not cover " + std::to_string(missing) +
+               " entries of the run: they were not put back";
+    return "The journal ends after " + std::to_string(held) +
+           " entries, before the run's end: entries the run renamed after those were not put "
+           "back";
+}
 // Why an entry failed (RenameRunHost::entryFailed): the new name is taken, cannot be a name,
 // the entry is the run's own result list, or the system's error text.
 inline std::string targetExistsText(const std::string& newName) {
@@ -42,6 +57,9 @@ inline std::string targetExistsText(const std::string& newName) {
 }
 inline std::string invalidNameText(const std::string& newName) {
     return newName + " is not a valid file name";
+}
+inline std::string notRunsEntryText(const std::string& newName) {
+    return newName + " is no longer the entry the run renamed";
 }
 inline std::string resultListEntryText() {
     return "the result list is written to it";

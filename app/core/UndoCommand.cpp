@@ -42,7 +42,8 @@ ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, Li
     host.closeMainWindow();
     if (result.stopped)
         return ExitStatus::Stopped;
-    return result.errors == 0 ? ExitStatus::NormalEnd : ExitStatus::RenamesFailed;
+    return result.errors == 0 && !result.incomplete ? ExitStatus::NormalEnd
+                                                    : ExitStatus::RenamesFailed;
 }
 
 } // namespace extora

@@ -1,4 +1,5 @@
 #include "SecondAccount.h"
+#include "SmallTmpfs.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 
@@ -423,7 +424,8 @@ TEST_F(EndToEndTest, ResultListsThatAreNotPlainFiles) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Case cases[] = {
         {"device that takes no bytes", "/dev/full", false, false, 3, ""},
-        {"incomplete list wins over failed renames", "/dev/full", true, false, 3, ""},
+        {"incomplete list wins over failed renames", "/dev/full", true, false, 3,
+         "extora: a.001: a001.hgl already exists\n"},
         {"FIFO nobody reads", fifo, false, false, 2, fifo + "File cannot be made!\n"},
         {"FIFO with a reader", fifo, false, true, 0, ""},
     };
@@ -502,6 +504,41 @@ TEST_F(EndToEndTest, DryRunRunAndUndoOnTheCommandLine) {
     EXPECT_EQ(nothing.exitCode, 2);
     EXPECT_EQ(nothing.err, "Nothing to undo\n");
     EXPECT_EQ(parameterFile(), folder + "\r\n001\r\nhgl\r\n\r\n");
+}
+
+// Chains on tmpfs (which lists the newest entry first): x.001 -> x001.hgl, a001.hgl ->
+// a001hgl.hgl, a.001 -> a001.hgl. An undo blocked at x.001 puts the chain back; once x.001 is
+// gone, the retry finishes the run without a false failure, and a further undo has nothing to do.
+TEST_F(EndToEndTest, ARetriedUndoAfterChainsFinishesTheRun) {
+    SmallTmpfs fs("1m");
+    if (!fs.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs privileges";
+    const std::string d = fs.path("d");
+    ASSERT_EQ(mkdir(d.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "a001.hgl", "x.001"})
+        writeFile(d + "/" + name, name);
+    writeFile(home.path("Extora.par"), "\r\n*\r\nhgl\r\n\r\n");
+    const QString dir = QString::fromStdString(d);
+    ASSERT_EQ(run({"/a", dir, "/d", "*", "/b", "hgl"}).exitCode, 0);
+    ASSERT_EQ(entries(d), (Names{"a001.hgl", "a001hgl.hgl", "x001.hgl"}));
+
+    writeFile(d + "/x.001", "in the way");
+    const Outcome blocked = run({"--undo"});
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_EQ(blocked.out, "  3 a001.hgl --> a.001\n  2 a001hgl.hgl --> a001.hgl\n* 1 x001.hgl\n");
+
+    std::remove((d + "/x.001").c_str());
+    const Outcome retried = run({"--undo"});
+    EXPECT_EQ(retried.exitCode, 0) << retried.err;
+    EXPECT_EQ(retried.out, "  1 x001.hgl --> x.001\n");
+    EXPECT_EQ(retried.err, "");
+    EXPECT_EQ(entries(d), (Names{"a.001", "a001.hgl", "x.001"}));
+    EXPECT_EQ(readFile(d + "/a.001"), "a.001");
+    EXPECT_EQ(readFile(d + "/a001.hgl"), "a001.hgl");
+
+    const Outcome again = run({"--undo"});
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_EQ(again.err, "Nothing to undo\n");
 }
 
 } // namespace
