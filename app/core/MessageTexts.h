@@ -24,6 +24,14 @@ inline std::string journalFailedText(int error) {
     return "Journal cannot be written! (" + std::string(std::strerror(error)) +
            "); the run cannot be undone in full";
 }
+// A run (or its preview) stopped before any rename because it would move the undo's journals.
+inline std::string journalHolderText(const std::string& name, const std::string& journalFolder) {
+    return "The run would rename " + name + ", which holds the journals of the undo (" +
+           journalFolder + "): nothing was renamed";
+}
+inline std::string journalFolderRunText(const std::string& folder) {
+    return folder + " holds the journals of the undo: nothing was renamed";
+}
 inline std::string previewEndText(std::size_t entries, std::size_t errors) {
     return "Preview: " + std::to_string(entries) + " entries, " + std::to_string(errors) +
            " would fail";

@@ -1,6 +1,7 @@
 #include "app/core/RenameRun.h"
 
 #include "app/core/FolderIdentity.h"
+#include "app/core/JournalPlace.h"
 #include "app/core/JournalStore.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/RealFolder.h"
@@ -72,6 +73,12 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
         return result;
     }
     const RenamePlan plan = planRename(std::move(listing), nullptr, "." + inputs.newExt);
+    const std::string inTheWay = journalsInTheWay(
+        folder.get(), inputs.folder, plan, journals ? journals->folder() : inputs.journalFolder);
+    if (!inTheWay.empty()) {
+        host.showMessage(MessageKind::Warning, inTheWay);
+        return result;
+    }
 
     RenameJournal journal;
     if (journals && plan.size() > 0) {

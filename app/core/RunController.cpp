@@ -82,6 +82,7 @@ RunResult RunController::run(RunInputs inputs, RenameRunHost& host) {
 
 PreviewResult RunController::preview(RunInputs inputs, RenameRunHost& host) {
     inputs.fileListFname = settings_.FileListFname;
+    inputs.journalFolder = journals().folder();
     return previewRename(std::move(inputs), host);
 }
 

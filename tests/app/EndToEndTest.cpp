@@ -541,4 +541,45 @@ TEST_F(EndToEndTest, ARetriedUndoAfterChainsFinishesTheRun) {
     EXPECT_EQ(again.err, "Nothing to undo\n");
 }
 
+// A run never moves the journals of the undo: one whose folder holds the state folder on its path,
+// is the journal folder or lies inside it stops before any rename, and so does its preview.
+TEST_F(EndToEndTest, ARunNeverRenamesWhatHoldsTheJournals) {
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("Extora.par"), "\r\n*\r\nbak\r\n\r\n");
+    ASSERT_EQ(run({"/a", QString::fromStdString(folder), "/d", "001"}).exitCode, 0);
+    const std::string journals = home.path("state/extora");
+    ASSERT_EQ(mkdir((journals + "/inside").c_str(), 0700), 0);
+    writeFile(journals + "/inside/b.001", "b");
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"the home folder, whose state goes to the journals", home.path(),
+         "The run would rename state, which holds the journals of the undo (" + journals +
+             "): nothing was renamed\n"},
+        {"the journal folder", journals,
+         journals + " holds the journals of the undo: nothing was "
+                    "renamed\n"},
+        {"a folder inside it", journals + "/inside",
+         journals + "/inside holds the journals of the undo: nothing was renamed\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Names before = entries(c.folder);
+        for (const QStringList& extra : {QStringList{"-n"}, QStringList{}}) {
+            const Outcome outcome =
+                run(QStringList{"/a", QString::fromStdString(c.folder), "/d", "*"} + extra);
+            EXPECT_EQ(outcome.exitCode, 2);
+            EXPECT_EQ(outcome.err, c.warning);
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(entries(c.folder), before);
+        }
+    }
+    const Outcome undo = run({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err;
+    EXPECT_EQ(entries(folder), Names{"a.001"});
+}
+
 } // namespace
