@@ -48,6 +48,11 @@ inline std::string alreadyUndoneText(std::size_t entries) {
     return "Nothing to undo: the " + std::to_string(entries) +
            " entries of the run have their old names already";
 }
+// The journal of a run put back in full that could not take its "undone" record: the next undo
+// comes to the same run again and finds its entries back already.
+inline std::string journalNotMarkedText(const std::string& path, int error) {
+    return "The journal " + path + " could not be marked undone (" + std::strerror(error) + ")";
+}
 // The undo of a journal that does not hold the whole run: `missing` entries, or an unknown
 // number after its `held` pairs when the journal has no end record.
 inline std::string journalIncompleteText(std::size_t missing, std::size_t held) {

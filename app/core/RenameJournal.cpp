@@ -87,12 +87,18 @@ bool RenameJournal::markUndone(const JournalContents& journal) {
     // Written through the descriptor the journal was read and checked through, never its path:
     // the name may lead to another file by now.
     const int fd = journal.file.get();
+    errno = EBADF;
     if (fd < 0 || ftruncate(fd, static_cast<off_t>(journal.validLength)) != 0)
         return false;
     constexpr std::string_view record = "undone\n";
-    return ::pwrite(fd, record.data(), record.size(), static_cast<off_t>(journal.validLength)) ==
-               static_cast<ssize_t>(record.size()) &&
-           fsync(fd) == 0;
+    const ssize_t written =
+        ::pwrite(fd, record.data(), record.size(), static_cast<off_t>(journal.validLength));
+    if (written != static_cast<ssize_t>(record.size())) {
+        if (written >= 0) // a part of it: cut off again, so no torn record is left
+            errno = ftruncate(fd, static_cast<off_t>(journal.validLength)) == 0 ? ENOSPC : errno;
+        return false;
+    }
+    return fsync(fd) == 0;
 }
 
 bool RenameJournal::writeAll(std::string_view bytes) {

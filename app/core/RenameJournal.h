@@ -60,7 +60,8 @@ public:
 
     // Appends the "undone" record through the descriptor `journal` was read through (see
     // JournalContents::file), first cutting off an incomplete tail so the record is readable.
-    // False when that descriptor is not open for writing.
+    // False, with errno set, when that descriptor is not open for writing or the record cannot be
+    // written (a full disk).
     static bool markUndone(const JournalContents& journal);
 
 private:

@@ -7,6 +7,7 @@
 #include "app/core/SimulatedFolder.h"
 #include "platform/fs/UniqueFd.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <optional>
 
@@ -50,8 +51,11 @@ UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dry
     if (result.incomplete)
         host.showMessage(MessageKind::Warning,
                          journalIncompleteText(result.notCovered, journal.pairs.size()));
-    if (!dryRun && result.errors == 0)
+    if (!dryRun && result.errors == 0) {
         result.markedUndone = RenameJournal::markUndone(journal);
+        if (!result.markedUndone)
+            host.showMessage(MessageKind::Warning, journalNotMarkedText(journal.path, errno));
+    }
     return result;
 }
 

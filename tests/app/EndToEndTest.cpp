@@ -582,4 +582,96 @@ TEST_F(EndToEndTest, ARunNeverRenamesWhatHoldsTheJournals) {
     EXPECT_EQ(entries(folder), Names{"a.001"});
 }
 
+// Result lines that cannot be written end like an incomplete result list, with status 3 and one
+// note; a closed stdout never lends its number to a file of the run.
+TEST_F(EndToEndTest, LinesThatCannotBeWrittenEndWithThree) {
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    struct Case {
+        const char* name;
+        QStringList args;
+        bool closed; // stdout closed rather than /dev/full
+        Names after;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"dry run to /dev/full", {"-n"}, false, {"a.001"}, "No space left on device"},
+        {"dry run with stdout closed", {"-n"}, true, {"a.001"}, "Bad file descriptor"},
+        {"verbose run to /dev/full",
+         {"/d", "001", "-v"},
+         false,
+         {"a001.hgl"},
+         "No space left on device"},
+        {"undo with stdout closed", {"--undo"}, true, {"a.001"}, "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("XDG_STATE_HOME", QString::fromStdString(home.path("state")));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        if (c.closed)
+            process.setChildProcessModifier([] { close(STDOUT_FILENO); });
+        else
+            process.setStandardOutputFile("/dev/full");
+        process.start(QString::fromStdString(program), c.args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 3);
+        EXPECT_EQ(process.readAllStandardError().toStdString(),
+                  std::string("extora: the result lines could not all be written to stdout (") +
+                      c.reason + ")\n");
+        EXPECT_EQ(entries(folder), c.after);
+    }
+    const std::vector<std::string> kept = entries(home.path("state/extora"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readFile(home.path("state/extora/" + kept[0])).find("a001.hgl"), std::string::npos)
+        << "no result line in the journal";
+}
+
+// A journal folder that fills up during the run leaves a journal short of its run: the undo puts
+// back what it holds, says that the rest was not covered, and ends with status 1.
+TEST_F(EndToEndTest, AnUndoOfAJournalCutShortSaysSo) {
+    SmallTmpfs state("64k");
+    if (!state.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs privileges";
+    // The journal folder's parent must be the user's alone; a tmpfs root is open to all.
+    ASSERT_EQ(mkdir(state.path("s").c_str(), 0700), 0);
+    constexpr int count = 3000;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(10000 + i) + ".001", "");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    const std::vector<std::pair<QString, QString>> stateHome{
+        {"XDG_STATE_HOME", QString::fromStdString(state.path("s"))}};
+    const Outcome ran = run({"/d", "001"}, stateHome);
+    EXPECT_EQ(ran.exitCode, 0);
+    EXPECT_NE(ran.err.find("Journal cannot be written!"), std::string::npos) << ran.err;
+
+    const Outcome undo = run({"--undo"}, stateHome);
+    EXPECT_EQ(undo.exitCode, 1);
+    const std::size_t held =
+        static_cast<std::size_t>(std::count(undo.out.begin(), undo.out.end(), '\n'));
+    EXPECT_GT(held, 0u);
+    EXPECT_LT(held, static_cast<std::size_t>(count));
+    const std::string incomplete = "The journal ends after " + std::to_string(held) +
+                                   " entries, before the run's end: entries the run renamed "
+                                   "after those were not put back\n";
+    // The "undone" record needs a byte the full tmpfs may not have; that is told, not hidden.
+    const bool marked = undo.err == incomplete;
+    if (!marked) {
+        EXPECT_EQ(undo.err.substr(0, incomplete.size()), incomplete);
+        EXPECT_NE(undo.err.find("could not be marked undone (No space left on device)\n"),
+                  std::string::npos)
+            << undo.err;
+    }
+    const Names left = entries(folder);
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                            [](const std::string& name) { return name.ends_with(".001"); }),
+              static_cast<long>(held));
+    if (marked)
+        EXPECT_EQ(run({"--undo"}, stateHome).err, "Nothing to undo\n")
+            << "the journal was marked undone: all it held went back";
+}
+
 } // namespace
