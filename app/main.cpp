@@ -1,6 +1,6 @@
 // The program's entry. It links no Qt: the runs without a window (no display, --dry-run, --undo,
-// --help, --version) are the run controller's alone, and the window is a module loaded only when
-// a window is wanted (see WindowModule).
+// --history, --help, --version) are the run controller's alone, and the window is a module loaded
+// only when a window is wanted (see WindowModule).
 #include "app/WindowModule.h"
 #include "app/core/CommandLine.h"
 #include "app/core/ExitStatus.h"
@@ -106,9 +106,10 @@ int main(int argc, char** argv) {
     const extora::GnuOptions& options = commandLine.options;
     extora::StdoutLines stdoutLines(stdoutClosed);
     extora::StderrMessageBoxes messages;
-    extora::LineOutput* lines =
-        options.verbose || options.dryRun || options.undo ? &stdoutLines : nullptr;
-    if (options.undo) {
+    extora::LineOutput* lines = options.verbose || options.dryRun || options.undo || options.history
+                                    ? &stdoutLines
+                                    : nullptr;
+    if (options.undo || options.history) {
         noteSkipped(commandLine);
         return ended(controller.runWithoutWindow(lines, messages), stdoutLines);
     }

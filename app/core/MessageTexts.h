@@ -43,6 +43,19 @@ inline std::string undoQuestionText(const std::string& folder, std::size_t entri
 inline std::string nothingToUndoText() {
     return "Nothing to undo";
 }
+// Notes of "--undo" and "--history" on the command line.
+inline std::string passedOverText(const std::string& run, const std::string& folder) {
+    return "Passed over " + run + ": " + folderMissingText(folder);
+}
+inline std::string noSuchRunText(std::size_t run) {
+    return "There is no run " + std::to_string(run) + " (extora --history lists the kept runs)";
+}
+inline std::string runUndoneText(std::size_t run) {
+    return "Run " + std::to_string(run) + " was undone already";
+}
+inline std::string noRunsKeptText() {
+    return "No runs kept";
+}
 // The undo of a run whose entries all have their old names already (an earlier undo).
 inline std::string alreadyUndoneText(std::size_t entries) {
     return "Nothing to undo: the " + std::to_string(entries) +

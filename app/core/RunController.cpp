@@ -97,7 +97,7 @@ JournalStore RunController::journals() const {
 }
 
 bool RunController::saveSettings(const ParameterValues& values, MessageBoxes& messages) {
-    if (commandLine_.options.dryRun || commandLine_.options.undo)
+    if (commandLine_.options.dryRun || commandLine_.options.undo || commandLine_.options.history)
         return true;
     if (saveParameterFile(settings_.ParFileName, values))
         return true;
@@ -114,10 +114,16 @@ void RunController::noteOutcome(bool stopped, std::size_t errors) {
 }
 
 ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& messages) {
+    DiscardedLines discarded;
+    if (commandLine_.options.history) {
+        exitStatus_ =
+            historyFromCommandLine(journals().folder(), lines ? *lines : discarded, messages);
+        return exitStatus_;
+    }
     if (commandLine_.options.undo) {
-        DiscardedLines discarded;
-        exitStatus_ = undoFromCommandLine(journals().folder(), commandLine_.options.dryRun,
-                                          lines ? *lines : discarded, messages);
+        exitStatus_ =
+            undoFromCommandLine(journals().folder(), commandLine_.options.dryRun,
+                                commandLine_.options.undoRun, lines ? *lines : discarded, messages);
         return exitStatus_;
     }
     BatchRunHost host(lines, messages);

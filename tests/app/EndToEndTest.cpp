@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <numeric>
 #include <pty.h>
+#include <regex>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -672,6 +673,78 @@ TEST_F(EndToEndTest, AnUndoOfAJournalCutShortSaysSo) {
     if (marked)
         EXPECT_EQ(run({"--undo"}, stateHome).err, "Nothing to undo\n")
             << "the journal was marked undone: all it held went back";
+}
+
+// The lines of `text`, each time in them ("YYYY-MM-DD HH:MM:SS") replaced by "T".
+Names withoutTimes(const std::string& text) {
+    static const std::regex time("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    Names lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(std::regex_replace(text.substr(start, end - start), time, "T"));
+    return lines;
+}
+
+// One gone folder never jams the history: the undo passes over its run and says so; the history
+// lists every kept run, and "--undo=N" takes the run listed as N.
+TEST_F(EndToEndTest, AGoneFolderNeverJamsTheHistory) {
+    const std::string d1 = home.path("d1"), d2 = home.path("d2");
+    for (const std::string& d : {d1, d2}) {
+        ASSERT_EQ(mkdir(d.c_str(), 0755), 0);
+        writeFile(d + "/a.001", "a");
+    }
+    writeFile(home.path("Extora.par"), "\r\n001\r\nhgl\r\n\r\n");
+    ASSERT_EQ(run({"/a", QString::fromStdString(d1)}).exitCode, 0);
+    ASSERT_EQ(run({"/a", QString::fromStdString(d2)}).exitCode, 0);
+    ASSERT_EQ(std::system(("rm -rf " + d2).c_str()), 0);
+
+    const Outcome undo = run({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0);
+    EXPECT_EQ(undo.out, "  1 a001.hgl --> a.001\n");
+    EXPECT_EQ(withoutTimes(undo.err),
+              Names{"Passed over run 1 (T): " + d2 + "Folder does not exist!"});
+    EXPECT_EQ(entries(d1), Names{"a.001"});
+
+    const Outcome history = run({"--history"});
+    EXPECT_EQ(history.exitCode, 0);
+    EXPECT_EQ(history.err, "");
+    EXPECT_EQ(withoutTimes(history.out),
+              (Names{"1  T  1 entries  folder gone  " + d2, "2  T  1 entries  undone  " + d1}));
+
+    struct Case {
+        const char* name;
+        QStringList args;
+        int exitCode;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"a run undone", {"--undo=2"}, 2, "Run 2 was undone already\n"},
+        {"a run not kept",
+         {"--undo=3"},
+         2,
+         "There is no run 3 (extora --history lists the kept runs)\n"},
+        {"a run whose folder is gone", {"--undo=1"}, 2, d2 + "Folder does not exist!\n"},
+        {"no number", {"--undo=x"}, 2, "extora: unknown option \"--undo=x\"\nusage: extora "},
+        {"no run 0", {"--undo=0"}, 2, "extora: unknown option \"--undo=0\"\nusage: extora "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        if (c.err.ends_with("usage: extora "))
+            EXPECT_EQ(outcome.err.rfind(c.err, 0), 0u) << outcome.err;
+        else
+            EXPECT_EQ(outcome.err, c.err);
+    }
+
+    // A newer run in d1: "--undo=2" now reaches the run of d2's, still gone; "--undo=1" undoes.
+    writeFile(d1 + "/b.001", "b");
+    ASSERT_EQ(run({"/a", QString::fromStdString(d1)}).exitCode, 0);
+    ASSERT_EQ(entries(d1), (Names{"a001.hgl", "b001.hgl"}));
+    EXPECT_EQ(run({"--undo=2"}).err, d2 + "Folder does not exist!\n");
+    const Outcome first = run({"--undo=1"});
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(entries(d1), (Names{"a.001", "b.001"}));
 }
 
 } // namespace
