@@ -90,13 +90,11 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
         std::string reason;
         if (pair.id) {
             // The entry itself decides, whatever names other pairs, other undos or other
-            // programs gave meanwhile. Undoing last first, no earlier step of this undo puts
-            // anything at this pair's new name, nor this pair's entry at its old one, so the
-            // answers of the disk hold for the dry run as well.
-            if (identities.identity(pair.oldName) == pair.id) {
-                ++counts.alreadyBack;
-                continue;
-            }
+            // programs gave meanwhile: the new name goes back only while it names the pair's
+            // entry, and the entry at its old name already is done. Undoing last first, no
+            // earlier step of this undo puts anything at this pair's new name, nor this pair's
+            // entry at its old one, so the answers of the disk hold for the dry run as well. The
+            // old name is asked only where the new one does not lead on: one question per pair.
             const std::optional<EntryId> atNew = identities.identity(pair.newName);
             if (atNew == pair.id) {
                 const platform::RenameResult result = folder.rename(pair.newName, pair.oldName);
@@ -108,6 +106,10 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
                 reason = reasonFor(result, pair.oldName);
             } else {
                 reason = atNew ? notRunsEntryText(pair.newName) : systemErrorText(ENOENT);
+            }
+            if (identities.identity(pair.oldName) == pair.id) {
+                ++counts.alreadyBack;
+                continue;
             }
         } else {
             const platform::RenameResult result = folder.rename(pair.newName, pair.oldName);
