@@ -529,6 +529,9 @@ TEST_F(EndToEndTest, ARetriedUndoAfterChainsFinishesTheRun) {
     EXPECT_EQ(blocked.out, "  3 a001.hgl --> a.001\n  2 a001hgl.hgl --> a001.hgl\n* 1 x001.hgl\n");
 
     std::remove((d + "/x.001").c_str());
+    const Outcome dry = run({"--undo", "-n"});
+    EXPECT_EQ(dry.exitCode, 0);
+    EXPECT_EQ(dry.out, "  1 x001.hgl --> x.001\n") << "the dry run asks the disk the same";
     const Outcome retried = run({"--undo"});
     EXPECT_EQ(retried.exitCode, 0) << retried.err;
     EXPECT_EQ(retried.out, "  1 x001.hgl --> x.001\n");
