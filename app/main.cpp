@@ -1,6 +1,6 @@
 // The program's entry. It links no Qt: the runs without a window (no display, --dry-run, --undo,
-// --help, --version) are the run controller's alone, and the window is a module loaded only when
-// a window is wanted (see WindowModule).
+// --history, --help, --version) are the run controller's alone, and the window is a module loaded
+// only when a window is wanted (see WindowModule).
 #include "app/WindowModule.h"
 #include "app/core/CommandLine.h"
 #include "app/core/ExitStatus.h"
@@ -10,9 +10,12 @@
 #include "app/core/TerminalText.h"
 #include "platform/fs/ProcessPaths.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -44,12 +47,40 @@ void noteSkipped(const extora::CommandLine& line) {
         note("ignoring argument \"" + argument + "\"");
 }
 
+// The exit status of a run whose result lines went to `lines`: lines that could not all be
+// written make it incomplete, as an incomplete result list does.
+int ended(extora::ExitStatus status, extora::StdoutLines& lines) {
+    lines.flush();
+    if (lines.error() == 0)
+        return static_cast<int>(status);
+    note(std::string("the result lines could not all be written to stdout (") +
+         std::strerror(lines.error()) + ")");
+    return static_cast<int>(extora::worse(status, extora::ExitStatus::ResultListIncomplete));
+}
+
+// Opens /dev/null on each of the standard descriptors that the program was started without, so
+// that no file the run opens (a journal, the result list) gets its number and receives lines
+// meant for the terminal. True when stdout was closed.
+bool holdStandardDescriptors() {
+    bool stdoutClosed = false;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        stdoutClosed = stdoutClosed || fd == STDOUT_FILENO;
+        // The lowest free number is taken: `fd` itself, the lower ones being open by now.
+        if (open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd)
+            std::_Exit(static_cast<int>(extora::ExitStatus::Stopped));
+    }
+    return stdoutClosed;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // A closed stderr (a pipe whose reader has gone) must not end the program before it has done
     // its run and saved its settings: writes to it fail quietly instead.
     std::signal(SIGPIPE, SIG_IGN);
+    const bool stdoutClosed = holdStandardDescriptors();
 
     // The arguments as the caller's shell split them, byte for byte.
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -73,13 +104,14 @@ int main(int argc, char** argv) {
     extora::RunController controller(executable, std::move(line));
     const extora::CommandLine& commandLine = controller.commandLine();
     const extora::GnuOptions& options = commandLine.options;
-    extora::StdoutLines stdoutLines;
+    extora::StdoutLines stdoutLines(stdoutClosed);
     extora::StderrMessageBoxes messages;
-    extora::LineOutput* lines =
-        options.verbose || options.dryRun || options.undo ? &stdoutLines : nullptr;
-    if (options.undo) {
+    extora::LineOutput* lines = options.verbose || options.dryRun || options.undo || options.history
+                                    ? &stdoutLines
+                                    : nullptr;
+    if (options.undo || options.history) {
         noteSkipped(commandLine);
-        return static_cast<int>(controller.runWithoutWindow(lines, messages));
+        return ended(controller.runWithoutWindow(lines, messages), stdoutLines);
     }
 
     // The dry run is a batch job: its lines go to stdout, never to a window.
@@ -92,11 +124,11 @@ int main(int argc, char** argv) {
             start.lineOutput = options.verbose ? &stdoutLines : nullptr;
             start.programName = argc > 0 ? argv[0] : "extora";
             if (window.run(start) == extora::WindowOutcome::Closed)
-                return static_cast<int>(controller.exitStatus());
+                return ended(controller.exitStatus(), stdoutLines);
             // The display led nowhere; the module said so.
             if (!controller.hasUnattendedWork())
                 return usage();
-            return static_cast<int>(controller.runWithoutWindow(lines, messages));
+            return ended(controller.runWithoutWindow(lines, messages), stdoutLines);
         }
         if (!controller.hasUnattendedWork())
             return usage();
@@ -106,5 +138,5 @@ int main(int argc, char** argv) {
         return usage();
     }
     noteSkipped(commandLine);
-    return static_cast<int>(controller.runWithoutWindow(lines, messages));
+    return ended(controller.runWithoutWindow(lines, messages), stdoutLines);
 }

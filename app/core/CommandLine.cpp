@@ -1,5 +1,6 @@
 #include "app/core/CommandLine.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace extora {
@@ -15,6 +16,8 @@ bool* longFlag(GnuOptions& options, std::string_view name) {
         return &options.dryRun;
     if (name == "undo")
         return &options.undo;
+    if (name == "history")
+        return &options.history;
     if (name == "verbose")
         return &options.verbose;
     return nullptr;
@@ -53,6 +56,21 @@ std::size_t readOption(CommandLine& line, const std::string& argument, const std
             }
             options.folder = *next;
             return 1;
+        }
+        if (name == "undo" && equals != std::string_view::npos) {
+            // "--undo=N": N a run number as "--history" shows it, from 1.
+            const std::string_view number = word.substr(equals + 1);
+            std::size_t run = 0;
+            const auto [end, ec] =
+                std::from_chars(number.data(), number.data() + number.size(), run);
+            if (number.empty() || ec != std::errc() || end != number.data() + number.size() ||
+                run == 0) {
+                line.badOption = argument;
+                return 0;
+            }
+            options.undo = true;
+            options.undoRun = run;
+            return 0;
         }
         bool* flag = equals == std::string_view::npos ? longFlag(options, name) : nullptr;
         if (!flag)

@@ -24,25 +24,30 @@ const char* usageText() {
            "Options:\n"
            "  -n, --dry-run      print the lines the run would give, rename nothing\n"
            "      --undo         rename back the entries of the newest run not yet undone\n"
-           "                     (with --dry-run: print what the undo would do)\n"
+           "                     whose folder is still there (with --dry-run: print what\n"
+           "                     the undo would do)\n"
+           "      --undo=N       the same for the run --history lists as N\n"
+           "      --history      list the kept runs, newest first, numbered\n"
            "  -v, --verbose      print each result line as it is made\n"
            "      --folder DIR   open the window with DIR as the folder, start nothing\n"
            "  -h, --help         print this text and exit\n"
            "      --version      print the version and exit\n"
-           "Short options combine (-nv); \"--\" ends the options. --dry-run and --undo never\n"
-           "write the parameter file.\n"
+           "Short options combine (-nv); \"--\" ends the options. --dry-run, --undo and\n"
+           "--history never write the parameter file.\n"
            "\n"
            "Result lines: \"  n OLD --> NEW\" for a rename, \"* n OLD\" for a failed one; the\n"
            "reason of a failed one goes to stderr.\n"
-           "Exit status: 0 normal end, 1 some renames failed, 2 the run stopped at a check or\n"
-           "an option is unknown, 3 the result list is incomplete.\n"
-           "Without a display at least one switch with its value, --dry-run or --undo is needed.\n";
+           "Exit status: 0 normal end, 1 some renames failed (or the undone journal does not\n"
+           "hold the whole run), 2 the run stopped at a check or an option is unknown, 3 the\n"
+           "result list or the lines on stdout are incomplete.\n"
+           "Without a display at least one switch with its value, --dry-run, --undo or\n"
+           "--history is needed.\n";
 }
 
 const char* usageLine() {
     return "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] [-n] [-v] "
-           "[--undo] [--folder DIR] -- without a display at least one switch with its value, "
-           "--dry-run or --undo is needed (extora --help tells more)\n";
+           "[--undo[=N]] [--history] [--folder DIR] -- without a display at least one switch with "
+           "its value, --dry-run, --undo or --history is needed (extora --help tells more)\n";
 }
 
 } // namespace extora

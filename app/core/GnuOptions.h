@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -10,8 +11,10 @@ struct GnuOptions {
     bool help = false;    // "--help" or "-h": the usage text on stdout, nothing else happens
     bool version = false; // "--version": "extora X.Y.Z" on stdout, nothing else happens
     bool dryRun = false;  // "--dry-run" or "-n": the run's lines on stdout, nothing renamed
-    bool undo = false;    // "--undo": reverse the newest run not yet undone
-    bool verbose = false; // "--verbose" or "-v": each result line on stdout as it is made
+    bool undo = false;    // "--undo": reverse the newest run not yet undone whose folder is there
+    std::size_t undoRun = 0; // "--undo=N" (undo set too): the run "--history" lists as N
+    bool history = false;    // "--history": list the kept runs, newest first, numbered
+    bool verbose = false;    // "--verbose" or "-v": each result line on stdout as it is made
     // "--folder DIR" or "--folder=DIR": the window opens with DIR in its folder field and starts
     // nothing; the last one given counts.
     std::optional<std::string> folder;

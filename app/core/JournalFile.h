@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/core/EntryId.h"
+#include "app/core/FolderIdentity.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -20,25 +23,37 @@ struct JournalPair {
     std::string oldName;
     std::string newName;
     Outcome outcome = Outcome::Unknown;
+    // The entry the run renamed (version 3); nothing in older journals, whose undo goes by names
+    // alone.
+    std::optional<EntryId> id;
 };
 
 // What a journal file holds, read up to its first incomplete or malformed record (the tail a
 // killed run may leave).
 struct JournalContents {
-    int version = 0; // of the file's format: 1 or 2
+    int version = 0; // of the file's format: 1, 2 or 3
     std::string path;
     std::string folder;
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::string newExt;             // with its "."; version 2 only (version 1 names both names)
+    FolderIdentity folderId; // the birth time only in version 3, where the file system had one
+    std::string newExt;      // with its "."; version 2 only (version 1 names both names)
     std::vector<JournalPair> pairs; // in the run's order
     bool finished = false;          // the run wrote its "end" record
+    std::size_t endEntries = 0;     // the entries its "end" record counts
     bool undone = false;
     std::size_t validLength = 0; // bytes up to the end of the last complete record
     // The descriptor the journal was read through (JournalStore checked it), which the "undone"
     // record is written through: never the path, whose file may have been swapped meanwhile.
     platform::UniqueFd file;
 };
+
+// The entries of the run a journal does not hold: those its "end" record counts beyond its pairs
+// (a journal that could not be written in full). Without an "end" record the run's count is not
+// known (see JournalContents::finished).
+inline std::size_t entriesNotCovered(const JournalContents& journal) {
+    return journal.finished && journal.endEntries > journal.pairs.size()
+               ? journal.endEntries - journal.pairs.size()
+               : 0;
+}
 
 // No journal comes near this; a larger file is not read.
 inline constexpr std::size_t maxJournalBytes = std::size_t{1} << 30;

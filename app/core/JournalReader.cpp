@@ -110,6 +110,8 @@ bool readHeader(ChunkedInput& in, JournalContents& journal) {
         journal.version = 1;
     else if (in.literal("extora-journal 2\n"))
         journal.version = 2;
+    else if (in.literal("extora-journal 3\n"))
+        journal.version = 3;
     else
         return false;
     std::size_t folderLength = 0;
@@ -118,10 +120,17 @@ bool readHeader(ChunkedInput& in, JournalContents& journal) {
           in.bytes(folderLength, maxPathLength, journal.folder) && in.literal("\ndevice ") &&
           in.number(device) && in.literal(" ") && in.number(inode) && in.literal("\n")))
         return false;
-    journal.device = static_cast<dev_t>(device);
-    journal.inode = static_cast<ino_t>(inode);
+    journal.folderId.id = {static_cast<dev_t>(device), static_cast<ino_t>(inode)};
     if (journal.version == 1)
         return true;
+    if (journal.version >= 3 && in.literal("born ")) {
+        unsigned long long seconds = 0;
+        if (!(in.number(seconds) && in.literal(" ") &&
+              in.number(journal.folderId.birthNanoseconds) && in.literal("\n")))
+            return false;
+        journal.folderId.hasBirth = true;
+        journal.folderId.birthSeconds = static_cast<long long>(seconds);
+    }
     std::size_t extLength = 0;
     return in.literal("newext ") && in.number(extLength) && in.literal(" ") &&
            in.bytes(extLength, maxNameLength, journal.newExt) && in.literal("\n");
@@ -136,7 +145,29 @@ bool readPairV1(ChunkedInput& in, JournalPair& pair) {
            in.bytes(newLength, maxNameLength, pair.newName) && in.literal("\n");
 }
 
-// Version 2: "p <old length> <old>", then fields of later additions up to the LF, passed over.
+// The entry's identity from the fields after a name: " id=<dev>:<ino>" where given; other
+// fields are passed over.
+std::optional<EntryId> idField(std::string_view fields) {
+    while (!fields.empty()) {
+        const std::size_t blank = fields.find(' ');
+        const std::string_view field = fields.substr(0, blank);
+        fields = blank == std::string_view::npos ? std::string_view() : fields.substr(blank + 1);
+        if (field.substr(0, 3) != "id=")
+            continue;
+        unsigned long long device = 0, inode = 0;
+        const char* end = field.data() + field.size();
+        const auto [colon, ec] = std::from_chars(field.data() + 3, end, device);
+        if (ec != std::errc() || colon == end || *colon != ':')
+            return std::nullopt;
+        const auto [stop, ec2] = std::from_chars(colon + 1, end, inode);
+        if (ec2 != std::errc() || stop != end)
+            return std::nullopt;
+        return EntryId{static_cast<dev_t>(device), static_cast<ino_t>(inode)};
+    }
+    return std::nullopt;
+}
+
+// Versions 2 and 3: "p <old length> <old>", then fields up to the LF.
 bool readPairV2(ChunkedInput& in, JournalContents& journal, JournalPair& pair) {
     std::size_t oldLength = 0;
     if (!(in.number(oldLength) && in.literal(" ") &&
@@ -145,6 +176,8 @@ bool readPairV2(ChunkedInput& in, JournalContents& journal, JournalPair& pair) {
     std::string_view fields;
     if (!in.literal("\n") && !(in.literal(" ") && in.untilLineEnd(maxLineLength, fields)))
         return false;
+    if (journal.version >= 3)
+        pair.id = idField(fields);
     pair.n = journal.pairs.size() + 1;
     assignNewName(pair.newName, pair.oldName, journal.newExt);
     return true;
@@ -185,7 +218,10 @@ std::optional<JournalContents> readJournal(int fd, const std::string& path) {
         } else if (in.literal("end ")) {
             std::string_view rest;
             ok = in.untilLineEnd(maxLineLength, rest);
-            journal.finished = journal.finished || ok;
+            if (ok && !journal.finished) {
+                journal.finished = true;
+                std::from_chars(rest.data(), rest.data() + rest.size(), journal.endEntries);
+            }
         } else if (in.literal("undone\n")) {
             ok = true;
             journal.undone = true;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -171,7 +172,30 @@ bool JournalStore::hasRunToUndo() const {
     return false;
 }
 
-std::optional<JournalContents> JournalStore::newestNotUndone() const {
+std::optional<JournalContents> JournalStore::read(const std::string& name) const {
+    const platform::UniqueFd folder = openFolder();
+    if (!folder)
+        return std::nullopt;
+    platform::UniqueFd file = openJournalIn(folder.get(), name, true);
+    if (!file) {
+        skipped(name, errno);
+        return std::nullopt;
+    }
+    std::optional<JournalContents> journal = readJournal(file.get(), folder_ + "/" + name);
+    if (journal)
+        journal->file = std::move(file);
+    return journal;
+}
+
+long long JournalStore::startTime(const std::string& name) {
+    const std::string_view digits = std::string_view(name).substr(prefix.size(), 20);
+    unsigned long long nanoseconds = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), nanoseconds);
+    return static_cast<long long>(nanoseconds / 1000000000ULL);
+}
+
+std::optional<JournalContents>
+JournalStore::newestNotUndone(const std::function<bool(const JournalContents&)>& usable) const {
     const platform::UniqueFd folder = openFolder();
     if (!folder)
         return std::nullopt;
@@ -186,7 +210,7 @@ std::optional<JournalContents> JournalStore::newestNotUndone() const {
         std::optional<JournalContents> journal = readJournal(file.get(), folder_ + "/" + name);
         if (journal)
             journal->file = std::move(file);
-        if (journal && !journal->undone)
+        if (journal && !journal->undone && (!usable || usable(*journal)))
             return journal;
     }
     return std::nullopt;

@@ -44,9 +44,17 @@ public:
     void prune() const;
     // True when some kept journal has not been undone (read from the journals' last bytes only).
     bool hasRunToUndo() const;
-    // The newest journal whose run has not been undone, if any, read through its checked
-    // descriptor (kept in the contents for the "undone" record).
-    std::optional<JournalContents> newestNotUndone() const;
+    // The newest journal whose run has not been undone and that `usable` accepts (every one when
+    // not given), if any, read through its checked descriptor (kept in the contents for the
+    // "undone" record). `usable` is asked newest first and may note why it passes one over.
+    std::optional<JournalContents>
+    newestNotUndone(const std::function<bool(const JournalContents&)>& usable = {}) const;
+    // The journal `name` (a name journals() lists, without the folder) read through its checked
+    // descriptor, open for the "undone" record where it may be written; nothing, with one note,
+    // when it fails the rule or is no journal.
+    std::optional<JournalContents> read(const std::string& name) const;
+    // When the run of the journal `name` started, from its name (seconds since 1970).
+    static long long startTime(const std::string& name);
     // The journal `name` (a name journals() lists, without the folder) opened by the rule for
     // reading and, with `forMarking`, for writing the "undone" record; nothing, with errno set
     // (EACCES, EMLINK, EINVAL, EFBIG, …), when it fails the rule.

@@ -24,6 +24,14 @@ inline std::string journalFailedText(int error) {
     return "Journal cannot be written! (" + std::string(std::strerror(error)) +
            "); the run cannot be undone in full";
 }
+// A run (or its preview) stopped before any rename because it would move the undo's journals.
+inline std::string journalHolderText(const std::string& name, const std::string& journalFolder) {
+    return "The run would rename " + name + ", which holds the journals of the undo (" +
+           journalFolder + "): nothing was renamed";
+}
+inline std::string journalFolderRunText(const std::string& folder) {
+    return folder + " holds the journals of the undo: nothing was renamed";
+}
 inline std::string previewEndText(std::size_t entries, std::size_t errors) {
     return "Preview: " + std::to_string(entries) + " entries, " + std::to_string(errors) +
            " would fail";
@@ -35,6 +43,39 @@ inline std::string undoQuestionText(const std::string& folder, std::size_t entri
 inline std::string nothingToUndoText() {
     return "Nothing to undo";
 }
+// Notes of "--undo" and "--history" on the command line.
+inline std::string passedOverText(const std::string& run, const std::string& folder) {
+    return "Passed over " + run + ": " + folderMissingText(folder);
+}
+inline std::string noSuchRunText(std::size_t run) {
+    return "There is no run " + std::to_string(run) + " (extora --history lists the kept runs)";
+}
+inline std::string runUndoneText(std::size_t run) {
+    return "Run " + std::to_string(run) + " was undone already";
+}
+inline std::string noRunsKeptText() {
+    return "No runs kept";
+}
+// The undo of a run whose entries all have their old names already (an earlier undo).
+inline std::string alreadyUndoneText(std::size_t entries) {
+    return "Nothing to undo: the " + std::to_string(entries) +
+           " entries of the run have their old names already";
+}
+// The journal of a run put back in full that could not take its "undone" record: the next undo
+// comes to the same run again and finds its entries back already.
+inline std::string journalNotMarkedText(const std::string& path, int error) {
+    return "The journal " + path + " could not be marked undone (" + std::strerror(error) + ")";
+}
+// The undo of a journal that does not hold the whole run: `missing` entries, or an unknown
+// number after its `held` pairs when the journal has no end record.
+inline std::string journalIncompleteText(std::size_t missing, std::size_t held) {
+    if (missing > 0)
+        return "The journal could not cover " + std::to_string(missing) +
+               " entries of the run: they were not put back";
+    return "The journal ends after " + std::to_string(held) +
+           " entries, before the run's end: entries the run renamed after those were not put "
+           "back";
+}
 // Why an entry failed (RenameRunHost::entryFailed): the new name is taken, cannot be a name,
 // the entry is the run's own result list, or the system's error text.
 inline std::string targetExistsText(const std::string& newName) {
@@ -42,6 +83,9 @@ inline std::string targetExistsText(const std::string& newName) {
 }
 inline std::string invalidNameText(const std::string& newName) {
     return newName + " is not a valid file name";
+}
+inline std::string notRunsEntryText(const std::string& newName) {
+    return newName + " is no longer the entry the run renamed";
 }
 inline std::string resultListEntryText() {
     return "the result list is written to it";

@@ -15,3 +15,11 @@ bool RealFolder::exists(const std::string& name) {
 }
 
 } // namespace extora
+
+namespace extora {
+
+std::optional<EntryId> RealFolder::identity(const std::string& name) {
+    return entryIdAt(folder_, name.c_str());
+}
+
+} // namespace extora

@@ -11,6 +11,7 @@ public:
     explicit RealFolder(int folder) : folder_(folder) {}
     platform::RenameResult rename(const std::string& from, const std::string& to) override;
     bool exists(const std::string& name) override;
+    std::optional<EntryId> identity(const std::string& name) override;
 
 private:
     int folder_;

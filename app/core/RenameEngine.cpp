@@ -5,6 +5,7 @@
 #include "app/core/RenameRules.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace extora {
 namespace {
@@ -38,7 +39,7 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
         // The block's pairs reach the journal before any of its renames is tried.
         if (journaling()) {
             for (std::size_t i = first; i < end; ++i)
-                journal->addPair(plan.oldName(i));
+                journal->addPair(plan.oldName(i), folder.identity(plan.oldName(i)));
             counts.journalFailed |= !journal->writeBlock();
         }
         for (std::size_t i = first; i < end; ++i) {
@@ -77,29 +78,61 @@ std::size_t pairsToUndo(const JournalContents& journal) {
     return count;
 }
 
-ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, ResultLines& lines) {
+ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, ResultLines& lines,
+                      RenameFolder* disk) {
+    RenameFolder& identities = disk ? *disk : folder;
     ApplyCounts counts;
     lines.start(pairsToUndo(journal));
     for (auto it = journal.pairs.rbegin(); it != journal.pairs.rend(); ++it) {
         const JournalPair& pair = *it;
         if (pair.outcome == JournalPair::Outcome::Failed || pair.oldName == pair.newName)
             continue;
-        const platform::RenameResult result = folder.rename(pair.newName, pair.oldName);
-        if (result.ok()) {
-            ++counts.entries;
-            lines.renamed(pair.n, pair.newName, pair.oldName);
-            continue;
+        std::string reason;
+        if (pair.id) {
+            // The entry itself decides, whatever names other pairs, other undos or other
+            // programs gave meanwhile: the new name goes back only while it names the pair's
+            // entry, and the entry at its old name already is done. Undoing last first, no
+            // earlier step of this undo puts anything at this pair's new name, nor this pair's
+            // entry at its old one, so the answers of the disk hold for the dry run as well. The
+            // old name is asked only where the new one does not lead on: one question per pair.
+            const std::optional<EntryId> atNew = identities.identity(pair.newName);
+            if (atNew == pair.id) {
+                const platform::RenameResult result = folder.rename(pair.newName, pair.oldName);
+                if (result.ok()) {
+                    ++counts.entries;
+                    lines.renamed(pair.n, pair.newName, pair.oldName);
+                    continue;
+                }
+                reason = reasonFor(result, pair.oldName);
+            } else {
+                reason = atNew ? notRunsEntryText(pair.newName) : systemErrorText(ENOENT);
+            }
+            if (identities.identity(pair.oldName) == pair.id) {
+                ++counts.alreadyBack;
+                continue;
+            }
+        } else {
+            const platform::RenameResult result = folder.rename(pair.newName, pair.oldName);
+            if (result.ok()) {
+                ++counts.entries;
+                lines.renamed(pair.n, pair.newName, pair.oldName);
+                continue;
+            }
+            // Journals without identities (versions 1 and 2) go by names. Undoing last first, the
+            // folder is as the run left it right after this pair: its old name is free exactly
+            // when the run renamed it (the run never renames onto a taken name), which tells
+            // whether a pair without an outcome was carried out. An entry back at its old name,
+            // its new one free, was renamed back by an earlier undo that was stopped.
+            if (folder.exists(pair.oldName) &&
+                (pair.outcome == JournalPair::Outcome::Unknown || !folder.exists(pair.newName))) {
+                ++counts.alreadyBack;
+                continue;
+            }
+            reason = reasonFor(result, pair.oldName);
         }
-        // Undoing last first, the folder is as the run left it right after this pair: its old
-        // name is free exactly when the run renamed it (the run never renames onto a taken name),
-        // which tells whether a pair without an outcome was carried out. An entry back at its
-        // old name, its new one free, was renamed back by an earlier undo that was stopped.
-        if (folder.exists(pair.oldName) &&
-            (pair.outcome == JournalPair::Outcome::Unknown || !folder.exists(pair.newName)))
-            continue;
         ++counts.entries;
         ++counts.errors;
-        lines.failed(pair.n, pair.newName, reasonFor(result, pair.oldName));
+        lines.failed(pair.n, pair.newName, reason);
     }
     return counts;
 }

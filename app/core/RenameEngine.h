@@ -17,7 +17,8 @@ class RenameJournal;
 struct ApplyCounts {
     std::size_t entries = 0; // result lines given
     std::size_t errors = 0;
-    bool journalFailed = false; // a journal write failed; the journal holds what it could take
+    bool journalFailed = false;  // a journal write failed; the journal holds what it could take
+    std::size_t alreadyBack = 0; // undo: pairs whose entry had its old name already, without line
 };
 
 // Carries out `plan` in `folder`, in order: each entry is renamed to its new name, never over
@@ -36,10 +37,13 @@ std::size_t pairsToUndo(const JournalContents& journal);
 // never replacing an entry, with one result line per pair it renames back ("  n new --> old",
 // or "* n new" and its reason; n is the number of the run's line). Pairs the run did not carry
 // out are left alone without a line: those that failed, and those the run had not got to when it
-// was stopped. So is a pair whose entry has its old name again (an earlier undo that was stopped
-// part way). The folder is asked about names only where a rename back fails, so an undo costs
-// one rename per pair. Applied to a RealFolder for the undo, to a SimulatedFolder for its dry
-// run.
-ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, ResultLines& lines);
+// was stopped. So is a pair whose entry has its old name already (an earlier undo, complete or
+// stopped part way; counted in alreadyBack). Where the journal knows each pair's entry (version
+// 3), a name goes back only while it still names that entry: asked of `disk` (the folder itself
+// when null) before each rename; an entry that is at neither name fails. Older journals go by
+// names, asking the folder only where a rename back fails. Applied to a RealFolder for the undo,
+// to a SimulatedFolder with the RealFolder as `disk` for its dry run.
+ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, ResultLines& lines,
+                      RenameFolder* disk = nullptr);
 
 } // namespace extora

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/core/EntryId.h"
 #include "platform/fs/RenameInFolder.h"
 
+#include <optional>
 #include <string>
 
 namespace extora {
@@ -17,6 +19,12 @@ public:
     virtual platform::RenameResult rename(const std::string& from, const std::string& to) = 0;
     // True when an entry of this name exists (not following a symbolic link).
     virtual bool exists(const std::string& name) = 0;
+    // Which file the entry `name` is on disk; nothing when it is not there or the folder is a
+    // model that cannot tell (the undo's dry run asks the real folder instead).
+    virtual std::optional<EntryId> identity(const std::string& name) {
+        (void)name;
+        return std::nullopt;
+    }
 };
 
 } // namespace extora

@@ -16,30 +16,43 @@ void appendNumber(std::string& out, unsigned long long value) {
 
 } // namespace
 
-bool RenameJournal::create(const std::string& path, const std::string& folderPath, dev_t device,
-                           ino_t inode, std::string_view newExt) {
+bool RenameJournal::create(const std::string& path, const std::string& folderPath,
+                           const FolderIdentity& folder, std::string_view newExt) {
     fd_.reset(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600));
     if (!fd_) {
         error_ = errno;
         return false;
     }
     path_ = path;
-    std::string header = "extora-journal 2\nfolder ";
+    std::string header = "extora-journal 3\nfolder ";
     appendNumber(header, folderPath.size());
     header.append(" ").append(folderPath).append("\ndevice ");
-    appendNumber(header, device);
+    appendNumber(header, folder.id.device);
     header.append(" ");
-    appendNumber(header, inode);
+    appendNumber(header, folder.id.inode);
+    if (folder.hasBirth && folder.birthSeconds >= 0) {
+        header.append("\nborn ");
+        appendNumber(header, static_cast<unsigned long long>(folder.birthSeconds));
+        header.append(" ");
+        appendNumber(header, folder.birthNanoseconds);
+    }
     header.append("\nnewext ");
     appendNumber(header, newExt.size());
     header.append(" ").append(newExt).append("\n");
     return writeAll(header);
 }
 
-void RenameJournal::addPair(std::string_view oldName) {
+void RenameJournal::addPair(std::string_view oldName, const std::optional<EntryId>& id) {
     block_.append("p ");
     appendNumber(block_, oldName.size());
-    block_.append(" ").append(oldName).append("\n");
+    block_.append(" ").append(oldName);
+    if (id) {
+        block_.append(" id=");
+        appendNumber(block_, id->device);
+        block_.append(":");
+        appendNumber(block_, id->inode);
+    }
+    block_.append("\n");
 }
 
 bool RenameJournal::writeBlock() {
@@ -74,12 +87,18 @@ bool RenameJournal::markUndone(const JournalContents& journal) {
     // Written through the descriptor the journal was read and checked through, never its path:
     // the name may lead to another file by now.
     const int fd = journal.file.get();
+    errno = EBADF;
     if (fd < 0 || ftruncate(fd, static_cast<off_t>(journal.validLength)) != 0)
         return false;
     constexpr std::string_view record = "undone\n";
-    return ::pwrite(fd, record.data(), record.size(), static_cast<off_t>(journal.validLength)) ==
-               static_cast<ssize_t>(record.size()) &&
-           fsync(fd) == 0;
+    const ssize_t written =
+        ::pwrite(fd, record.data(), record.size(), static_cast<off_t>(journal.validLength));
+    if (written != static_cast<ssize_t>(record.size())) {
+        if (written >= 0) // a part of it: cut off again, so no torn record is left
+            errno = ftruncate(fd, static_cast<off_t>(journal.validLength)) == 0 ? ENOSPC : errno;
+        return false;
+    }
+    return fsync(fd) == 0;
 }
 
 bool RenameJournal::writeAll(std::string_view bytes) {

@@ -4,30 +4,33 @@
 #include "platform/fs/UniqueFd.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace extora {
 
 // Writes the journal of one run (its plan and the outcomes), so that the run can be undone later,
 // also after it was killed. The journal is a file of records, each ended by LF; names are written
-// with their byte count in front, so any bytes (LF included) pass unchanged. Version 2, written
+// with their byte count in front, so any bytes (LF included) pass unchanged. Version 3, written
 // by this class:
-//   extora-journal 2
+//   extora-journal 3
 //   folder <length> <folder path>            absolute path of the processed folder
 //   device <st_dev> <st_ino>                 the folder's identity when the run started
+//   born <seconds> <nanoseconds>             the folder's birth time; only where the file system
+//                                            keeps one
 //   newext <length> <text>                   "." and the extension after change
-//   p <length> <old name>                    one rename the run is about to try; the k-th "p"
-//                                            record is the run's line k, and its new name follows
-//                                            from the old one and newext (RenameRules)
+//   p <length> <old name> id=<dev>:<ino>     one rename the run is about to try, and the entry it
+//                                            renames (no field where it could not be asked); the
+//                                            k-th "p" record is the run's line k, and its new name
+//                                            follows from the old one and newext (RenameRules)
 //   r <one '+' or '-' per pair>              outcomes of the pairs since the previous "r" record:
 //                                            '+' renamed, '-' failed
 //   end <entries> <errors>                   the run completed
 //   undone                                   the run was undone
 // A "p" record may carry further fields after the name, each " <key>=<value>" without blank or
-// LF; a version 2 reader passes over them, so a later addition (an entry's identity) needs no new
-// version. Version 1, still read: no "newext" record, and pairs as
+// LF; a reader passes over those it does not know. Version 2, still read: no "born" record and no
+// "id" field. Version 1, still read: no "newext" record either, and pairs as
 //   p <n> <old length> <new length> <old> <new>
 // Pairs are written in blocks before any of their renames is tried, and a block's outcomes after
 // its renames, so the journal never claims a rename that did not happen: a pair without an
@@ -36,14 +39,15 @@ class RenameJournal {
 public:
     // Creates the journal file `path` (exclusively, mode 0600) and writes its header.
     // False, with errno in error(), when it cannot be created or written.
-    bool create(const std::string& path, const std::string& folderPath, dev_t device, ino_t inode,
-                std::string_view newExt);
+    bool create(const std::string& path, const std::string& folderPath,
+                const FolderIdentity& folder, std::string_view newExt);
     bool isOpen() const { return fd_.valid(); }
     const std::string& path() const { return path_; }
     int error() const { return error_; }
 
-    // Adds the next pair (numbered on from 1) to the block being built.
-    void addPair(std::string_view oldName);
+    // Adds the next pair (numbered on from 1), with the identity of its entry, to the block being
+    // built.
+    void addPair(std::string_view oldName, const std::optional<EntryId>& id);
     // Writes the block being built. Its renames may start only once this returned true; after a
     // failure the journal is closed and later calls do nothing.
     bool writeBlock();
@@ -56,7 +60,8 @@ public:
 
     // Appends the "undone" record through the descriptor `journal` was read through (see
     // JournalContents::file), first cutting off an incomplete tail so the record is readable.
-    // False when that descriptor is not open for writing.
+    // False, with errno set, when that descriptor is not open for writing or the record cannot be
+    // written (a full disk).
     static bool markUndone(const JournalContents& journal);
 
 private:

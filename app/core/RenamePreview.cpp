@@ -1,5 +1,6 @@
 #include "app/core/RenamePreview.h"
 
+#include "app/core/JournalPlace.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/RenameEngine.h"
 #include "app/core/RenamePlan.h"
@@ -89,6 +90,13 @@ PreviewResult previewRename(RunInputs inputs, RenameRunHost& host) {
     }
     const platform::WildcardPattern pattern(listingPattern(inputs.oldExt));
     const RenamePlan plan = planRename(std::move(listing), &pattern, "." + inputs.newExt);
+    const std::string inTheWay =
+        journalsInTheWay(folder.get(), inputs.folder, plan, inputs.journalFolder);
+    if (!inTheWay.empty()) {
+        host.showMessage(MessageKind::Warning, inTheWay);
+        result.stopped = true;
+        return result;
+    }
 
     SimulatedFolder simulated(folder.get(), plan.names, plan.size(), plan.newExt);
     ResultLines lines(host, nullptr);

@@ -1,5 +1,7 @@
 #include "app/core/RenameRun.h"
 
+#include "app/core/FolderIdentity.h"
+#include "app/core/JournalPlace.h"
 #include "app/core/JournalStore.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/RealFolder.h"
@@ -24,11 +26,11 @@ namespace {
 
 void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
                   const std::string& folderText, const std::string& newExt, RunResult& result) {
-    struct stat st {};
     char resolved[PATH_MAX];
     const std::string path = journals.newJournalPath();
-    if (path.empty() || fstat(folder, &st) != 0 || !realpath(folderText.c_str(), resolved) ||
-        !journal.create(path, resolved, st.st_dev, st.st_ino, newExt)) {
+    const std::optional<FolderIdentity> identity = folderIdentity(folder);
+    if (path.empty() || !identity || !realpath(folderText.c_str(), resolved) ||
+        !journal.create(path, resolved, *identity, newExt)) {
         result.journalError = (path.empty() ? journals.folder() : path) + journalFailedText(errno);
         return;
     }
@@ -71,6 +73,12 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
         return result;
     }
     const RenamePlan plan = planRename(std::move(listing), nullptr, "." + inputs.newExt);
+    const std::string inTheWay = journalsInTheWay(
+        folder.get(), inputs.folder, plan, journals ? journals->folder() : inputs.journalFolder);
+    if (!inTheWay.empty()) {
+        host.showMessage(MessageKind::Warning, inTheWay);
+        return result;
+    }
 
     RenameJournal journal;
     if (journals && plan.size() > 0) {

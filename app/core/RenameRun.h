@@ -15,6 +15,9 @@ struct RunInputs {
     std::string newExt;        // extension after change, without its dot
     std::string fileListFname; // result-list file, empty for none
     bool autoRun = false;      // an unattended run: no closing message
+    // Where the undo's journals are kept: a run (or preview) that would rename what holds them
+    // stops before any rename (see journalsInTheWay). Empty: the run's JournalStore, if any.
+    std::string journalFolder;
 };
 
 enum class RunOutcome {
@@ -44,6 +47,8 @@ class JournalStore;
 // of the entries, is not renamed: it stays at its name and gets a failure line, as an entry in
 // use does. Ends with the closing message (not in an unattended run) and by closing the main
 // window, unless a check stopped it.
+// A run that would move the journal folder (see journalsInTheWay) stops with a warning before
+// any rename.
 // With `journals`, a run that collected at least one entry keeps its journal there (written
 // ahead of the renames, see RenameJournal) and the oldest journals beyond the kept number go.
 // A journal that cannot be written does not stop the run: the renames go on, and the journal

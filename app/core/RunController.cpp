@@ -82,12 +82,13 @@ RunResult RunController::run(RunInputs inputs, RenameRunHost& host) {
 
 PreviewResult RunController::preview(RunInputs inputs, RenameRunHost& host) {
     inputs.fileListFname = settings_.FileListFname;
+    inputs.journalFolder = journals().folder();
     return previewRename(std::move(inputs), host);
 }
 
 UndoResult RunController::undo(const JournalContents& journal, RenameRunHost& host) {
     const UndoResult result = runUndo(journal, host, false);
-    noteOutcome(result.stopped, result.errors);
+    noteOutcome(result.stopped, result.errors + (result.incomplete ? 1 : 0));
     return result;
 }
 
@@ -96,7 +97,7 @@ JournalStore RunController::journals() const {
 }
 
 bool RunController::saveSettings(const ParameterValues& values, MessageBoxes& messages) {
-    if (commandLine_.options.dryRun || commandLine_.options.undo)
+    if (commandLine_.options.dryRun || commandLine_.options.undo || commandLine_.options.history)
         return true;
     if (saveParameterFile(settings_.ParFileName, values))
         return true;
@@ -113,10 +114,16 @@ void RunController::noteOutcome(bool stopped, std::size_t errors) {
 }
 
 ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& messages) {
+    DiscardedLines discarded;
+    if (commandLine_.options.history) {
+        exitStatus_ =
+            historyFromCommandLine(journals().folder(), lines ? *lines : discarded, messages);
+        return exitStatus_;
+    }
     if (commandLine_.options.undo) {
-        DiscardedLines discarded;
-        exitStatus_ = undoFromCommandLine(journals().folder(), commandLine_.options.dryRun,
-                                          lines ? *lines : discarded, messages);
+        exitStatus_ =
+            undoFromCommandLine(journals().folder(), commandLine_.options.dryRun,
+                                commandLine_.options.undoRun, lines ? *lines : discarded, messages);
         return exitStatus_;
     }
     BatchRunHost host(lines, messages);

@@ -30,7 +30,8 @@ public:
 
     const CommandLine& commandLine() const { return commandLine_; }
     // Whether a run without a window has something to do: the dry run, or a switch with its value
-    // and no "--folder" (which only opens the window). "--undo" is decided before.
+    // and no "--folder" (which only opens the window). "--undo" and "--history" are decided
+    // before.
     bool hasUnattendedWork() const;
 
     // Finds the parameter file (see parameterFilePlaces) and reads it into the settings; then the
@@ -55,19 +56,19 @@ public:
     UndoResult undo(const JournalContents& journal, RenameRunHost& host);
     JournalStore journals() const;
 
-    // Writes `values` to settings().ParFileName, except in a dry run or an undo from the command
-    // line, which never write it. When it cannot be written: the warning to `messages`, the
-    // status becomes Stopped, and false.
+    // Writes `values` to settings().ParFileName, except in a dry run, an undo or a history from
+    // the command line, which never write it. When it cannot be written: the warning to
+    // `messages`, the status becomes Stopped, and false.
     bool saveSettings(const ParameterValues& values, MessageBoxes& messages);
 
     // A stop at a check makes the status Stopped, failed entries RenamesFailed (never lowering it).
     void noteOutcome(bool stopped, std::size_t errors);
     ExitStatus exitStatus() const { return exitStatus_; }
 
-    // The whole program run without a window: the undo, the dry run or the unattended run, its
-    // result lines also to `lines` when given ("--verbose" or the dry run), every message to
-    // `messages`, each failed entry's reason on stderr; then the parameter file is saved as the
-    // window would save it at close. Returns the exit status.
+    // The whole program run without a window: the history, the undo, the dry run or the
+    // unattended run, its result lines also to `lines` when given ("--verbose" or the dry run),
+    // every message to `messages`, each failed entry's reason on stderr; then the parameter file
+    // is saved as the window would save it at close. Returns the exit status.
     ExitStatus runWithoutWindow(LineOutput* lines, MessageBoxes& messages);
 
 private:

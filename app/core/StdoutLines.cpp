@@ -12,7 +12,8 @@ constexpr std::size_t bufferLimit = 64 * 1024;
 
 } // namespace
 
-StdoutLines::StdoutLines() : terminal_(writesToTerminal(STDOUT_FILENO)) {}
+StdoutLines::StdoutLines(bool closed)
+    : closed_(closed), terminal_(!closed && writesToTerminal(STDOUT_FILENO)) {}
 
 StdoutLines::~StdoutLines() {
     flush();
@@ -29,14 +30,19 @@ void StdoutLines::writeLine(std::string_view line) {
 }
 
 void StdoutLines::flush() {
+    if (closed_ && !buffer_.empty() && !broken_) {
+        broken_ = true;
+        error_ = EBADF;
+    }
     std::string_view rest = buffer_;
     while (!rest.empty() && !broken_) {
         const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        if (written <= 0) {
             broken_ = true;
-        else
+            error_ = written < 0 ? errno : EIO;
+        } else
             rest.remove_prefix(static_cast<std::size_t>(written));
     }
     buffer_.clear();

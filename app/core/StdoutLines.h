@@ -17,19 +17,26 @@ public:
 
 // Writes to file descriptor 1 through a buffer of its own, so a run of a million lines costs a
 // few hundred writes; flush() is called by the run's progress ticks and at its end, so a reader
-// sees the lines within a fraction of a second of their making. A failed write (a closed pipe)
-// drops the rest of the output and never stops the run. Where stdout is a terminal, each line
+// sees the lines within a fraction of a second of their making. A failed write (a closed pipe, a
+// full disk, a closed stdout) drops the rest of the output and never stops the run; error()
+// tells it afterwards. Where stdout is a terminal, each line
 // is shown as terminalText gives it; a pipe or a file gets the raw bytes.
 class StdoutLines : public LineOutput {
 public:
-    StdoutLines();
+    // `closed`: the program was started with descriptor 1 closed (and something else, such as
+    // /dev/null, now holds the number): every line is lost, with EBADF.
+    explicit StdoutLines(bool closed = false);
     ~StdoutLines() override;
     void writeLine(std::string_view line) override;
     void flush() override;
+    // The errno of the first write that failed; 0 while every line was written.
+    int error() const { return error_; }
 
 private:
     std::string buffer_;
     bool broken_ = false;
+    bool closed_;
+    int error_ = 0;
     bool terminal_;
 };
 

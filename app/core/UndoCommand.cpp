@@ -6,6 +6,9 @@
 #include "app/core/StdoutLines.h"
 #include "app/core/UndoRun.h"
 
+#include <algorithm>
+#include <ctime>
+
 namespace extora {
 namespace {
 
@@ -28,12 +31,56 @@ private:
     MessageBoxes& messages_;
 };
 
+std::string nameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// "YYYY-MM-DD HH:MM:SS" in local time.
+std::string timeText(long long seconds) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    char text[32] = "????-??-?? ??:??:??";
+    if (localtime_r(&time, &local))
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+std::string runText(std::size_t number, const std::string& path) {
+    return "run " + std::to_string(number) + " (" +
+           timeText(JournalStore::startTime(nameOf(path))) + ")";
+}
+
 } // namespace
 
-ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, LineOutput& lines,
-                               MessageBoxes& messages) {
+ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, std::size_t run,
+                               LineOutput& lines, MessageBoxes& messages) {
     CommandLineHost host(lines, messages);
-    const std::optional<JournalContents> journal = JournalStore(journalFolder).newestNotUndone();
+    const JournalStore store(journalFolder);
+    const std::vector<std::string> kept = store.journals();
+    std::optional<JournalContents> journal;
+    if (run > 0) {
+        if (run > kept.size()) {
+            host.showMessage(MessageKind::Warning, noSuchRunText(run));
+            return ExitStatus::Stopped;
+        }
+        journal = store.read(nameOf(kept[run - 1]));
+        if (journal && journal->undone) {
+            host.showMessage(MessageKind::Warning, runUndoneText(run));
+            return ExitStatus::Stopped;
+        }
+    } else {
+        // A run whose folder is gone is passed over, so that one gone folder never keeps the
+        // older runs from being undone.
+        journal = store.newestNotUndone([&](const JournalContents& candidate) {
+            if (openRunFolder(candidate))
+                return true;
+            const auto at = std::find(kept.begin(), kept.end(), candidate.path);
+            const std::size_t number = static_cast<std::size_t>(at - kept.begin()) + 1;
+            host.showMessage(MessageKind::Warning,
+                             passedOverText(runText(number, candidate.path), candidate.folder));
+            return false;
+        });
+    }
     if (!journal) {
         host.showMessage(MessageKind::Warning, nothingToUndoText());
         return ExitStatus::Stopped;
@@ -42,7 +89,33 @@ ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, Li
     host.closeMainWindow();
     if (result.stopped)
         return ExitStatus::Stopped;
-    return result.errors == 0 ? ExitStatus::NormalEnd : ExitStatus::RenamesFailed;
+    return result.errors == 0 && !result.incomplete ? ExitStatus::NormalEnd
+                                                    : ExitStatus::RenamesFailed;
+}
+
+ExitStatus historyFromCommandLine(const std::string& journalFolder, LineOutput& lines,
+                                  MessageBoxes& messages) {
+    const JournalStore store(journalFolder);
+    const std::vector<std::string> kept = store.journals();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const std::string name = nameOf(kept[i]);
+        std::string line = std::to_string(i + 1) + "  " + timeText(JournalStore::startTime(name));
+        const std::optional<JournalContents> journal = store.read(name);
+        if (!journal) {
+            lines.writeLine(line + "  cannot be read");
+            continue;
+        }
+        const char* state = journal->undone           ? "undone"
+                            : openRunFolder(*journal) ? "not undone"
+                                                      : "folder gone";
+        line += "  " + std::to_string(journal->pairs.size()) + " entries  " + state + "  " +
+                journal->folder;
+        lines.writeLine(line);
+    }
+    lines.flush();
+    if (kept.empty())
+        messages.show(MessageKind::Warning, noRunsKeptText());
+    return ExitStatus::NormalEnd;
 }
 
 } // namespace extora

@@ -2,6 +2,7 @@
 
 #include "app/core/ExitStatus.h"
 
+#include <cstddef>
 #include <string>
 
 namespace extora {
@@ -9,11 +10,21 @@ namespace extora {
 class LineOutput;
 class MessageBoxes;
 
-// "extora --undo" (with `dryRun`, "--undo --dry-run"): undoes the newest run kept in
-// `journalFolder` that has not been undone, or shows what that would do, without a window. Every
-// result line goes to `lines`; a message (nothing to undo, the run's folder gone) to `messages`.
-// Returns the exit status of a run: 0 all went back, 1 some failed, 2 nothing was done.
-ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, LineOutput& lines,
-                               MessageBoxes& messages);
+// "extora --undo" (with `dryRun`, "--undo --dry-run"), without a window. With `run` 0: undoes
+// the newest run kept in `journalFolder` that has not been undone and whose folder is still
+// there (the run's own, not another made at its path); each newer run passed over for its folder
+// gets one message saying so. With `run` N ("--undo=N"): the run historyFromCommandLine lists as
+// N. Every result line goes to `lines`; a message (nothing to undo, no run N, a run passed over)
+// to `messages`. Returns the exit status of a run: 0 all went back, 1 some failed or the journal
+// does not hold the whole run, 2 nothing was done.
+ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, std::size_t run,
+                               LineOutput& lines, MessageBoxes& messages);
+
+// "extora --history": one line per kept run, newest first, numbered from 1 as "--undo=N" takes
+// them: "N  YYYY-MM-DD HH:MM:SS  E entries  STATE  FOLDER" (local time; STATE "undone",
+// "not undone" or "folder gone"), or "N  YYYY-MM-DD HH:MM:SS  cannot be read" for a journal
+// that fails the rule of trust (its note on stderr). A message when no run is kept. Returns 0.
+ExitStatus historyFromCommandLine(const std::string& journalFolder, LineOutput& lines,
+                                  MessageBoxes& messages);
 
 } // namespace extora

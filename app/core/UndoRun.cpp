@@ -1,24 +1,30 @@
 #include "app/core/UndoRun.h"
 
+#include "app/core/FolderIdentity.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/RealFolder.h"
 #include "app/core/RenameJournal.h"
 #include "app/core/SimulatedFolder.h"
 #include "platform/fs/UniqueFd.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
 
 namespace extora {
 
+platform::UniqueFd openRunFolder(const JournalContents& journal) {
+    platform::UniqueFd folder(open(journal.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::optional<FolderIdentity> now = folder ? folderIdentity(folder.get()) : std::nullopt;
+    if (!now || !sameFolder(journal.folderId, *now))
+        return {};
+    return folder;
+}
+
 UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dryRun) {
     UndoResult result;
-    const platform::UniqueFd folder(
-        open(journal.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    struct stat st {};
-    if (!folder || fstat(folder.get(), &st) != 0 || st.st_dev != journal.device ||
-        st.st_ino != journal.inode) {
+    const platform::UniqueFd folder = openRunFolder(journal);
+    if (!folder) {
         host.showMessage(MessageKind::Warning, folderMissingText(journal.folder));
         return result;
     }
@@ -35,11 +41,21 @@ UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dry
     RealFolder real(folder.get());
     ResultLines lines(host, nullptr);
     const ApplyCounts counts =
-        applyUndo(journal, simulated ? static_cast<RenameFolder&>(*simulated) : real, lines);
+        simulated ? applyUndo(journal, *simulated, lines, &real) : applyUndo(journal, real, lines);
     result.entries = counts.entries;
     result.errors = counts.errors;
-    if (!dryRun && result.errors == 0)
+    if (counts.entries == 0 && counts.alreadyBack > 0)
+        host.showMessage(MessageKind::Warning, alreadyUndoneText(counts.alreadyBack));
+    result.notCovered = entriesNotCovered(journal);
+    result.incomplete = !journal.finished || result.notCovered > 0;
+    if (result.incomplete)
+        host.showMessage(MessageKind::Warning,
+                         journalIncompleteText(result.notCovered, journal.pairs.size()));
+    if (!dryRun && result.errors == 0) {
         result.markedUndone = RenameJournal::markUndone(journal);
+        if (!result.markedUndone)
+            host.showMessage(MessageKind::Warning, journalNotMarkedText(journal.path, errno));
+    }
     return result;
 }
 

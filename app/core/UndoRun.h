@@ -3,6 +3,7 @@
 #include "app/core/JournalFile.h"
 #include "app/core/RenameEngine.h"
 #include "app/core/RenameRunHost.h"
+#include "platform/fs/UniqueFd.h"
 
 #include <cstddef>
 
@@ -13,13 +14,23 @@ struct UndoResult {
     std::size_t entries = 0; // result lines given
     std::size_t errors = 0;
     bool markedUndone = false;
+    // The journal does not hold the whole run (no "end" record, or fewer pairs than it counts):
+    // told in one message; the undo ends as one with failed entries.
+    bool incomplete = false;
+    std::size_t notCovered = 0; // entries the "end" record counts beyond the pairs
 };
+
+// The folder the journal's run renamed in, opened by its path, when the path still leads to it
+// (same device, inode and, where both are known, birth time); not open otherwise.
+platform::UniqueFd openRunFolder(const JournalContents& journal);
 
 // Undoes the journal's run: its plan applied reversed (applyUndo) to the folder on disk, with
 // the lines and reasons given through the host. Stops with the run's warning for a missing
 // folder when the journal's folder path no longer leads to the folder the run renamed in.
-// When every pair went back, the journal is marked undone; after a failure it is kept as it is,
-// so that a second undo retries the same run rather than an older one.
+// When every pair it holds went back (or had its old name already, which a message tells when
+// nothing else was done), the journal is marked undone; after a failure it is kept as it is, so
+// that a second undo retries the same run rather than an older one. A journal that does not hold
+// the whole run is undone as far as it goes, told in one message, and counts as failed.
 // With `dryRun`, applies to a SimulatedFolder instead: gives the lines that undo would give and
 // changes nothing.
 UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dryRun);

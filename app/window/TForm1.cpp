@@ -279,7 +279,9 @@ void TForm1::ButtonPreviewClick() {
 }
 
 void TForm1::ButtonUndoClick() {
-    const std::optional<JournalContents> journal = controller_->journals().newestNotUndone();
+    // A run whose folder is gone is passed over, so that it never keeps older runs from the undo.
+    const std::optional<JournalContents> journal = controller_->journals().newestNotUndone(
+        [](const JournalContents& run) { return openRunFolder(run).valid(); });
     if (!journal) {
         showMessage(MessageKind::Warning, nothingToUndoText());
         updateUndoButton();

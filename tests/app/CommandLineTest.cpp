@@ -80,12 +80,16 @@ TEST(CommandLine, Options) {
     struct Case {
         const char* name;
         Args args;
-        const char* flags; // h, V (version), n, u (undo), v, in that order
+        const char* flags; // h, V (version), n, u (undo), v, H (history), in that order
         Opt folder = {};
+        std::size_t undoRun = 0;
     };
     const Case cases[] = {
         {"none", {}, ""},
-        {"long forms", {"--help", "--version", "--dry-run", "--undo", "--verbose"}, "hVnuv"},
+        {"long forms",
+         {"--help", "--version", "--dry-run", "--undo", "--verbose", "--history"},
+         "hVnuvH"},
+        {"a run to undo", {"--undo=12"}, "u", std::nullopt, 12},
         {"short forms", {"-h", "-n", "-v"}, "hnv"},
         {"short forms combine", {"-nv"}, "nv"},
         {"combined in any order and repeated", {"-vnh", "-n"}, "hnv"},
@@ -104,11 +108,13 @@ TEST(CommandLine, Options) {
                                    {o.version, 'V'},
                                    {o.dryRun, 'n'},
                                    {o.undo, 'u'},
-                                   {o.verbose, 'v'}})
+                                   {o.verbose, 'v'},
+                                   {o.history, 'H'}})
             if (set)
                 flags += letter;
         EXPECT_EQ(flags, c.flags);
         EXPECT_EQ(o.folder, c.folder);
+        EXPECT_EQ(o.undoRun, c.undoRun);
     }
 }
 
@@ -128,7 +134,11 @@ TEST(CommandLine, TheFirstBadOptionStopsTheWalk) {
         {"a short option in capitals", {"-N"}, "-N"},
         {"no abbreviations", {"--dry"}, "--dry"},
         {"folder without its value", {"-n", "--folder"}, "--folder", true},
-        {"reserved for later", {"--history"}, "--history"},
+        {"a value where a flag stands", {"--history=2"}, "--history=2"},
+        {"a run number that is none", {"--undo=2x"}, "--undo=2x"},
+        {"no run 0", {"--undo=0"}, "--undo=0"},
+        {"no negative run", {"--undo=-1"}, "--undo=-1"},
+        {"an empty run number", {"--undo="}, "--undo="},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include "SecondAccount.h"
+#include "SmallTmpfs.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 
@@ -19,6 +20,7 @@
 #include <optional>
 #include <poll.h>
 #include <pty.h>
+#include <regex>
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -772,6 +774,249 @@ TEST_F(EndToEndTest, DryRunRunAndUndoOnTheCommandLine) {
     EXPECT_EQ(nothing.exitCode, 2);
     EXPECT_EQ(nothing.err, "Nothing to undo\n");
     EXPECT_EQ(parameterFile(), folder + "\r\n001\r\nhgl\r\n\r\n");
+}
+
+// Chains on tmpfs (which lists the newest entry first): x.001 -> x001.hgl, a001.hgl ->
+// a001hgl.hgl, a.001 -> a001.hgl. An undo blocked at x.001 puts the chain back; once x.001 is
+// gone, the retry finishes the run without a false failure, and a further undo has nothing to do.
+TEST_F(EndToEndTest, ARetriedUndoAfterChainsFinishesTheRun) {
+    SmallTmpfs fs("1m");
+    if (!fs.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs privileges";
+    const std::string d = fs.path("d");
+    ASSERT_EQ(mkdir(d.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "a001.hgl", "x.001"})
+        writeFile(d + "/" + name, name);
+    writeFile(home.path("Extora.par"), "\r\n*\r\nhgl\r\n\r\n");
+    const QString dir = QString::fromStdString(d);
+    ASSERT_EQ(run({"/a", dir, "/d", "*", "/b", "hgl"}).exitCode, 0);
+    ASSERT_EQ(entries(d), (Names{"a001.hgl", "a001hgl.hgl", "x001.hgl"}));
+
+    writeFile(d + "/x.001", "in the way");
+    const Outcome blocked = run({"--undo"});
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_EQ(blocked.out, "  3 a001.hgl --> a.001\n  2 a001hgl.hgl --> a001.hgl\n* 1 x001.hgl\n");
+
+    std::remove((d + "/x.001").c_str());
+    const Outcome dry = run({"--undo", "-n"});
+    EXPECT_EQ(dry.exitCode, 0);
+    EXPECT_EQ(dry.out, "  1 x001.hgl --> x.001\n") << "the dry run asks the disk the same";
+    const Outcome retried = run({"--undo"});
+    EXPECT_EQ(retried.exitCode, 0) << retried.err;
+    EXPECT_EQ(retried.out, "  1 x001.hgl --> x.001\n");
+    EXPECT_EQ(retried.err, "");
+    EXPECT_EQ(entries(d), (Names{"a.001", "a001.hgl", "x.001"}));
+    EXPECT_EQ(readFile(d + "/a.001"), "a.001");
+    EXPECT_EQ(readFile(d + "/a001.hgl"), "a001.hgl");
+
+    const Outcome again = run({"--undo"});
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_EQ(again.err, "Nothing to undo\n");
+}
+
+// A run never moves the journals of the undo: one whose folder holds the state folder on its path,
+// is the journal folder or lies inside it stops before any rename, and so does its preview.
+TEST_F(EndToEndTest, ARunNeverRenamesWhatHoldsTheJournals) {
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("Extora.par"), "\r\n*\r\nbak\r\n\r\n");
+    ASSERT_EQ(run({"/a", QString::fromStdString(folder), "/d", "001"}).exitCode, 0);
+    const std::string journals = home.path("state/extora");
+    ASSERT_EQ(mkdir((journals + "/inside").c_str(), 0700), 0);
+    writeFile(journals + "/inside/b.001", "b");
+    struct Case {
+        const char* name;
+        std::string folder;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"the home folder, whose state goes to the journals", home.path(),
+         "The run would rename state, which holds the journals of the undo (" + journals +
+             "): nothing was renamed\n"},
+        {"the journal folder", journals,
+         journals + " holds the journals of the undo: nothing was "
+                    "renamed\n"},
+        {"a folder inside it", journals + "/inside",
+         journals + "/inside holds the journals of the undo: nothing was renamed\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Names before = entries(c.folder);
+        for (const QStringList& extra : {QStringList{"-n"}, QStringList{}}) {
+            const Outcome outcome =
+                run(QStringList{"/a", QString::fromStdString(c.folder), "/d", "*"} + extra);
+            EXPECT_EQ(outcome.exitCode, 2);
+            EXPECT_EQ(outcome.err, c.warning);
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(entries(c.folder), before);
+        }
+    }
+    const Outcome undo = run({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err;
+    EXPECT_EQ(entries(folder), Names{"a.001"});
+}
+
+// Result lines that cannot be written end like an incomplete result list, with status 3 and one
+// note; a closed stdout never lends its number to a file of the run.
+TEST_F(EndToEndTest, LinesThatCannotBeWrittenEndWithThree) {
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    struct Case {
+        const char* name;
+        QStringList args;
+        bool closed; // stdout closed rather than /dev/full
+        Names after;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"dry run to /dev/full", {"-n"}, false, {"a.001"}, "No space left on device"},
+        {"dry run with stdout closed", {"-n"}, true, {"a.001"}, "Bad file descriptor"},
+        {"verbose run to /dev/full",
+         {"/d", "001", "-v"},
+         false,
+         {"a001.hgl"},
+         "No space left on device"},
+        {"undo with stdout closed", {"--undo"}, true, {"a.001"}, "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("XDG_STATE_HOME", QString::fromStdString(home.path("state")));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        if (c.closed)
+            process.setChildProcessModifier([] { close(STDOUT_FILENO); });
+        else
+            process.setStandardOutputFile("/dev/full");
+        process.start(QString::fromStdString(program), c.args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 3);
+        EXPECT_EQ(process.readAllStandardError().toStdString(),
+                  std::string("extora: the result lines could not all be written to stdout (") +
+                      c.reason + ")\n");
+        EXPECT_EQ(entries(folder), c.after);
+    }
+    const std::vector<std::string> kept = entries(home.path("state/extora"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(readFile(home.path("state/extora/" + kept[0])).find("a001.hgl"), std::string::npos)
+        << "no result line in the journal";
+}
+
+// A journal folder that fills up during the run leaves a journal short of its run: the undo puts
+// back what it holds, says that the rest was not covered, and ends with status 1.
+TEST_F(EndToEndTest, AnUndoOfAJournalCutShortSaysSo) {
+    SmallTmpfs state("64k");
+    if (!state.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs privileges";
+    // The journal folder's parent must be the user's alone; a tmpfs root is open to all.
+    ASSERT_EQ(mkdir(state.path("s").c_str(), 0700), 0);
+    constexpr int count = 3000;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(10000 + i) + ".001", "");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    const std::vector<std::pair<QString, QString>> stateHome{
+        {"XDG_STATE_HOME", QString::fromStdString(state.path("s"))}};
+    const Outcome ran = run({"/d", "001"}, stateHome);
+    EXPECT_EQ(ran.exitCode, 0);
+    EXPECT_NE(ran.err.find("Journal cannot be written!"), std::string::npos) << ran.err;
+
+    const Outcome undo = run({"--undo"}, stateHome);
+    EXPECT_EQ(undo.exitCode, 1);
+    const std::size_t held =
+        static_cast<std::size_t>(std::count(undo.out.begin(), undo.out.end(), '\n'));
+    EXPECT_GT(held, 0u);
+    EXPECT_LT(held, static_cast<std::size_t>(count));
+    const std::string incomplete = "The journal ends after " + std::to_string(held) +
+                                   " entries, before the run's end: entries the run renamed "
+                                   "after those were not put back\n";
+    // The "undone" record needs a byte the full tmpfs may not have; that is told, not hidden.
+    const bool marked = undo.err == incomplete;
+    if (!marked) {
+        EXPECT_EQ(undo.err.substr(0, incomplete.size()), incomplete);
+        EXPECT_NE(undo.err.find("could not be marked undone (No space left on device)\n"),
+                  std::string::npos)
+            << undo.err;
+    }
+    const Names left = entries(folder);
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                            [](const std::string& name) { return name.ends_with(".001"); }),
+              static_cast<long>(held));
+    if (marked)
+        EXPECT_EQ(run({"--undo"}, stateHome).err, "Nothing to undo\n")
+            << "the journal was marked undone: all it held went back";
+}
+
+// The lines of `text`, each time in them ("YYYY-MM-DD HH:MM:SS") replaced by "T".
+Names withoutTimes(const std::string& text) {
+    static const std::regex time("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    Names lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(std::regex_replace(text.substr(start, end - start), time, "T"));
+    return lines;
+}
+
+// One gone folder never jams the history: the undo passes over its run and says so; the history
+// lists every kept run, and "--undo=N" takes the run listed as N.
+TEST_F(EndToEndTest, AGoneFolderNeverJamsTheHistory) {
+    const std::string d1 = home.path("d1"), d2 = home.path("d2");
+    for (const std::string& d : {d1, d2}) {
+        ASSERT_EQ(mkdir(d.c_str(), 0755), 0);
+        writeFile(d + "/a.001", "a");
+    }
+    writeFile(home.path("Extora.par"), "\r\n001\r\nhgl\r\n\r\n");
+    ASSERT_EQ(run({"/a", QString::fromStdString(d1)}).exitCode, 0);
+    ASSERT_EQ(run({"/a", QString::fromStdString(d2)}).exitCode, 0);
+    ASSERT_EQ(std::system(("rm -rf " + d2).c_str()), 0);
+
+    const Outcome undo = run({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0);
+    EXPECT_EQ(undo.out, "  1 a001.hgl --> a.001\n");
+    EXPECT_EQ(withoutTimes(undo.err),
+              Names{"Passed over run 1 (T): " + d2 + "Folder does not exist!"});
+    EXPECT_EQ(entries(d1), Names{"a.001"});
+
+    const Outcome history = run({"--history"});
+    EXPECT_EQ(history.exitCode, 0);
+    EXPECT_EQ(history.err, "");
+    EXPECT_EQ(withoutTimes(history.out),
+              (Names{"1  T  1 entries  folder gone  " + d2, "2  T  1 entries  undone  " + d1}));
+
+    struct Case {
+        const char* name;
+        QStringList args;
+        int exitCode;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"a run undone", {"--undo=2"}, 2, "Run 2 was undone already\n"},
+        {"a run not kept",
+         {"--undo=3"},
+         2,
+         "There is no run 3 (extora --history lists the kept runs)\n"},
+        {"a run whose folder is gone", {"--undo=1"}, 2, d2 + "Folder does not exist!\n"},
+        {"no number", {"--undo=x"}, 2, "extora: unknown option \"--undo=x\"\nusage: extora "},
+        {"no run 0", {"--undo=0"}, 2, "extora: unknown option \"--undo=0\"\nusage: extora "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.exitCode, c.exitCode);
+        if (c.err.ends_with("usage: extora "))
+            EXPECT_EQ(outcome.err.rfind(c.err, 0), 0u) << outcome.err;
+        else
+            EXPECT_EQ(outcome.err, c.err);
+    }
+
+    // A newer run in d1: "--undo=2" now reaches the run of d2's, still gone; "--undo=1" undoes.
+    writeFile(d1 + "/b.001", "b");
+    ASSERT_EQ(run({"/a", QString::fromStdString(d1)}).exitCode, 0);
+    ASSERT_EQ(entries(d1), (Names{"a001.hgl", "b001.hgl"}));
+    EXPECT_EQ(run({"--undo=2"}).err, d2 + "Folder does not exist!\n");
+    const Outcome first = run({"--undo=1"});
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(entries(d1), (Names{"a.001", "b.001"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "SecondAccount.h"
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "app/core/FolderIdentity.h"
 #include "app/core/JournalReader.h"
 #include "app/core/JournalStore.h"
 #include "app/core/RenameJournal.h"
@@ -26,8 +27,10 @@ using Names = std::vector<std::string>;
 
 class JournalTest : public testing::Test {
 protected:
-    // A journal of the version 2 writer, or the same pairs in today's version 1 bytes, for
-    // "/some/folder\nwith a line feed" (device 7, inode 42) with the new extension ".hgl".
+    // A journal of the writer (version 3: the folder born at 1700000000.5, pair k's entry inode
+    // 100 + k on device 7), the same pairs without identities in version 2, or in version 1
+    // bytes, for "/some/folder\nwith a line feed" (device 7, inode 42) with the new extension
+    // ".hgl".
     std::string writeJournal(int version, const std::vector<std::string>& oldNames,
                              const std::string& outcomes) {
         const std::string path = store.newJournalPath();
@@ -45,13 +48,23 @@ protected:
             return path;
         }
         extora::RenameJournal journal;
-        EXPECT_TRUE(journal.create(path, folderPath, 7, 42, ".hgl"));
+        const extora::FolderIdentity folderId =
+            version == 3 ? extora::FolderIdentity{{7, 42}, true, 1700000000, 5}
+                         : extora::FolderIdentity{{7, 42}};
+        EXPECT_TRUE(journal.create(path, folderPath, folderId, ".hgl"));
+        ino_t inode = 100;
         for (const std::string& name : oldNames)
-            journal.addPair(name);
+            journal.addPair(name, version == 3 ? std::optional<extora::EntryId>({7, ++inode})
+                                               : std::nullopt);
         EXPECT_TRUE(journal.writeBlock());
         for (const char c : outcomes)
             journal.addOutcome(c == '+');
         EXPECT_TRUE(journal.writeOutcomes());
+        if (version == 2) {
+            std::string bytes = readFile(path);
+            bytes[std::string("extora-journal ").size()] = '2';
+            writeFile(path, bytes);
+        }
         return path;
     }
     extora::RunResult run(const std::string& oldExt = "001") {
@@ -90,9 +103,12 @@ TEST_F(JournalTest, BothVersionsReadNamesOfAnyBytesUpToATornTail) {
         std::string tail; // what a killed run left after the last complete record
     };
     const Case cases[] = {
-        {"version 1, torn pair", 1, "p 4 5 8 d.0"},        {"version 2, torn pair", 2, "p 5 d.0"},
-        {"version 2, torn name length", 2, "p 1"},         {"version 2, torn outcomes", 2, "r +"},
+        {"version 1, torn pair", 1, "p 4 5 8 d.0"},
+        {"version 2, torn pair", 2, "p 5 d.0"},
+        {"version 2, torn name length", 2, "p 1"},
+        {"version 2, torn outcomes", 2, "r +"},
         {"version 2, record of unknown kind", 2, "q 1\n"},
+        {"version 3, torn pair", 3, "p 5 d.001 id=7:1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,8 +120,8 @@ TEST_F(JournalTest, BothVersionsReadNamesOfAnyBytesUpToATornTail) {
         ASSERT_TRUE(journal);
         EXPECT_EQ(journal->version, c.version);
         EXPECT_EQ(journal->folder, "/some/folder\nwith a line feed");
-        EXPECT_EQ(journal->device, 7u);
-        EXPECT_EQ(journal->inode, 42u);
+        EXPECT_EQ(journal->folderId.id.device, 7u);
+        EXPECT_EQ(journal->folderId.id.inode, 42u);
         EXPECT_EQ(journal->validLength, complete);
         ASSERT_EQ(journal->pairs.size(), 3u);
         EXPECT_EQ(journal->pairs[0].oldName, "a b\n.001");
@@ -116,6 +132,14 @@ TEST_F(JournalTest, BothVersionsReadNamesOfAnyBytesUpToATornTail) {
         EXPECT_EQ(journal->pairs[1].outcome, JournalPair::Outcome::Failed);
         EXPECT_EQ(journal->pairs[2].outcome, JournalPair::Outcome::Unknown);
         EXPECT_FALSE(journal->finished);
+        EXPECT_EQ(journal->folderId.hasBirth, c.version == 3);
+        if (c.version == 3) {
+            EXPECT_EQ(journal->folderId.birthSeconds, 1700000000);
+            EXPECT_EQ(journal->folderId.birthNanoseconds, 5u);
+            EXPECT_EQ(journal->pairs[2].id, (extora::EntryId{7, 103}));
+        } else {
+            EXPECT_FALSE(journal->pairs[2].id);
+        }
 
         EXPECT_TRUE(store.hasRunToUndo());
         ASSERT_TRUE(extora::RenameJournal::markUndone(*journal));
@@ -282,15 +306,15 @@ TEST(JournalAttack, JournalsInFoldersOthersControlAreNotUsed) {
         std::string planted = c.prepare(dir, state);
         planted = (planted.empty() ? state : planted) + "/extora";
         ASSERT_TRUE(SecondAccount::run([&] {
-            // Version 1 names both names, so any pair can be planted.
             if (mkdir(planted.c_str(), 0777) != 0)
                 return false;
+            // Version 1 names both names: the undo would rename .bashrc to bashrc.off.
             writeFile(planted + "/run-00000000000000000001-1.journal",
                       "extora-journal 1\nfolder " + std::to_string(keep.size()) + " " + keep +
                           "\ndevice " + std::to_string(keepStat.st_dev) + " " +
                           std::to_string(keepStat.st_ino) +
                           "\np 1 10 7 bashrc.off .bashrc\nr +\nend 1 0\n");
-            return true;
+            return exists(planted + "/run-00000000000000000001-1.journal");
         }));
 
         std::vector<std::string> notes;
@@ -382,6 +406,104 @@ TEST_F(JournalTest, TheUndoneRecordGoesToTheJournalThatWasRead) {
               static_cast<ssize_t>(marked.size()));
     EXPECT_EQ(marked, original + "undone\n");
     EXPECT_EQ(entries(folder), Names{"a.001"});
+}
+
+} // namespace
+
+namespace {
+
+// The entry at a run's new name decides, not the name: an entry put there by someone else stays,
+// an entry back at its old name is done, and an undo of a run already undone does nothing and
+// says so.
+TEST_F(JournalTest, UndoRenamesBackOnlyTheEntryTheRunRenamed) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    writeFile(folder + "/b.001", "b");
+    ASSERT_EQ(run().errors, 0u);
+    // Another program replaces a001.hgl by a file of its own (made first: another inode).
+    writeFile(folder + "/other", "someone else's");
+    ASSERT_EQ(rename((folder + "/other").c_str(), (folder + "/a001.hgl").c_str()), 0);
+
+    RecordingHost host;
+    std::optional<extora::JournalContents> journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+    const extora::UndoResult first = extora::runUndo(*journal, host, false);
+    EXPECT_EQ(first.errors, 1u);
+    ASSERT_EQ(host.reasons.size(), 1u);
+    EXPECT_EQ(host.reasons[0].substr(1),
+              " a001.hgl: a001.hgl is no longer the entry the run renamed");
+    EXPECT_EQ(entries(folder), (Names{"a001.hgl", "b.001"}));
+    EXPECT_EQ(readFile(folder + "/a001.hgl"), "someone else's");
+
+    // Once that file is gone, the run is undone with b.001 counted done, silently.
+    std::remove((folder + "/a001.hgl").c_str());
+    journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+    RecordingHost second;
+    EXPECT_EQ(extora::runUndo(*journal, second, false).errors, 1u) << "a.001 is gone for good";
+
+    // A run undone in full (b.001 and c.001), undone again from the same journal: nothing
+    // renamed, told once.
+    writeFile(folder + "/c.001", "c");
+    ASSERT_EQ(run().errors, 0u);
+    journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+    RecordingHost once;
+    EXPECT_TRUE(extora::runUndo(*journal, once, false).markedUndone);
+    RecordingHost twice;
+    const extora::UndoResult again = extora::runUndo(*journal, twice, false);
+    EXPECT_EQ(again.entries, 0u);
+    EXPECT_EQ(again.errors, 0u);
+    EXPECT_EQ(twice.events,
+              (Events{"clear", "warning:Nothing to undo: the 2 entries of the run have their old "
+                               "names already"}));
+}
+
+// A folder deleted and made again at the run's path can get the same inode number (ext4 reuses
+// them); its birth time tells it apart where the file system keeps one.
+TEST_F(JournalTest, AFolderMadeAgainWithTheSameInodeIsNotTheRunsFolder) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/a001.hgl", "another");
+    const platform::UniqueFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    std::optional<extora::FolderIdentity> now = extora::folderIdentity(fd.get());
+    ASSERT_TRUE(now);
+    if (!now->hasBirth)
+        GTEST_SKIP() << "this file system keeps no birth time";
+    char resolved[PATH_MAX];
+    ASSERT_TRUE(realpath(folder.c_str(), resolved));
+    // The journal of a run in a folder that had this device and inode but was born earlier.
+    extora::FolderIdentity before = *now;
+    before.birthSeconds -= 60;
+    extora::RenameJournal journal;
+    ASSERT_TRUE(journal.create(store.newJournalPath(), resolved, before, ".hgl"));
+    journal.addPair("a.001", extora::entryIdAt(fd.get(), "a001.hgl"));
+    journal.addOutcome(true);
+    ASSERT_TRUE(journal.writeBlock() && journal.finish(1, 0));
+
+    EXPECT_EQ(undo(), Events{"warning:" + std::string(resolved) + "Folder does not exist!"});
+    EXPECT_EQ(entries(folder), Names{"a001.hgl"});
+}
+
+// A journal that does not hold the whole run is undone as far as it goes, and says so.
+TEST_F(JournalTest, AnUndoOfAJournalShortOfItsRunSaysHowManyEntriesItMisses) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    ASSERT_EQ(run().errors, 0u);
+    const std::string path = store.journals().front();
+    std::string bytes = readFile(path);
+    bytes.replace(bytes.rfind("end 1 0"), 7, "end 5 0");
+    writeFile(path, bytes);
+
+    RecordingHost host;
+    const std::optional<extora::JournalContents> journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+    const extora::UndoResult result = extora::runUndo(*journal, host, false);
+    EXPECT_TRUE(result.incomplete);
+    EXPECT_EQ(result.notCovered, 4u);
+    EXPECT_EQ(host.events, (Events{"clear", "line:  1 a001.hgl --> a.001",
+                                   "warning:The journal could not cover 4 entries of the run: "
+                                   "they were not put back"}));
+    EXPECT_TRUE(result.markedUndone) << "everything it holds went back";
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <sys/types.h>
+
+namespace extora {
+
+// Which file an entry of a folder is: its device and inode number, as fstatat gives them without
+// following a link. A name can be given to another file at any time; the identity cannot.
+struct EntryId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    friend bool operator==(const EntryId&, const EntryId&) = default;
+};
+
+// The identity of the entry `name` in the folder open as `folder`; nothing when it is not there.
+std::optional<EntryId> entryIdAt(int folder, const char* name);
+
+} // namespace extora

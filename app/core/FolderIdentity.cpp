@@ -1,0 +1,41 @@
+#include "app/core/FolderIdentity.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace extora {
+
+std::optional<EntryId> entryIdAt(int folder, const char* name) {
+    struct stat st {};
+    if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return EntryId{st.st_dev, st.st_ino};
+}
+
+std::optional<FolderIdentity> folderIdentity(int folder) {
+    struct stat st {};
+    if (fstat(folder, &st) != 0)
+        return std::nullopt;
+    FolderIdentity identity{{st.st_dev, st.st_ino}};
+    // statx names the device in two parts; the fstat identity above is the one compared.
+    struct statx sx {};
+    if (statx(folder, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BTIME, &sx) == 0 &&
+        (sx.stx_mask & STATX_BTIME) && makedev(sx.stx_dev_major, sx.stx_dev_minor) == st.st_dev &&
+        sx.stx_ino == st.st_ino) {
+        identity.hasBirth = true;
+        identity.birthSeconds = sx.stx_btime.tv_sec;
+        identity.birthNanoseconds = sx.stx_btime.tv_nsec;
+    }
+    return identity;
+}
+
+bool sameFolder(const FolderIdentity& recorded, const FolderIdentity& now) {
+    if (recorded.id != now.id)
+        return false;
+    return !recorded.hasBirth || !now.hasBirth ||
+           (recorded.birthSeconds == now.birthSeconds &&
+            recorded.birthNanoseconds == now.birthNanoseconds);
+}
+
+} // namespace extora
