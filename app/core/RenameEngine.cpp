@@ -38,8 +38,12 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
         const std::size_t end = std::min(plan.size(), first + journalBlock);
         // The block's pairs reach the journal before any of its renames is tried.
         if (journaling()) {
-            for (std::size_t i = first; i < end; ++i)
-                journal->addPair(plan.oldName(i), folder.identity(plan.oldName(i)));
+            for (std::size_t i = first; i < end; ++i) {
+                // The listing's number where it is the identity: no system call per entry.
+                const std::optional<EntryId> listed = plan.listedId(i);
+                journal->addPair(plan.oldName(i),
+                                 listed ? listed : folder.identity(plan.oldName(i)));
+            }
             counts.journalFailed |= !journal->writeBlock();
         }
         for (std::size_t i = first; i < end; ++i) {

@@ -6,6 +6,7 @@ RenamePlan planRename(platform::FolderListing listing, const platform::WildcardP
                       std::string newExt) {
     RenamePlan plan;
     plan.names = std::move(listing.names);
+    plan.inodes = std::move(listing.inodes);
     plan.newExt = std::move(newExt);
     plan.entries.reserve(plan.names.size());
     // `watched` holds ascending positions in the listing; dot entries among them are passed over.

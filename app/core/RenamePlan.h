@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/core/EntryId.h"
 #include "platform/fs/FolderListing.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace extora {
@@ -22,8 +25,19 @@ struct RenamePlan {
     // listing saw its inode number, or its name where it is yet to be created); the apply
     // confirms each with ResultListCheck and fails the entry rather than renaming it.
     std::vector<std::size_t> mayBeList;
+    // Each listed entry's inode number, parallel to `names`, where the listing's numbers are the
+    // entries' identities (platform::listedInodesAreIdentities), and `device` the folder's;
+    // empty where they are not, and the journal asks the folder instead.
+    std::vector<ino_t> inodes;
+    dev_t device = 0;
 
     std::size_t size() const { return entries.size(); }
+    // The identity of entry `entry` as the listing saw it; nothing when it was not kept.
+    std::optional<EntryId> listedId(std::size_t entry) const {
+        if (inodes.empty())
+            return std::nullopt;
+        return EntryId{device, inodes[entries[entry]]};
+    }
     const std::string& oldName(std::size_t entry) const { return names[entries[entry]]; }
 };
 

@@ -65,14 +65,18 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     // result list, created first, can be one of the entries; an open file can be renamed here,
     // so the listing notes the entries that may be it.
     const bool listMayBeInFolder = resultList.isOpen() && resultList.device() == folderStat.st_dev;
+    // Where the listing's inode numbers are the entries' identities, the journal takes them
+    // from it instead of asking the folder once per entry.
+    const bool listedIds = journals && platform::listedInodesAreIdentities(folder.get());
     platform::FolderListing listing = platform::listFolderAt(
         folder.get(), platform::WildcardPattern(listingPattern(inputs.oldExt)),
-        listMayBeInFolder ? resultList.inode() : 0);
+        listMayBeInFolder ? resultList.inode() : 0, listedIds);
     if (!listing.ok) {
         host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder));
         return result;
     }
-    const RenamePlan plan = planRename(std::move(listing), nullptr, "." + inputs.newExt);
+    RenamePlan plan = planRename(std::move(listing), nullptr, "." + inputs.newExt);
+    plan.device = folderStat.st_dev;
     const std::string inTheWay = journalsInTheWay(
         folder.get(), inputs.folder, plan, journals ? journals->folder() : inputs.journalFolder);
     if (!inTheWay.empty()) {

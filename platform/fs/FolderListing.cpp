@@ -4,13 +4,14 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
 void readMatching(DirStream& stream, const WildcardPattern& pattern, FolderListing& listing,
-                  ino_t watchedInode = 0) {
+                  ino_t watchedInode = 0, bool withInodes = false) {
     // readdir signals both the end and an error by nullptr; only errno tells them apart.
     for (;;) {
         errno = 0;
@@ -23,6 +24,8 @@ void readMatching(DirStream& stream, const WildcardPattern& pattern, FolderListi
         if (watchedInode != 0 && entry->d_ino == watchedInode)
             listing.watched.push_back(listing.names.size());
         listing.names.emplace_back(name);
+        if (withInodes)
+            listing.inodes.push_back(entry->d_ino);
     }
     listing.error = errno;
     listing.ok = listing.error == 0;
@@ -41,7 +44,8 @@ FolderListing listFolder(const std::string& dir, const WildcardPattern& pattern)
     return listing;
 }
 
-FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern, ino_t watchedInode) {
+FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern, ino_t watchedInode,
+                           bool withInodes) {
     FolderListing listing;
     // The stream takes its own descriptor; it shares the caller's read position, so it rewinds.
     const int own = fcntl(dirfd, F_DUPFD_CLOEXEC, 0);
@@ -53,8 +57,17 @@ FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern, ino_t watc
         return listing;
     }
     rewinddir(stream.get());
-    readMatching(stream, pattern, listing, watchedInode);
+    readMatching(stream, pattern, listing, watchedInode, withInodes);
     return listing;
+}
+
+bool listedInodesAreIdentities(int dirfd) {
+    constexpr unsigned long ext = 0xEF53, tmpfs = 0x01021994, xfs = 0x58465342;
+    struct statfs fs {};
+    if (fstatfs(dirfd, &fs) != 0)
+        return false;
+    const auto type = static_cast<unsigned long>(fs.f_type);
+    return type == ext || type == tmpfs || type == xfs;
 }
 
 } // namespace platform

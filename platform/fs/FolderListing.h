@@ -16,6 +16,9 @@ struct FolderListing {
     // Positions in `names` of the entries whose inode number, as the listing reports it, is the
     // watched one (see listFolderAt); a hint that callers confirm with a stat of their own.
     std::vector<std::size_t> watched;
+    // The inode number readdir gave for each name, parallel to `names`; filled only when asked
+    // for (see listFolderAt), empty otherwise.
+    std::vector<ino_t> inodes;
 };
 
 // Lists the entries of `dir` whose names match `pattern`, of every kind (files, folders, links,
@@ -27,7 +30,17 @@ FolderListing listFolder(const std::string& dir, const WildcardPattern& pattern)
 
 // The same for the folder open as `dirfd`, which the caller keeps owning: the names come from
 // exactly that folder, whatever its path names by now. Entries with the inode number
-// `watchedInode` (0: none) are noted in `watched`, at no cost beyond the listing itself.
-FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern, ino_t watchedInode = 0);
+// `watchedInode` (0: none) are noted in `watched`, at no cost beyond the listing itself. With
+// `withInodes` each name's inode number as readdir gives it is kept in `inodes` (see
+// listedInodesAreIdentities for when it is the number fstatat would give).
+FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern, ino_t watchedInode = 0,
+                           bool withInodes = false);
+
+// True when the file system of the folder open as `dirfd` is one whose listing reports every
+// entry's inode number as fstatat does (ext2/3/4, tmpfs, XFS): a listed entry's identity is then
+// the folder's device and that number, except for a mount point, which cannot be renamed anyway.
+// False for every other file system (overlayfs, FUSE, network and union file systems, btrfs
+// subvolumes), whose listed numbers may differ.
+bool listedInodesAreIdentities(int dirfd);
 
 } // namespace platform

@@ -76,4 +76,24 @@ TEST_F(FolderListingTest, DescriptorListsTheFolderItWasOpenedOn) {
     ASSERT_EQ(rename((dir.path() + "-moved").c_str(), dir.path().c_str()), 0);
 }
 
+// The run's journal takes each entry's identity from the listing on these file systems instead
+// of asking the folder once per entry: there the two must agree for every kind of entry.
+TEST_F(FolderListingTest, ListedInodesAreTheEntriesIdentitiesWhereTheFileSystemSaysSo) {
+    ASSERT_EQ(symlink("abc.001", dir.path("link.001").c_str()), 0);
+    const platform::UniqueFd fd(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(fd);
+    const platform::FolderListing listing =
+        platform::listFolderAt(fd.get(), platform::WildcardPattern("*"), 0, true);
+    ASSERT_EQ(listing.inodes.size(), listing.names.size());
+    if (!platform::listedInodesAreIdentities(fd.get()))
+        GTEST_SKIP() << "the temporary folder's file system lists numbers of its own";
+    for (std::size_t i = 0; i < listing.names.size(); ++i) {
+        struct stat st {};
+        ASSERT_EQ(fstatat(fd.get(), listing.names[i].c_str(), &st, AT_SYMLINK_NOFOLLOW), 0);
+        EXPECT_EQ(listing.inodes[i], st.st_ino) << listing.names[i];
+    }
+    EXPECT_TRUE(platform::listFolderAt(fd.get(), platform::WildcardPattern("*")).inodes.empty())
+        << "kept only when asked for";
+}
+
 } // namespace
