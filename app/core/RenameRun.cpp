@@ -7,14 +7,13 @@
 #include "app/core/RenameJournal.h"
 #include "app/core/RenamePlan.h"
 #include "app/core/RenameRules.h"
-#include "platform/fs/DirectoryExists.h"
+#include "platform/fs/FolderHandle.h"
 #include "platform/fs/FolderListing.h"
 #include "platform/fs/TextFileWriter.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -25,10 +24,21 @@ namespace {
 void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
                   const std::string& folderText, const std::string& newExt, RunResult& result) {
     struct stat st {};
-    char resolved[PATH_MAX];
+    // Named from the descriptor, not the path text: a path or current directory longer than
+    // PATH_MAX is still named, and a folder that cannot be named is the one blamed.
+    const std::string resolved = platform::folderPathOf(folder);
+    if (resolved.empty() || fstat(folder, &st) != 0) {
+        result.journalError = folderText + journalFailedText(errno);
+        return;
+    }
+    // Journals name folders of up to PATH_MAX bytes; a deeper folder is renamed, and the
+    // warning says why it cannot be undone.
+    if (resolved.size() >= PATH_MAX) {
+        result.journalError = folderText + journalFailedText(ENAMETOOLONG);
+        return;
+    }
     const std::string path = journals.newJournalPath();
-    if (path.empty() || fstat(folder, &st) != 0 || !realpath(folderText.c_str(), resolved) ||
-        !journal.create(path, resolved, st.st_dev, st.st_ino, newExt)) {
+    if (path.empty() || !journal.create(path, resolved, st.st_dev, st.st_ino, newExt)) {
         result.journalError = (path.empty() ? journals.folder() : path) + journalFailedText(errno);
         return;
     }
@@ -39,17 +49,17 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
 
 RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journals) {
     RunResult result;
-    if (!platform::directoryExists(inputs.folder)) {
-        host.showMessage(MessageKind::Warning, folderMissingText(inputs.folder));
+    // One descriptor for the listing and every rename, so that all of them reach the folder that
+    // was opened even when its path is moved or replaced meanwhile.
+    platform::OpenedFolder opened = platform::openFolder(inputs.folder);
+    if (!opened.fd) {
+        host.showMessage(MessageKind::Warning, folderOpenFailedText(inputs.folder, opened.error));
         return result;
     }
-    // One descriptor for the listing and every rename, so that all of them reach the folder that
-    // passed the check even when its path is moved or replaced meanwhile.
-    const platform::UniqueFd folder(
-        open(inputs.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const platform::UniqueFd folder = std::move(opened.fd);
     struct stat folderStat {};
-    if (!folder || fstat(folder.get(), &folderStat) != 0) {
-        host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder));
+    if (fstat(folder.get(), &folderStat) != 0) {
+        host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder, errno));
         return result;
     }
 

@@ -404,7 +404,7 @@ TEST_F(EndToEndTest, AFolderThatCannotBeReadExitsWithTwo) {
                 _exit(99);
         });
     EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.err, folder + "Folder cannot be read!\n");
+    EXPECT_EQ(outcome.err, folder + "Folder cannot be read! (Permission denied)\n");
     EXPECT_EQ(entries(folder), Names{"a.001"});
     EXPECT_EQ(entries(home.path()), (Names{"Extora.par", "extora", "work"})); // no list made
     EXPECT_EQ(parameterFile(), folder + "\r\n001\r\nhgl\r\nlist.txt\r\n");

@@ -2,6 +2,7 @@
 #include "SecondAccount.h"
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "app/core/JournalReader.h"
 #include "app/core/JournalStore.h"
 #include "app/core/RenameJournal.h"
 #include "app/core/RenameRules.h"
@@ -284,9 +285,9 @@ TEST(JournalAttack, JournalsInFoldersOthersControlAreNotUsed) {
             extora::RenameJournal journal;
             if (mkdir(planted.c_str(), 0777) != 0 ||
                 !journal.create(planted + "/run-00000000000000000001-1.journal", keep,
-                                keepStat.st_dev, keepStat.st_ino))
+                                keepStat.st_dev, keepStat.st_ino, ".off"))
                 return false;
-            journal.addPair(1, "bashrc.off", ".bashrc");
+            journal.addPair(".bashrc");
             journal.addOutcome(true);
             return journal.writeBlock() && journal.finish(1, 0);
         }));
