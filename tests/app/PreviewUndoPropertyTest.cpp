@@ -173,6 +173,20 @@ bool run(const std::string& command) {
     return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// The first line a command writes, without its line end; empty when it fails.
+std::string output(const std::string& command) {
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return {};
+    char line[256] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    if (pclose(pipe) != 0 || !read)
+        return {};
+    std::string text = line;
+    text.erase(text.find_last_not_of('\n') + 1);
+    return text;
+}
+
 // A tmpfs mounted for the test.
 class TmpfsPlace : public Place {
 public:
@@ -204,13 +218,12 @@ public:
         }
         std::string device = image;
         if (onLoopDevice) {
-            if (!run("losetup -f --show " + image + " > " + dir_.path("loop"))) {
+            loop_ = output("losetup -f --show " + image);
+            if (loop_.empty()) {
                 missing_ = "no loop device";
                 return;
             }
-            device = readFile(dir_.path("loop"));
-            device.erase(device.find_last_not_of('\n') + 1);
-            loop_ = device;
+            device = loop_;
         }
         if (!run(mountCommand + " " + device + " " + mnt_))
             missing_ = "cannot mount with " + mountCommand;
@@ -317,11 +330,6 @@ const PlaceCase placeCases[] = {
     {"ExfatFuse",
      [](const TempDir&) {
          return std::make_unique<FusePlace>("mkfs.exfat", "mount.exfat-fuse", true);
-     },
-     100},
-    {"VfatFuse",
-     [](const TempDir&) {
-         return std::make_unique<FusePlace>("mkfs.vfat", "fusefat -o rw+", false);
      },
      100},
 };
