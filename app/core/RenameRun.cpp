@@ -64,6 +64,9 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     }
 
     platform::TextFileWriter resultList;
+    struct stat listBefore {};
+    const bool listIsNew =
+        !inputs.fileListFname.empty() && lstat(inputs.fileListFname.c_str(), &listBefore) != 0;
     if (!inputs.fileListFname.empty() && !resultList.create(inputs.fileListFname)) {
         host.showMessage(MessageKind::Warning, listFileFailedText(inputs.fileListFname));
         return result;
@@ -79,6 +82,15 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     if (!listing.ok) {
         host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder));
         return result;
+    }
+    // A result list made by this run is numbered last, wherever the file system lists it: its
+    // preview, which cannot know that place, puts it there too.
+    if (listIsNew && listing.watched.size() == 1) {
+        std::string name = std::move(listing.names[listing.watched[0]]);
+        listing.names.erase(listing.names.begin() +
+                            static_cast<std::ptrdiff_t>(listing.watched[0]));
+        listing.names.push_back(std::move(name));
+        listing.watched[0] = listing.names.size() - 1;
     }
     const RenamePlan plan = planRename(std::move(listing), nullptr, "." + inputs.newExt);
 
