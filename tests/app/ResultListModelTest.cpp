@@ -13,8 +13,8 @@ TEST(ResultListModel, StagedLinesAppearInOneBatch) {
 
     model.stage("  1 a.001 --> a001.hgl");
     model.stage("* 2 caf\xe9.001");
-    model.noteReason("caf\xe9"
-                     "001.hgl already exists");
+    model.stageReason("caf\xe9"
+                      "001.hgl already exists");
     EXPECT_EQ(model.rowCount(), 0);
     model.commit();
     model.commit();
