@@ -423,7 +423,8 @@ TEST_F(EndToEndTest, ResultListsThatAreNotPlainFiles) {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Case cases[] = {
         {"device that takes no bytes", "/dev/full", false, false, 3, ""},
-        {"incomplete list wins over failed renames", "/dev/full", true, false, 3, ""},
+        {"incomplete list wins over failed renames", "/dev/full", true, false, 3,
+         "extora: a.001: a001.hgl already exists\n"},
         {"FIFO nobody reads", fifo, false, false, 2, fifo + "File cannot be made!\n"},
         {"FIFO with a reader", fifo, false, true, 0, ""},
     };
