@@ -24,6 +24,7 @@ test_packages=(
     desktop-file-utils man-db clang-format
     clang libclang-rt-14-dev
     appstream lintian dpkg-dev file
+    exfat-fuse exfatprogs
 )
 case $side in
 run) packages=("${run_packages[@]}") ;;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/vfs.h>
 
 namespace extora {
 
@@ -18,6 +19,12 @@ std::optional<FolderIdentity> folderIdentity(int folder) {
     if (fstat(folder, &st) != 0)
         return std::nullopt;
     FolderIdentity identity{{st.st_dev, st.st_ino}};
+    // Overlayfs reports the birth time of the layer that holds the folder now, so it changes
+    // when the run's first rename copies the folder up; its device and inode stay.
+    constexpr unsigned long overlayfs = 0x794C7630;
+    struct statfs fs {};
+    if (fstatfs(folder, &fs) != 0 || static_cast<unsigned long>(fs.f_type) == overlayfs)
+        return identity;
     // statx names the device in two parts; the fstat identity above is the one compared.
     struct statx sx {};
     if (statx(folder, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BTIME, &sx) == 0 &&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -12,6 +13,15 @@ inline std::string folderMissingText(const std::string& folder) {
 }
 inline std::string folderUnreadableText(const std::string& folder) {
     return folder + "Folder cannot be read!";
+}
+// The same, with the reason the folder could not be opened.
+inline std::string folderUnreadableText(const std::string& folder, int error) {
+    return folderUnreadableText(folder) + " (" + std::strerror(error) + ")";
+}
+// Why the folder to process could not be opened: missing only when nothing is there.
+inline std::string folderOpenFailedText(const std::string& folder, int error) {
+    return error == ENOENT || error == ENOTDIR ? folderMissingText(folder)
+                                               : folderUnreadableText(folder, error);
 }
 inline std::string listFileFailedText(const std::string& fileName) {
     return fileName + "File cannot be made!";

@@ -6,7 +6,7 @@
 #include "app/core/RenamePlan.h"
 #include "app/core/RenameRules.h"
 #include "app/core/SimulatedFolder.h"
-#include "platform/fs/DirectoryExists.h"
+#include "platform/fs/FolderHandle.h"
 #include "platform/fs/FolderListing.h"
 #include "platform/fs/TrustedPath.h"
 #include "platform/fs/UniqueFd.h"
@@ -61,16 +61,16 @@ bool listCreatable(const std::string& fileListFname) {
 
 PreviewResult previewRename(RunInputs inputs, RenameRunHost& host) {
     PreviewResult result;
-    if (!platform::directoryExists(inputs.folder)) {
-        host.showMessage(MessageKind::Warning, folderMissingText(inputs.folder));
+    platform::OpenedFolder opened = platform::openFolder(inputs.folder);
+    if (!opened.fd) {
+        host.showMessage(MessageKind::Warning, folderOpenFailedText(inputs.folder, opened.error));
         return result;
     }
+    const platform::UniqueFd folder = std::move(opened.fd);
     if (!inputs.fileListFname.empty() && !listCreatable(inputs.fileListFname)) {
         host.showMessage(MessageKind::Warning, listFileFailedText(inputs.fileListFname));
         return result;
     }
-    const platform::UniqueFd folder(
-        open(inputs.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const ListInFolder list =
         folder ? locateList(inputs.fileListFname, folder.get()) : ListInFolder();
     // Every name of the folder, for the names taken; the plan takes the matching ones.

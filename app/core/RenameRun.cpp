@@ -9,14 +9,13 @@
 #include "app/core/RenameJournal.h"
 #include "app/core/RenamePlan.h"
 #include "app/core/RenameRules.h"
-#include "platform/fs/DirectoryExists.h"
+#include "platform/fs/FolderHandle.h"
 #include "platform/fs/FolderListing.h"
 #include "platform/fs/TextFileWriter.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -26,11 +25,22 @@ namespace {
 
 void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
                   const std::string& folderText, const std::string& newExt, RunResult& result) {
-    char resolved[PATH_MAX];
-    const std::string path = journals.newJournalPath();
+    // Named from the descriptor, not the path text: a path or current directory longer than
+    // PATH_MAX is still named, and a folder that cannot be named is the one blamed.
+    const std::string resolved = platform::folderPathOf(folder);
     const std::optional<FolderIdentity> identity = folderIdentity(folder);
-    if (path.empty() || !identity || !realpath(folderText.c_str(), resolved) ||
-        !journal.create(path, resolved, *identity, newExt)) {
+    if (resolved.empty() || !identity) {
+        result.journalError = folderText + journalFailedText(errno);
+        return;
+    }
+    // Journals name folders of up to PATH_MAX bytes; a deeper folder is renamed, and the
+    // warning says why it cannot be undone.
+    if (resolved.size() >= PATH_MAX) {
+        result.journalError = folderText + journalFailedText(ENAMETOOLONG);
+        return;
+    }
+    const std::string path = journals.newJournalPath();
+    if (path.empty() || !journal.create(path, resolved, *identity, newExt)) {
         result.journalError = (path.empty() ? journals.folder() : path) + journalFailedText(errno);
         return;
     }
@@ -41,21 +51,24 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
 
 RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journals) {
     RunResult result;
-    if (!platform::directoryExists(inputs.folder)) {
-        host.showMessage(MessageKind::Warning, folderMissingText(inputs.folder));
+    // One descriptor for the listing and every rename, so that all of them reach the folder that
+    // was opened even when its path is moved or replaced meanwhile.
+    platform::OpenedFolder opened = platform::openFolder(inputs.folder);
+    if (!opened.fd) {
+        host.showMessage(MessageKind::Warning, folderOpenFailedText(inputs.folder, opened.error));
         return result;
     }
-    // One descriptor for the listing and every rename, so that all of them reach the folder that
-    // passed the check even when its path is moved or replaced meanwhile.
-    const platform::UniqueFd folder(
-        open(inputs.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const platform::UniqueFd folder = std::move(opened.fd);
     struct stat folderStat {};
-    if (!folder || fstat(folder.get(), &folderStat) != 0) {
-        host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder));
+    if (fstat(folder.get(), &folderStat) != 0) {
+        host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder, errno));
         return result;
     }
 
     platform::TextFileWriter resultList;
+    struct stat listBefore {};
+    const bool listIsNew =
+        !inputs.fileListFname.empty() && lstat(inputs.fileListFname.c_str(), &listBefore) != 0;
     if (!inputs.fileListFname.empty() && !resultList.create(inputs.fileListFname)) {
         host.showMessage(MessageKind::Warning, listFileFailedText(inputs.fileListFname));
         return result;
@@ -74,6 +87,20 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     if (!listing.ok) {
         host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder));
         return result;
+    }
+    // A result list made by this run is numbered last, wherever the file system lists it: its
+    // preview, which cannot know that place, puts it there too.
+    if (listIsNew && listing.watched.size() == 1) {
+        const std::size_t at = listing.watched[0];
+        std::string name = std::move(listing.names[at]);
+        listing.names.erase(listing.names.begin() + static_cast<std::ptrdiff_t>(at));
+        listing.names.push_back(std::move(name));
+        if (!listing.inodes.empty()) {
+            const ino_t inode = listing.inodes[at];
+            listing.inodes.erase(listing.inodes.begin() + static_cast<std::ptrdiff_t>(at));
+            listing.inodes.push_back(inode);
+        }
+        listing.watched[0] = listing.names.size() - 1;
     }
     RenamePlan plan = planRename(std::move(listing), nullptr, "." + inputs.newExt);
     plan.device = folderStat.st_dev;

@@ -3,6 +3,7 @@
 #include "platform/fs/FolderListing.h"
 #include "platform/fs/WildcardPattern.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -43,6 +44,14 @@ char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+char swapAsciiCase(char c) {
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<char>(c - 'A' + 'a');
+    if (c >= 'a' && c <= 'z')
+        return static_cast<char>(c - 'a' + 'A');
+    return c;
+}
+
 platform::RenameResult failed(int error) {
     return {platform::RenameStatus::Failed, error};
 }
@@ -51,8 +60,9 @@ platform::RenameResult failed(int error) {
 
 SimulatedFolder::SimulatedFolder(int folder, const std::vector<std::string>& names,
                                  std::size_t renames, std::string targetSuffix)
-    : folder_(folder), targetSuffix_(std::move(targetSuffix)), taken_(false, 0) {
+    : folder_(folder), targetSuffix_(std::move(targetSuffix)), taken_(false, 0), overlay_(folder) {
     readTraits();
+    probeCase(names);
     if (foldsCase_)
         for (char& c : targetSuffix_)
             c = asciiLower(c);
@@ -80,12 +90,13 @@ bool SimulatedFolder::kept(std::string_view name) const {
     return true;
 }
 
-SimulatedFolder::SimulatedFolder(int folder) : folder_(folder), taken_(false, 0) {
+SimulatedFolder::SimulatedFolder(int folder) : folder_(folder), taken_(false, 0), overlay_(folder) {
     platform::FolderListing listing =
         platform::listFolderAt(folder, platform::WildcardPattern("*"));
     ok_ = listing.ok;
     ownNames_ = std::move(listing.names);
     readTraits();
+    probeCase(ownNames_);
     taken_ = TakenNames(foldsCase_, 2 * ownNames_.size() + 1);
     for (const std::string& name : ownNames_)
         taken_.insert(name);
@@ -105,17 +116,46 @@ void SimulatedFolder::readTraits() {
         if (flags & FS_CASEFOLD_FL)
             foldsCase_ = true;
     }
-    if (foldsCaseByType(folder_))
-        foldsCase_ = true;
     const long nameMax = fpathconf(folder_, _PC_NAME_MAX);
     if (nameMax > 0)
         nameMax_ = static_cast<std::size_t>(nameMax);
+}
+
+void SimulatedFolder::probeCase(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        std::string swapped = name;
+        for (char& c : swapped)
+            c = swapAsciiCase(c);
+        if (swapped == name)
+            continue;
+        struct stat asListed {
+        }, asSwapped{};
+        if (fstatat(folder_, swapped.c_str(), &asSwapped, AT_SYMLINK_NOFOLLOW) != 0) {
+            foldsCase_ = false;
+            return;
+        }
+        // The same entry folds case; another one is either a second entry the listing holds
+        // (case kept) or, through FUSE, the same entry under a number made up per name.
+        if (fstatat(folder_, name.c_str(), &asListed, AT_SYMLINK_NOFOLLOW) == 0 &&
+            asListed.st_dev == asSwapped.st_dev && asListed.st_ino == asSwapped.st_ino) {
+            foldsCase_ = true;
+            return;
+        }
+        foldsCase_ = std::find(names.begin(), names.end(), swapped) == names.end();
+        return;
+    }
+    // No name to look up: a name without letters cannot meet another by its case, so the file
+    // system's type decides for the names the renames make.
+    foldsCase_ = foldsCase_ || foldsCaseByType(folder_);
 }
 
 platform::RenameResult SimulatedFolder::rename(const std::string& from, const std::string& to) {
     // The checks in the order the run meets them: the names first, then the kernel's.
     if (to.empty() || to.find('/') != std::string::npos || from.find('/') != std::string::npos)
         return {platform::RenameStatus::InvalidName, EINVAL};
+    // A read-only mount is refused before the names are looked at.
+    if (unchangeableError_ == EROFS)
+        return failed(EROFS);
     if (to.size() > nameMax_)
         return failed(ENAMETOOLONG);
     if (from == to)
@@ -127,9 +167,14 @@ platform::RenameResult SimulatedFolder::rename(const std::string& from, const st
     if (refused != 0) {
         if (!existing(from))
             return failed(ENOENT);
-        if (refused != EROFS && existing(to))
+        if (existing(to))
             return {platform::RenameStatus::TargetExists, EEXIST};
         return failed(refused);
+    }
+    if (overlay_.refusesMove(from)) {
+        if (existing(to))
+            return {platform::RenameStatus::TargetExists, EEXIST};
+        return existing(from) ? failed(EXDEV) : failed(ENOENT);
     }
     if (!kept(from))
         return taken_.take(to)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/OverlayLayers.h"
 #include "app/core/RenameFolder.h"
 #include "app/core/TakenNames.h"
 
@@ -12,12 +13,16 @@ namespace extora {
 // A model of a folder on disk that renames nothing: it starts from the folder's names and
 // carries out each rename on them as the file system would, with the result the real folder
 // would give. It models:
-// - names taken, compared byte for byte, or ignoring ASCII letter case on a file system known to
-//   fold case (FAT, exFAT, NTFS, a case-folding ext4 or f2fs folder);
+// - names taken, compared byte for byte, or ignoring ASCII letter case where the folder folds
+//   case: found by looking up a name of the folder with its letter case swapped (the lookup
+//   finds an entry the listing does not hold), whatever the file system says it is, so that FAT
+//   or exFAT through FUSE, a case-folding ext4 folder and NTFS are all met;
 // - names longer than the folder's file system allows, and names holding "/";
-// - a folder that cannot be changed (no write permission, read-only mount, immutable or
-//   append-only folder): every rename fails;
-// - a sticky folder: entries of other owners cannot be renamed by this user.
+// - a folder that cannot be changed (no write permission, immutable or append-only folder):
+//   every rename fails; on a read-only mount every rename fails with EROFS, checked by the
+//   kernel before any name, so a rename to the entry's own name and a name too long fail so too;
+// - a sticky folder: entries of other owners cannot be renamed by this user;
+// - a folder of an overlay mount: a directory with a lower layer cannot be moved (EXDEV).
 // A rename of an entry to its own name succeeds without a change, as on disk.
 class SimulatedFolder : public RenameFolder {
 public:
@@ -41,6 +46,8 @@ public:
 
 private:
     void readTraits();
+    // Decides foldsCase_ by a lookup of one of `names` with its letter case swapped.
+    void probeCase(const std::vector<std::string>& names);
     // True when `name` is one the model keeps (see targetSuffix).
     bool kept(std::string_view name) const;
     bool existing(const std::string& name) const { return !kept(name) || taken_.contains(name); }
@@ -54,6 +61,7 @@ private:
     std::size_t nameMax_ = 255;
     std::string targetSuffix_; // folded where the file system folds case
     TakenNames taken_;
+    OverlayLayers overlay_;
 };
 
 } // namespace extora

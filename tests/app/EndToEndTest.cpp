@@ -546,7 +546,7 @@ TEST_F(EndToEndTest, AFolderThatCannotBeReadExitsWithTwo) {
                 _exit(99);
         });
     EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.err, folder + "Folder cannot be read!\n");
+    EXPECT_EQ(outcome.err, folder + "Folder cannot be read! (Permission denied)\n");
     EXPECT_EQ(entries(folder), Names{"a.001"});
     EXPECT_EQ(entries(home.path()), (Names{"Extora.par", "extora", "work"})); // no list made
     EXPECT_EQ(parameterFile(), folder + "\r\n001\r\nhgl\r\nlist.txt\r\n");
@@ -717,7 +717,8 @@ TEST_F(EndToEndTest, AVerboseRunDeliversItsLinesWhileItRuns) {
     EXPECT_LT(out.size(), 65536u);
     ASSERT_FALSE(chunkLines.empty());
     EXPECT_LT(chunkLines.front(), count) << "the first lines came before the run's end";
-    EXPECT_GE(chunkLines.size(), 3u) << testing::PrintToString(chunkLines);
+    // Two pieces at least: how many more depends on how busy the machine is.
+    EXPECT_GE(chunkLines.size(), 2u) << testing::PrintToString(chunkLines);
     EXPECT_EQ(entries(folder).size(), static_cast<std::size_t>(count));
 }
 

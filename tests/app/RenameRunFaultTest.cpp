@@ -276,7 +276,8 @@ private:
 
 TEST_F(RenameRunFaultTest, FolderThatCannotBeReadStopsTheRun) {
     populate("ab");
-    const std::string expected = "warning:" + folder + "Folder cannot be read!";
+    const std::string expected =
+        "warning:" + folder + "Folder cannot be read! (Too many open files)";
     {
         const NoDescriptorsLeft exhausted;
         const RunResult result = run();
@@ -292,7 +293,9 @@ TEST_F(RenameRunFaultTest, FolderThatCannotBeReadStopsTheRun) {
         settings.FileListFname.clear();
         const RunResult result = extora::runRename(
             {folder, "x", "hgl", settings.FileListFname, settings.AutoRun}, other);
-        return result.outcome == RunOutcome::StoppedAtCheck && other.events == Names{expected};
+        return result.outcome == RunOutcome::StoppedAtCheck &&
+               other.events ==
+                   Names{"warning:" + folder + "Folder cannot be read! (Permission denied)"};
     }));
     EXPECT_EQ(entries(folder), (Names{"a.x", "b.x"}));
     EXPECT_FALSE(std::ifstream(listFile).good());
