@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::size_t chunkSize = 64 * 1024;
 // Bounds that keep a corrupt file from asking for unbounded memory in one record: no name of a
-// file system is longer than 4 KiB, no folder path than PATH_MAX, and a run writes at most one
-// outcome mark per pair of a block.
+// file system is longer than 4 KiB, no folder path than 1 MiB (a run names folders deeper than
+// PATH_MAX too), and a run writes at most one outcome mark per pair of a block.
 constexpr std::size_t maxNameLength = 4096;
-constexpr std::size_t maxPathLength = PATH_MAX;
+constexpr std::size_t maxPathLength = 1 << 20;
 constexpr std::size_t maxLineLength = 1 << 20;
 
 // The journal's bytes, read from the descriptor a chunk at a time. Every take fails without

@@ -33,12 +33,6 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
         result.journalError = folderText + journalFailedText(errno);
         return;
     }
-    // Journals name folders of up to PATH_MAX bytes; a deeper folder is renamed, and the
-    // warning says why it cannot be undone.
-    if (resolved.size() >= PATH_MAX) {
-        result.journalError = folderText + journalFailedText(ENAMETOOLONG);
-        return;
-    }
     const std::string path = journals.newJournalPath();
     if (path.empty() || !journal.create(path, resolved, *identity, newExt)) {
         result.journalError = (path.empty() ? journals.folder() : path) + journalFailedText(errno);

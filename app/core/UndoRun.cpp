@@ -5,6 +5,7 @@
 #include "app/core/RealFolder.h"
 #include "app/core/RenameJournal.h"
 #include "app/core/SimulatedFolder.h"
+#include "platform/fs/FolderHandle.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <cerrno>
@@ -14,7 +15,8 @@
 namespace extora {
 
 platform::UniqueFd openRunFolder(const JournalContents& journal) {
-    platform::UniqueFd folder(open(journal.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Walked a component at a time where the path is longer than PATH_MAX.
+    platform::UniqueFd folder = platform::openFolder(journal.folder).fd;
     const std::optional<FolderIdentity> now = folder ? folderIdentity(folder.get()) : std::nullopt;
     if (!now || !sameFolder(journal.folderId, *now))
         return {};

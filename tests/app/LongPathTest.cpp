@@ -8,6 +8,7 @@
 #include "app/core/MessageTexts.h"
 #include "app/core/RenamePreview.h"
 #include "app/core/RenameRun.h"
+#include "app/core/UndoRun.h"
 #include "platform/fs/CurrentDirectory.h"
 #include "platform/fs/UniqueFd.h"
 
@@ -38,13 +39,25 @@ protected:
                faccessat(folder.get(), "a.001", F_OK, 0) != 0;
     }
 
+    // The journal names the deep folder in full, and the undo finds it again.
+    void undoesBack() {
+        const std::optional<extora::JournalContents> journal = journals.newestNotUndone();
+        ASSERT_TRUE(journal);
+        EXPECT_EQ(journal->folder.size(), deep.path().size()) << "the folder's whole path";
+        RecordingHost host;
+        const extora::UndoResult undo = extora::runUndo(*journal, host, false);
+        EXPECT_EQ(host.lines(), Names{"  1 a001.hgl --> a.001"});
+        EXPECT_TRUE(undo.markedUndone);
+        EXPECT_TRUE(faccessat(folder.get(), "a.001", F_OK, 0) == 0);
+    }
+
     TempDir dir;
     DeepFolder deep{dir.path()};
     platform::UniqueFd folder;
     extora::JournalStore journals{dir.path("state")};
 };
 
-TEST_F(LongPathTest, ADeepFolderIsPreviewedAndRenamedAndItsJournalWarningSaysWhy) {
+TEST_F(LongPathTest, ADeepFolderIsPreviewedRenamedAndUndone) {
     RecordingHost previewHost, runHost;
     extora::previewRename({deep.path(), "001", "hgl", "", true}, previewHost);
     const extora::RunResult run =
@@ -52,9 +65,8 @@ TEST_F(LongPathTest, ADeepFolderIsPreviewedAndRenamedAndItsJournalWarningSaysWhy
     EXPECT_EQ(previewHost.lines(), Names{"  1 a.001 --> a001.hgl"});
     EXPECT_EQ(runHost.lines(), previewHost.lines());
     EXPECT_TRUE(renamed());
-    // Journals name folders up to PATH_MAX bytes: the warning blames the folder's length.
-    EXPECT_EQ(run.journalError, deep.path() + "/" + extora::journalFailedText(ENAMETOOLONG));
-    EXPECT_FALSE(journals.hasRunToUndo());
+    EXPECT_EQ(run.journalError, "");
+    undoesBack();
 }
 
 TEST_F(LongPathTest, ADeepCurrentDirectoryIsRenamedAndItsJournalWarningSaysWhy) {
@@ -65,7 +77,8 @@ TEST_F(LongPathTest, ADeepCurrentDirectoryIsRenamedAndItsJournalWarningSaysWhy) 
     ASSERT_TRUE(saved.restore());
     EXPECT_EQ(host.lines(), Names{"  1 a.001 --> a001.hgl"});
     EXPECT_TRUE(renamed());
-    EXPECT_EQ(run.journalError, "./" + extora::journalFailedText(ENAMETOOLONG));
+    EXPECT_EQ(run.journalError, "");
+    undoesBack();
 }
 
 // Below PATH_MAX the journal names the folder from its descriptor, whatever path led there.
