@@ -3,6 +3,7 @@
 #include "SecondAccount.h"
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "platform/fs/CurrentDirectory.h"
 #include "platform/fs/TextFileWriter.h"
 
 #include <cerrno>
@@ -145,7 +146,7 @@ TEST(TrustedPath, TheUsersOwnPlacesAndDevicesAreWritten) {
     close(handed);
 
     // Relative to the current directory.
-    const std::string before = get_current_dir_name();
+    const std::string before = platform::currentDirectory();
     ASSERT_EQ(chdir(dir.path("own").c_str()), 0);
     platform::TextFileWriter relative;
     EXPECT_TRUE(relative.create("relative.txt"));
