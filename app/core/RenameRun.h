@@ -17,7 +17,7 @@ struct RunInputs {
     bool autoRun = false;      // an unattended run: no closing message
     // Where the undo's journals are kept: a run (or preview) that would rename what holds them
     // stops before any rename (see journalsInTheWay). Empty: the run's JournalStore, if any.
-    std::string journalFolder;
+    std::string journalFolder = {};
 };
 
 enum class RunOutcome {
