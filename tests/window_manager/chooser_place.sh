@@ -41,11 +41,18 @@ place() {
     xwininfo -root -tree |
         awk -v title="\"$1\":" '$2 == title && $3 == "(\"extora\"" && !found { print $NF; found = 1 }'
 }
+# The main window's place once the window manager has framed it: two readings half a second apart
+# that agree (a loaded machine can frame the window after it first appears, moving it).
 main=""
 for _ in $(seq 100); do main=$(place Extora); [ -n "$main" ] && break; sleep 0.1; done
 [ -n "$main" ] || { echo "the main window did not appear"; exit 1; }
+for _ in $(seq 40); do
+    sleep 0.5
+    now=$(place Extora)
+    [ "$now" = "$main" ] && break
+    main=$now
+done
 IFS=+ read -r _ x y <<<"$main"
-sleep 1
 
 places=()
 for showing in 1 2 3; do
