@@ -14,7 +14,8 @@
 # A contender that ends with another status than expected stops the benchmark: a fast failure
 # is no figure.
 # Usage: bench/rename/interleaved.sh MODE [COUNT=100000] [RUNS=7] [BUILD_DIR=build]
-# The journals go to a folder of their own below /tmp (disk), as they would below ~/.local/state.
+# The files lie in a tmpfs folder (/dev/shm), or below $BENCH_DIR (e.g. a folder on ext4). The
+# journals go to a folder of their own below /tmp (disk), as they would below ~/.local/state.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 mode=${1:?run, window, preview or undo}
@@ -26,7 +27,7 @@ cmake --build "$build" --target extora extora_window rename_reference undo_refer
     bench_measure bench_engine >/dev/null
 bin="$build/bench/rename"
 
-work=$(mktemp -d /dev/shm/extora-bench-XXXXXX)
+work=$(mktemp -d "${BENCH_DIR:-/dev/shm}/extora-bench-XXXXXX")
 state=$(mktemp -d /tmp/extora-bench-state-XXXXXX)
 trap 'rm -rf "$work" "$state"' EXIT
 mkdir "$work/bin"
@@ -132,7 +133,7 @@ stats() { # column $2 of file $1: "median min max"
     cut -d' ' -f"$2" "$1" | sort -g | awk '{v[NR]=$1} END {
         m = (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2; print m, v[1], v[NR] }'
 }
-echo "mode: $mode$([ "$engine" = 1 ] && echo " (engine alone)"), files: $count ($((count - count / 10)) match), runs: $runs, load: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "mode: $mode$([ "$engine" = 1 ] && echo " (engine alone)"), $(stat -f -c %T "$work"), files: $count ($((count - count / 10)) match), runs: $runs, load: $(cut -d' ' -f1-3 /proc/loadavg)"
 for who in a b; do
     name=${!who}
     read -r wm wmin wmax <<<"$(stats "$work/$who.times" 1)"
