@@ -3,20 +3,24 @@
 // (the new extension dropped, a "." put back in front of the last OLD_EXT_LENGTH bytes) with
 // renameat2 (no replace), writing its result line to stdout through a buffer. It knows the old
 // names from the new ones only because the benchmark's names are made that way; the undo reads
-// them from its journal.
-// Usage: undo_reference FOLDER NEW_EXT OLD_EXT_LENGTH
+// them from its journal. With --identity it also asks each entry's inode (fstatat) right before
+// renaming it back and renames only when it is still the entry the listing gave, the check an undo
+// makes so that it never renames back a file another program put at the name meanwhile.
+// Usage: undo_reference FOLDER NEW_EXT OLD_EXT_LENGTH [--identity]
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fputs("usage: undo_reference FOLDER NEW_EXT OLD_EXT_LENGTH\n", stderr);
+    const bool identity = argc == 5 && std::string_view(argv[4]) == "--identity";
+    if (argc != 4 && !identity) {
+        std::fputs("usage: undo_reference FOLDER NEW_EXT OLD_EXT_LENGTH [--identity]\n", stderr);
         return 2;
     }
     const std::string suffix = std::string(".") + argv[2];
@@ -30,17 +34,27 @@ int main(int argc, char** argv) {
     setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
 
     std::vector<std::string> names;
+    std::vector<ino_t> inodes;
     while (const dirent* e = readdir(dir)) {
         const std::string_view name(e->d_name);
         if (name.size() > suffix.size() + oldLength &&
-            name.substr(name.size() - suffix.size()) == suffix)
+            name.substr(name.size() - suffix.size()) == suffix) {
             names.emplace_back(name);
+            inodes.push_back(e->d_ino);
+        }
     }
     const int fd = dirfd(dir);
     std::size_t n = names.size(), errors = 0;
     std::string oldName;
     for (auto it = names.rbegin(); it != names.rend(); ++it, --n) {
         const std::string& name = *it;
+        struct stat st;
+        if (identity && (fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                         st.st_ino != inodes[n - 1])) {
+            ++errors;
+            std::printf("* %zu %s\n", n, name.c_str());
+            continue;
+        }
         const std::size_t stem = name.size() - suffix.size();
         oldName.assign(name, 0, stem - oldLength)
             .append(".")

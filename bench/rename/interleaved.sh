@@ -8,7 +8,8 @@
 #   preview  the dry run (-n, lines to /dev/null) against a plain listing to /dev/null: "ls -U"
 #            (unsorted, the dry run's own order), or the command in $LISTING (e.g. LISTING=ls)
 #   undo     --undo of a run made outside the timing (lines to /dev/null) against a bare loop
-#            renaming the run's entries back (undo_reference)
+#            renaming the run's entries back (undo_reference); with IDENTITY=1 the loop also asks
+#            each entry's inode right before renaming it back, as the undo does
 # With ENGINE=1 Extora's side is bench_engine: the engine alone, without the program's start-up
 # (run, preview and undo modes).
 # A contender that ends with another status than expected stops the benchmark: a fast failure
@@ -86,7 +87,9 @@ prepare_undo_reference() {
     populate
     "$bin/rename_reference" "$folder" 001 hgl "$work/list-reference.txt"
 }
-command_undo_reference() { echo "$bin/undo_reference" "$folder" hgl 3; }
+command_undo_reference() {
+    echo "$bin/undo_reference" "$folder" hgl 3 "$([ "${IDENTITY:-0}" = 1 ] && echo --identity)"
+}
 
 case $mode in
 run) a=extora_run b=reference fresh=1 ;;
