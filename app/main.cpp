@@ -31,10 +31,7 @@ bool hasDisplay() {
 
 // A note of the program's own on stderr: "extora: " and the text, escaped on a terminal.
 void note(const std::string& text) {
-    const std::string line =
-        "extora: " + (extora::writesToTerminal(STDERR_FILENO) ? extora::terminalText(text) : text) +
-        "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    extora::writeStderrLine("extora: " + text);
 }
 
 int usage() {
