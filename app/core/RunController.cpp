@@ -5,9 +5,8 @@
 #include "app/core/MessageTexts.h"
 #include "app/core/ParameterFileLocation.h"
 #include "app/core/StdoutLines.h"
+#include "app/core/TerminalText.h"
 #include "app/core/UndoCommand.h"
-
-#include <cstdio>
 
 namespace extora {
 namespace {
@@ -73,7 +72,7 @@ RunResult RunController::run(RunInputs inputs, RenameRunHost& host) {
     JournalStore store = journals();
     const RunResult result = runRename(std::move(inputs), host, &store);
     if (!result.journalError.empty())
-        std::fprintf(stderr, "%s\n", result.journalError.c_str());
+        writeStderrLine("extora: " + result.journalError);
     noteOutcome(result.outcome == RunOutcome::StoppedAtCheck, result.errors);
     if (!result.resultListComplete)
         exitStatus_ = worse(exitStatus_, ExitStatus::ResultListIncomplete);
