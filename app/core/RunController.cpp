@@ -113,19 +113,19 @@ void RunController::noteOutcome(bool stopped, std::size_t errors) {
 }
 
 ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& messages) {
-    DiscardedLines discarded;
     if (commandLine_.options.history) {
+        DiscardedLines discarded;
         exitStatus_ =
             historyFromCommandLine(journals().folder(), lines ? *lines : discarded, messages);
         return exitStatus_;
     }
+    // One host for the run, its preview and the undo: the same lines, messages and reasons.
+    BatchRunHost host(lines, messages);
     if (commandLine_.options.undo) {
-        exitStatus_ =
-            undoFromCommandLine(journals().folder(), commandLine_.options.dryRun,
-                                commandLine_.options.undoRun, lines ? *lines : discarded, messages);
+        exitStatus_ = undoFromCommandLine(journals().folder(), commandLine_.options.dryRun,
+                                          commandLine_.options.undoRun, host);
         return exitStatus_;
     }
-    BatchRunHost host(lines, messages);
     if (loadSettings(messages)) {
         const RunInputs inputs{loaded_.folder, loaded_.oldExt, loaded_.newExt, {}, false};
         if (commandLine_.options.dryRun) {

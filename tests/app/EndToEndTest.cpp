@@ -797,6 +797,11 @@ TEST_F(EndToEndTest, ARetriedUndoAfterChainsFinishesTheRun) {
     const Outcome blocked = run({"--undo"});
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_EQ(blocked.out, "  3 a001.hgl --> a.001\n  2 a001hgl.hgl --> a001.hgl\n* 1 x001.hgl\n");
+    EXPECT_EQ(blocked.err, "extora: x001.hgl: x.001 already exists\n");
+    const Outcome blockedDry = run({"--undo", "-n"});
+    EXPECT_EQ(blockedDry.exitCode, 1);
+    EXPECT_EQ(blockedDry.out, "* 1 x001.hgl\n");
+    EXPECT_EQ(blockedDry.err, blocked.err);
 
     std::remove((d + "/x.001").c_str());
     const Outcome dry = run({"--undo", "-n"});
