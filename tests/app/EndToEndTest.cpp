@@ -872,6 +872,7 @@ TEST_F(EndToEndTest, LinesThatCannotBeWrittenEndWithThree) {
         bool closed; // stdout closed rather than /dev/full
         Names after;
         const char* reason;
+        const char* what = "the result lines";
     };
     const Case cases[] = {
         {"dry run to /dev/full", {"-n"}, false, {"a.001"}, "No space left on device"},
@@ -882,6 +883,18 @@ TEST_F(EndToEndTest, LinesThatCannotBeWrittenEndWithThree) {
          {"a001.hgl"},
          "No space left on device"},
         {"undo with stdout closed", {"--undo"}, true, {"a.001"}, "Bad file descriptor"},
+        {"help to /dev/full",
+         {"--help"},
+         false,
+         {"a.001"},
+         "No space left on device",
+         "the usage text"},
+        {"version with stdout closed",
+         {"--version"},
+         true,
+         {"a.001"},
+         "Bad file descriptor",
+         "the version line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -899,7 +912,7 @@ TEST_F(EndToEndTest, LinesThatCannotBeWrittenEndWithThree) {
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 3);
         EXPECT_EQ(process.readAllStandardError().toStdString(),
-                  std::string("extora: the result lines could not all be written to stdout (") +
+                  std::string("extora: ") + c.what + " could not all be written to stdout (" +
                       c.reason + ")\n");
         EXPECT_EQ(entries(folder), c.after);
     }
