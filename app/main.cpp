@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -31,10 +32,7 @@ bool hasDisplay() {
 
 // A note of the program's own on stderr: "extora: " and the text, escaped on a terminal.
 void note(const std::string& text) {
-    const std::string line =
-        "extora: " + (extora::writesToTerminal(STDERR_FILENO) ? extora::terminalText(text) : text) +
-        "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    extora::writeStderrLine("extora: " + text);
 }
 
 int usage() {
@@ -47,15 +45,26 @@ void noteSkipped(const extora::CommandLine& line) {
         note("ignoring argument \"" + argument + "\"");
 }
 
-// The exit status of a run whose result lines went to `lines`: lines that could not all be
-// written make it incomplete, as an incomplete result list does.
-int ended(extora::ExitStatus status, extora::StdoutLines& lines) {
+// The exit status of a run whose result lines (or other `what`) went to `lines`: lines that could
+// not all be written make it incomplete, as an incomplete result list does.
+int ended(extora::ExitStatus status, extora::StdoutLines& lines,
+          const char* what = "the result lines") {
     lines.flush();
     if (lines.error() == 0)
         return static_cast<int>(status);
-    note(std::string("the result lines could not all be written to stdout (") +
+    note(std::string(what) + " could not all be written to stdout (" +
          std::strerror(lines.error()) + ")");
     return static_cast<int>(extora::worse(status, extora::ExitStatus::ResultListIncomplete));
+}
+
+// Writes `text` (lines each ended by LF) to stdout through StdoutLines, as every line there is
+// written, and ends as ended does (`what` names the text).
+int printed(std::string_view text, bool stdoutClosed, const char* what) {
+    extora::StdoutLines lines(stdoutClosed);
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;
+         text.remove_prefix(end + 1))
+        lines.writeLine(text.substr(0, end));
+    return ended(extora::ExitStatus::NormalEnd, lines, what);
 }
 
 // Opens /dev/null on each of the standard descriptors that the program was started without, so
@@ -91,14 +100,10 @@ int main(int argc, char** argv) {
                                : "unknown option \"" + line.badOption + "\"");
         return usage();
     }
-    if (line.options.help) {
-        std::fputs(extora::usageText(), stdout);
-        return 0;
-    }
-    if (line.options.version) {
-        std::fputs("extora " EXTORA_VERSION "\n", stdout);
-        return 0;
-    }
+    if (line.options.help)
+        return printed(extora::usageText(), stdoutClosed, "the usage text");
+    if (line.options.version)
+        return printed("extora " EXTORA_VERSION "\n", stdoutClosed, "the version line");
 
     const std::string executable = platform::executablePath();
     extora::RunController controller(executable, std::move(line));

@@ -25,7 +25,8 @@ bool samePairs(const extora::JournalContents& a, const extora::JournalContents& 
         return false;
     for (std::size_t i = 0; i < a.pairs.size(); ++i)
         if (a.pairs[i].n != b.pairs[i].n || a.pairs[i].oldName != b.pairs[i].oldName ||
-            a.pairs[i].newName != b.pairs[i].newName || a.pairs[i].outcome != b.pairs[i].outcome)
+            a.pairs[i].newName != b.pairs[i].newName || a.pairs[i].outcome != b.pairs[i].outcome ||
+            a.pairs[i].id != b.pairs[i].id)
             return false;
     return true;
 }

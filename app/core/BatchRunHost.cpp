@@ -3,7 +3,6 @@
 #include "app/core/StdoutLines.h"
 #include "app/core/TerminalText.h"
 
-#include <cstdio>
 #include <unistd.h>
 
 namespace extora {
@@ -25,12 +24,10 @@ void BatchRunHost::addListBoxLine(std::string_view line) {
 
 void BatchRunHost::entryFailed(std::size_t, std::string_view name, std::string_view reason) {
     std::string text = "extora: ";
-    text.append(stderrIsTerminal_ ? terminalText(name) : std::string(name));
+    text.append(name);
     text.append(": ");
-    text.append(stderrIsTerminal_ ? terminalText(reason) : std::string(reason));
-    text.push_back('\n');
-    // stderr is unbuffered: one write per line.
-    std::fwrite(text.data(), 1, text.size(), stderr);
+    text.append(reason);
+    writeStderrLine(text, stderrIsTerminal_);
 }
 
 void BatchRunHost::showMessage(MessageKind kind, const std::string& text) {

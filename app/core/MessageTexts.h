@@ -29,9 +29,11 @@ inline std::string listFileFailedText(const std::string& fileName) {
 inline std::string parameterFileFailedText(const std::string& parFileName) {
     return parFileName + "Do not open parameter file!";
 }
-// A note on stderr, not a message box: the run goes on without (the rest of) its journal.
-inline std::string journalFailedText(int error) {
-    return "Journal cannot be written! (" + std::string(std::strerror(error)) +
+// A note on stderr, not a message box, naming what failed (the journal, its folder, or the folder
+// the run renamed in when that cannot be named): the run goes on without (the rest of) its
+// journal.
+inline std::string journalFailedText(const std::string& path, int error) {
+    return path + ": Journal cannot be written! (" + std::string(std::strerror(error)) +
            "); the run cannot be undone in full";
 }
 // A run (or its preview) stopped before any rename because it would move the undo's journals.

@@ -30,12 +30,12 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
     const std::string resolved = platform::folderPathOf(folder);
     const std::optional<FolderIdentity> identity = folderIdentity(folder);
     if (resolved.empty() || !identity) {
-        result.journalError = folderText + journalFailedText(errno);
+        result.journalError = journalFailedText(folderText, errno);
         return;
     }
     const std::string path = journals.newJournalPath();
     if (path.empty() || !journal.create(path, resolved, *identity, newExt)) {
-        result.journalError = (path.empty() ? journals.folder() : path) + journalFailedText(errno);
+        result.journalError = journalFailedText(path.empty() ? journals.folder() : path, errno);
         return;
     }
     journals.prune();
@@ -107,10 +107,7 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
 
     RenameJournal journal;
     if (journals && plan.size() > 0) {
-        std::string outDir = inputs.folder;
-        if (outDir.back() != '/')
-            outDir += '/';
-        startJournal(journal, *journals, folder.get(), outDir, plan.newExt, result);
+        startJournal(journal, *journals, folder.get(), inputs.folder, plan.newExt, result);
     }
 
     RealFolder real(folder.get());
@@ -122,7 +119,7 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     result.entries = counts.entries;
     result.errors = counts.errors;
     if (counts.journalFailed)
-        result.journalError = journal.path() + journalFailedText(journal.error());
+        result.journalError = journalFailedText(journal.path(), journal.error());
     result.resultListComplete = resultList.close();
 
     if (!inputs.autoRun)

@@ -5,9 +5,8 @@
 #include "app/core/MessageTexts.h"
 #include "app/core/ParameterFileLocation.h"
 #include "app/core/StdoutLines.h"
+#include "app/core/TerminalText.h"
 #include "app/core/UndoCommand.h"
-
-#include <cstdio>
 
 namespace extora {
 namespace {
@@ -73,7 +72,7 @@ RunResult RunController::run(RunInputs inputs, RenameRunHost& host) {
     JournalStore store = journals();
     const RunResult result = runRename(std::move(inputs), host, &store);
     if (!result.journalError.empty())
-        std::fprintf(stderr, "%s\n", result.journalError.c_str());
+        writeStderrLine("extora: " + result.journalError);
     noteOutcome(result.outcome == RunOutcome::StoppedAtCheck, result.errors);
     if (!result.resultListComplete)
         exitStatus_ = worse(exitStatus_, ExitStatus::ResultListIncomplete);
@@ -114,19 +113,19 @@ void RunController::noteOutcome(bool stopped, std::size_t errors) {
 }
 
 ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& messages) {
-    DiscardedLines discarded;
     if (commandLine_.options.history) {
+        DiscardedLines discarded;
         exitStatus_ =
             historyFromCommandLine(journals().folder(), lines ? *lines : discarded, messages);
         return exitStatus_;
     }
+    // One host for the run, its preview and the undo: the same lines, messages and reasons.
+    BatchRunHost host(lines, messages);
     if (commandLine_.options.undo) {
-        exitStatus_ =
-            undoFromCommandLine(journals().folder(), commandLine_.options.dryRun,
-                                commandLine_.options.undoRun, lines ? *lines : discarded, messages);
+        exitStatus_ = undoFromCommandLine(journals().folder(), commandLine_.options.dryRun,
+                                          commandLine_.options.undoRun, host);
         return exitStatus_;
     }
-    BatchRunHost host(lines, messages);
     if (loadSettings(messages)) {
         const RunInputs inputs{loaded_.folder, loaded_.oldExt, loaded_.newExt, {}, false};
         if (commandLine_.options.dryRun) {

@@ -1,5 +1,6 @@
 #include "app/core/TerminalText.h"
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace extora {
@@ -35,6 +36,17 @@ std::size_t validSequence(std::string_view bytes) {
     return length;
 }
 
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Whether `bytes` starts with a backslash that reads as an escape: "x" or "X" and two hex digits
+// follow.
+bool looksEscaped(std::string_view bytes) {
+    return bytes.size() >= 4 && bytes[0] == '\\' && (bytes[1] == 'x' || bytes[1] == 'X') &&
+           isHexDigit(bytes[2]) && isHexDigit(bytes[3]);
+}
+
 void appendEscaped(std::string& out, unsigned char byte) {
     static constexpr char digits[] = "0123456789ABCDEF";
     out += "\\x";
@@ -52,7 +64,7 @@ std::string terminalText(std::string_view bytes) {
         const auto lead = static_cast<unsigned char>(bytes[0]);
         const bool c0OrDel = length == 1 && (lead < 0x20 || lead == 0x7F);
         const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(bytes[1]) < 0xA0;
-        if (length == 0 || c0OrDel || c1) {
+        if (length == 0 || c0OrDel || c1 || looksEscaped(bytes)) {
             const std::size_t escaped = length == 0 ? 1 : length;
             for (std::size_t i = 0; i < escaped; ++i)
                 appendEscaped(out, static_cast<unsigned char>(bytes[i]));
@@ -67,6 +79,17 @@ std::string terminalText(std::string_view bytes) {
 
 bool writesToTerminal(int fd) {
     return isatty(fd) == 1;
+}
+
+void writeStderrLine(std::string_view text) {
+    writeStderrLine(text, writesToTerminal(STDERR_FILENO));
+}
+
+void writeStderrLine(std::string_view text, bool terminal) {
+    std::string line = terminal ? terminalText(text) : std::string(text);
+    line.push_back('\n');
+    // stderr is unbuffered: this is one write.
+    std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 } // namespace extora

@@ -12,25 +12,6 @@
 namespace extora {
 namespace {
 
-// The undo's host without a window: lines to the output, messages to the message seam.
-class CommandLineHost : public RenameRunHost {
-public:
-    CommandLineHost(LineOutput& lines, MessageBoxes& messages)
-        : lines_(lines), messages_(messages) {}
-
-    void clearListBox() override {}
-    void addListBoxLine(std::string_view line) override { lines_.writeLine(line); }
-    void showMessage(MessageKind kind, const std::string& text) override {
-        lines_.flush();
-        messages_.show(kind, text);
-    }
-    void closeMainWindow() override { lines_.flush(); }
-
-private:
-    LineOutput& lines_;
-    MessageBoxes& messages_;
-};
-
 std::string nameOf(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
@@ -53,8 +34,7 @@ std::string runText(std::size_t number, const std::string& path) {
 } // namespace
 
 ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, std::size_t run,
-                               LineOutput& lines, MessageBoxes& messages) {
-    CommandLineHost host(lines, messages);
+                               RenameRunHost& host) {
     const JournalStore store(journalFolder);
     const std::vector<std::string> kept = store.journals();
     std::optional<JournalContents> journal;

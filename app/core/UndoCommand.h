@@ -9,16 +9,18 @@ namespace extora {
 
 class LineOutput;
 class MessageBoxes;
+class RenameRunHost;
 
 // "extora --undo" (with `dryRun`, "--undo --dry-run"), without a window. With `run` 0: undoes
 // the newest run kept in `journalFolder` that has not been undone and whose folder is still
 // there (the run's own, not another made at its path); each newer run passed over for its folder
 // gets one message saying so. With `run` N ("--undo=N"): the run historyFromCommandLine lists as
-// N. Every result line goes to `lines`; a message (nothing to undo, no run N, a run passed over)
-// to `messages`. Returns the exit status of a run: 0 all went back, 1 some failed or the journal
-// does not hold the whole run, 2 nothing was done.
+// N. Every result line, each failed entry's reason and every message (nothing to undo, no run N,
+// a run passed over) go to `host`, the same host a run without a window has (BatchRunHost).
+// Returns the exit status of a run: 0 all went back, 1 some failed or the journal does not hold
+// the whole run, 2 nothing was done.
 ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, std::size_t run,
-                               LineOutput& lines, MessageBoxes& messages);
+                               RenameRunHost& host);
 
 // "extora --history": one line per kept run, newest first, numbered from 1 as "--undo=N" takes
 // them: "N  YYYY-MM-DD HH:MM:SS  E entries  STATE  FOLDER" (local time; STATE "undone",

@@ -5,6 +5,7 @@
 #include "app/core/RunController.h"
 #include "app/core/StderrCapture.h"
 #include "app/core/StderrMessageBoxes.h"
+#include "app/core/TerminalText.h"
 #include "app/core/WindowStart.h"
 #include "app/window/TForm1.h"
 #include "app/window/Translations.h"
@@ -176,10 +177,8 @@ __attribute__((visibility("default"))) int extora_window_main(extora::WindowStar
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         // No display after all: the run goes on as without one, its messages on stderr.
         if (!offscreenRequested)
-            std::fprintf(stderr,
-                         "extora: the display \"%s\" could not be opened; running without a "
-                         "display\n",
-                         displayName().c_str());
+            extora::writeStderrLine("extora: the display \"" + displayName() +
+                                    "\" could not be opened; running without a display");
         return static_cast<int>(extora::WindowOutcome::NoDisplay);
     }
     std::fwrite(notes.data(), 1, notes.size(), stderr);

@@ -5,6 +5,10 @@
 # pairs, the reference first in even ones) and the folder is recreated and synced before every
 # run, outside the timing. Whole-process wall and CPU (user + system) times are measured per run;
 # the medians, min-max and the ratios of the medians are printed, with the peak resident memory.
+# The journals and any settings go to the benchmark's own folder, never to the user's
+# ~/.local/state/extora, so its runs do not push the user's own out of the kept history. A
+# contender that ends with another status than 0 stops the benchmark: a fast failure is no
+# figure.
 # Usage: bench/rename/run.sh [COUNT=100000] [RUNS=7] [BUILD_DIR=build]
 # Environment: PLACES (default "tmpfs disk"), TMPFS_DIR (/dev/shm), DISK_DIR (/var/tmp),
 # EXTORA_BIN (the executable to time instead of BUILD_DIR's, e.g. an older build's for a before).
@@ -35,13 +39,15 @@ bench_place() { # NAME DIR
 
     prepare() {
         rm -rf "$work/folder"
+        rm -f "$work/state/extora/"*.journal
         mkdir "$work/folder"
         "$bin/bench_populate" "$work/folder" "$count" 10
         sync
     }
     # The status is 0: the non-matching tenth is left alone and every rename succeeds.
     measure_extora() {
-        env -u DISPLAY -u WAYLAND_DISPLAY "$bin/bench_measure" "$work/bin/extora" \
+        env -u DISPLAY -u WAYLAND_DISPLAY XDG_STATE_HOME="$work/state" \
+            XDG_CONFIG_HOME="$work/config" "$bin/bench_measure" "$work/bin/extora" \
             /a "$work/folder" /d 001 /b hgl /c "$work/list-extora.txt"
     }
     measure_reference() {
@@ -50,11 +56,18 @@ bench_place() { # NAME DIR
     }
 
     local -a ew ec er rw rc rr
-    local i m
+    local i m times status
     for ((i = 1; i <= runs; i++)); do
         for contender in $( ((i % 2)) && echo "extora reference" || echo "reference extora"); do
             prepare
-            read -r w c r <<<"$(measure_$contender)"
+            status=0
+            # Its messages, if any, went to stderr above.
+            times=$("measure_$contender") || status=$?
+            if [ "$status" != 0 ]; then
+                echo "$contender ended with status $status" >&2
+                exit 1
+            fi
+            read -r w c r <<<"$times"
             if [ "$contender" = extora ]; then
                 ew+=("$w") ec+=("$c") er+=("$r")
             else

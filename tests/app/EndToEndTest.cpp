@@ -25,6 +25,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <thread>
 
 // The real executable, run without a display. Each test copies it into its own folder, alone (the
@@ -442,19 +443,25 @@ TEST_F(EndToEndTest, CombinedOptionsAndSkippedArguments) {
     EXPECT_EQ(parameterFile(), par);
 }
 
-// Runs the executable with stdout and stderr on a terminal (a pty) and returns what it showed
-// there, the terminal's CR LF line ends made LF.
+// Runs the executable with stdin, stdout and stderr on a terminal (a pty) whose output is not
+// processed (no LF made CR LF), and returns the bytes it showed there as they were written.
 std::string runOnTerminal(const std::string& program, const std::vector<std::string>& args,
-                          const std::string& home) {
+                          const std::string& stateHome, const std::string& configHome) {
     int master = -1;
     const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
     if (child == 0) {
+        termios modes{};
+        if (tcgetattr(STDOUT_FILENO, &modes) != 0)
+            _exit(126);
+        modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        if (tcsetattr(STDOUT_FILENO, TCSANOW, &modes) != 0)
+            _exit(126);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        const std::string state = "XDG_STATE_HOME=" + home + "/state";
-        const std::string config = "XDG_CONFIG_HOME=" + home + "/config";
+        const std::string state = "XDG_STATE_HOME=" + stateHome;
+        const std::string config = "XDG_CONFIG_HOME=" + configHome;
         char* envp[] = {const_cast<char*>(state.c_str()), const_cast<char*>(config.c_str()),
                         nullptr};
         execve(program.c_str(), argv.data(), envp);
@@ -466,33 +473,125 @@ std::string runOnTerminal(const std::string& program, const std::vector<std::str
     while ((got = read(master, buffer, sizeof buffer)) > 0) // EIO once the child has gone
         shown.append(buffer, static_cast<std::size_t>(got));
     close(master);
-    waitpid(child, nullptr, 0);
-    std::string lines;
-    for (char c : shown)
-        if (c != '\r')
-            lines += c;
-    return lines;
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 126) << "status " << status;
+    return shown;
 }
 
-TEST_F(EndToEndTest, NamesReachATerminalEscapedAndAPipeRaw) {
-    // A name that would set the terminal's title, and one that is not UTF-8.
-    const std::string title = "t\x1b]0;owned\x07.001";
-    const std::string latin = "caf\xe9\x7f.001";
-    writeFile(folder + "/" + title, "t");
-    writeFile(folder + "/" + latin, "c");
-    writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
-    const std::string shown = runOnTerminal(home.path("extora"), {"-n", "zz\x1b[2J"}, home.path());
-    EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
-    EXPECT_NE(shown.find(" t\\x1B]0;owned\\x07.001 --> t\\x1B]0;owned\\x07001.hgl\n"),
-              std::string::npos)
-        << shown;
-    EXPECT_NE(shown.find(" caf\\xE9\\x7F.001 --> caf\\xE9\\x7F001.hgl\n"), std::string::npos)
-        << shown;
-    EXPECT_NE(shown.find("extora: ignoring argument \"zz\\x1B[2J\"\n"), std::string::npos) << shown;
+// What names that would drive a terminal look like: their raw bytes, and the form a terminal is
+// to show.
+struct Stems {
+    std::string clipboard; // an OSC 52 clipboard write
+    std::string title;     // a title change
+    std::string forged;    // CR LF and what would read as a result line of its own
+    std::string latin;     // a byte that is not UTF-8, and DEL
+    std::string clear;     // an argument that would clear the screen
+};
 
-    const Outcome piped = run({"-n"});
-    EXPECT_NE(piped.out.find(" " + title + " --> "), std::string::npos) << piped.out;
-    EXPECT_NE(piped.out.find(" " + latin + " --> "), std::string::npos) << piped.out;
+// Every line the program writes without a window, on a terminal and through a pipe: the result
+// lines of the preview, the run and the undo, the reasons of failed entries, the notes of skipped
+// arguments and of a journal that cannot be written. On the terminal no ESC, BEL or CR arrives
+// raw and the escaped form is shown; a pipe gets the raw bytes.
+TEST_F(EndToEndTest, NamesReachATerminalEscapedAndAPipeRaw) {
+    const Stems raw{"c\x1b]52;c;aGVsbG8=\x07", "t\x1b]0;owned\x07", "f\r\n  9 forged",
+                    "caf\xe9\x7f", "zz\x1b[2J"};
+    const Stems shown{"c\\x1B]52;c;aGVsbG8=\\x07", "t\\x1B]0;owned\\x07", "f\\x0D\\x0A  9 forged",
+                      "caf\\xE9\\x7F", "zz\\x1B[2J"};
+    // Lines without their numbers, each found whole in the output.
+    const auto renamed = [](const std::string& stem) {
+        return " " + stem + ".001 --> " + stem + "001.hgl\n";
+    };
+    const auto back = [](const std::string& stem) {
+        return " " + stem + "001.hgl --> " + stem + ".001\n";
+    };
+    const auto failed = [](const std::string& name) { return " " + name + "\n"; };
+    const auto reason = [](const std::string& name, const std::string& why) {
+        return "extora: " + name + ": " + why + "\n";
+    };
+    // The title's new name is taken: it fails in the run and in its preview.
+    const auto runLines = [&](const Stems& s) {
+        return std::pair{Names{renamed(s.clipboard), renamed(s.forged), renamed(s.latin),
+                               failed(s.title + ".001")},
+                         Names{reason(s.title + ".001", s.title + "001.hgl already exists")}};
+    };
+    // After the run the clipboard's old name is taken again: its undo fails.
+    const auto undoLines = [&](const Stems& s) {
+        return std::pair{
+            Names{back(s.forged), back(s.latin), failed(s.clipboard + "001.hgl")},
+            Names{reason(s.clipboard + "001.hgl", s.clipboard + ".001 already exists")}};
+    };
+    const std::string badState = home.path("s" + raw.title);
+    const auto journalLines = [&](const Stems& s) {
+        return std::pair{Names{}, Names{"extora: " + home.path("s" + s.title) +
+                                        "/extora: Journal cannot be written! (Not a directory); "
+                                        "the run cannot be undone in full\n"}};
+    };
+    struct Case {
+        const char* name;
+        bool afterRun; // the folder as a run left it, the clipboard's old name taken again
+        std::vector<std::string> args;
+        std::function<std::pair<Names, Names>(const Stems&)> lines; // on stdout, on stderr
+        std::string stateHome;                                      // empty: home/state
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"dry run, a skipped argument",
+         false,
+         {"-n", raw.clear},
+         [&](const Stems& s) {
+             auto lines = runLines(s);
+             lines.second.push_back("extora: ignoring argument \"" + s.clear + "\"\n");
+             return lines;
+         },
+         {},
+         1},
+        {"verbose run", false, {"/d", "001", "-v"}, runLines, {}, 1},
+        {"undo", true, {"--undo"}, undoLines, {}, 1},
+        {"dry run of the undo", true, {"--undo", "-n"}, undoLines, {}, 1},
+        {"a journal that cannot be written", false, {"/d", "001"}, journalLines, badState, 1},
+    };
+    writeFile(badState, "a file where the state folder would be");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string stateHome = c.stateHome.empty() ? home.path("state") : c.stateHome;
+        const auto reset = [&] {
+            ASSERT_EQ(std::system(("rm -rf '" + folder + "' '" + home.path("state") + "'").c_str()),
+                      0);
+            ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+            for (const std::string* stem : {&raw.clipboard, &raw.title, &raw.forged, &raw.latin})
+                writeFile(folder + "/" + *stem + ".001", *stem);
+            writeFile(folder + "/" + raw.title + "001.hgl", "taken");
+            writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+            if (c.afterRun) {
+                ASSERT_EQ(run({"/d", "001"}).exitCode, 1);
+                writeFile(folder + "/" + raw.clipboard + ".001", "in the way");
+            }
+        };
+
+        reset();
+        const std::string terminal = runOnTerminal(program, c.args, stateHome, home.path("config"));
+        for (char control : {'\x1b', '\x07', '\r'})
+            EXPECT_EQ(terminal.find(control), std::string::npos)
+                << "raw " << int(control) << " in:\n"
+                << terminal;
+        const auto [shownOut, shownErr] = c.lines(shown);
+        for (const Names* lines : {&shownOut, &shownErr})
+            for (const std::string& line : *lines)
+                EXPECT_NE(terminal.find(line), std::string::npos) << line << "in:\n" << terminal;
+
+        reset();
+        QStringList args;
+        for (const std::string& arg : c.args)
+            args << QString::fromStdString(arg);
+        const Outcome piped = run(args, {{"XDG_STATE_HOME", QString::fromStdString(stateHome)}});
+        EXPECT_EQ(piped.exitCode, c.exitCode);
+        const auto [rawOut, rawErr] = c.lines(raw);
+        for (const std::string& line : rawOut)
+            EXPECT_NE(piped.out.find(line), std::string::npos) << line << "in:\n" << piped.out;
+        for (const std::string& line : rawErr)
+            EXPECT_NE(piped.err.find(line), std::string::npos) << line << "in:\n" << piped.err;
+    }
 }
 
 TEST_F(EndToEndTest, ABrokenStderrPipeNeverEndsTheRun) {
@@ -797,6 +896,11 @@ TEST_F(EndToEndTest, ARetriedUndoAfterChainsFinishesTheRun) {
     const Outcome blocked = run({"--undo"});
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_EQ(blocked.out, "  3 a001.hgl --> a.001\n  2 a001hgl.hgl --> a001.hgl\n* 1 x001.hgl\n");
+    EXPECT_EQ(blocked.err, "extora: x001.hgl: x.001 already exists\n");
+    const Outcome blockedDry = run({"--undo", "-n"});
+    EXPECT_EQ(blockedDry.exitCode, 1);
+    EXPECT_EQ(blockedDry.out, "* 1 x001.hgl\n");
+    EXPECT_EQ(blockedDry.err, blocked.err);
 
     std::remove((d + "/x.001").c_str());
     const Outcome dry = run({"--undo", "-n"});
@@ -867,6 +971,7 @@ TEST_F(EndToEndTest, LinesThatCannotBeWrittenEndWithThree) {
         bool closed; // stdout closed rather than /dev/full
         Names after;
         const char* reason;
+        const char* what = "the result lines";
     };
     const Case cases[] = {
         {"dry run to /dev/full", {"-n"}, false, {"a.001"}, "No space left on device"},
@@ -877,6 +982,18 @@ TEST_F(EndToEndTest, LinesThatCannotBeWrittenEndWithThree) {
          {"a001.hgl"},
          "No space left on device"},
         {"undo with stdout closed", {"--undo"}, true, {"a.001"}, "Bad file descriptor"},
+        {"help to /dev/full",
+         {"--help"},
+         false,
+         {"a.001"},
+         "No space left on device",
+         "the usage text"},
+        {"version with stdout closed",
+         {"--version"},
+         true,
+         {"a.001"},
+         "Bad file descriptor",
+         "the version line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -894,7 +1011,7 @@ TEST_F(EndToEndTest, LinesThatCannotBeWrittenEndWithThree) {
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 3);
         EXPECT_EQ(process.readAllStandardError().toStdString(),
-                  std::string("extora: the result lines could not all be written to stdout (") +
+                  std::string("extora: ") + c.what + " could not all be written to stdout (" +
                       c.reason + ")\n");
         EXPECT_EQ(entries(folder), c.after);
     }

@@ -69,7 +69,7 @@ TEST_F(LongPathTest, ADeepFolderIsPreviewedRenamedAndUndone) {
     undoesBack();
 }
 
-TEST_F(LongPathTest, ADeepCurrentDirectoryIsRenamedAndItsJournalWarningSaysWhy) {
+TEST_F(LongPathTest, ADeepCurrentDirectoryIsRenamedJournaledAndUndone) {
     const platform::SavedCurrentDirectory saved;
     ASSERT_EQ(fchdir(folder.get()), 0);
     RecordingHost host;

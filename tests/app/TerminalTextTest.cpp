@@ -26,7 +26,12 @@ TEST(TerminalText, ControlsAndInvalidBytesAreEscaped) {
         {"overlong slash", "\xc0\xaf", "\\xC0\\xAF"},
         {"surrogate", "\xed\xa0\x80", "\\xED\\xA0\\x80"},
         {"above U+10FFFF", "\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
-        {"a backslash stays", "a\\b", "a\\b"},
+        {"a backslash that reads as no escape stays", "a\\b \\x1 \\xG0 \\u001B \\",
+         "a\\b \\x1 \\xG0 \\u001B \\"},
+        {"a backslash that reads as an escape", "a\\x1Bb", "a\\x5Cx1Bb"},
+        {"the four characters and a real ESC differ", "\\x1B\x1b", "\\x5Cx1B\\x1B"},
+        {"either case of x and of the digits", "\\Xff\\xaB", "\\x5CXff\\x5CxaB"},
+        {"a backslash before an escaped byte", "\\\x1b", "\\\\x1B"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
