@@ -111,6 +111,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${EXTORA_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, adwaita-icon-theme, shared-mime-info, \
 fonts-crosextra-carlito, fonts-ipafont-gothic")
-# The window under Wayland and opening files with the desktop's programs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
+# The window under Wayland, opening files with the desktop's programs, and Qt's own texts (the
+# save dialog, the message boxes' buttons) in the user's language: Extora's catalogues hold only
+# its own texts.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils, qt6-translations-l10n")
 include(CPack)

@@ -382,22 +382,6 @@
 <context>
     <name>extora::MessageTexts</name>
     <message>
-        <source>Folder does not exist!</source>
-        <translation>Ordner existiert nicht!</translation>
-    </message>
-    <message>
-        <source>Folder cannot be read!</source>
-        <translation>Ordner kann nicht gelesen werden!</translation>
-    </message>
-    <message>
-        <source>File cannot be made!</source>
-        <translation>Datei kann nicht angelegt werden!</translation>
-    </message>
-    <message>
-        <source>Do not open parameter file!</source>
-        <translation>Parameterdatei lässt sich nicht öffnen!</translation>
-    </message>
-    <message>
         <source>Nothing to undo</source>
         <translation>Nichts rückgängig zu machen</translation>
     </message>
@@ -440,6 +424,75 @@
             <numerusform>%n Fehler aufgetreten</numerusform>
             <numerusform>%n Fehler aufgetreten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the result list is written to it</source>
+        <translation>die Ergebnisliste wird in diese Datei geschrieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing to undo: the %n entries of the run have their old names already</source>
+        <translation>
+            <numerusform>Nichts rückgängig zu machen: %n Eintrag des Laufs hat seinen alten Namen bereits</numerusform>
+            <numerusform>Nichts rückgängig zu machen: die %n Einträge des Laufs haben ihre alten Namen bereits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The journal could not cover %n entries of the run: they were not put back</source>
+        <translation>
+            <numerusform>Das Journal deckt %n Eintrag des Laufs nicht ab: er wurde nicht zurückbenannt</numerusform>
+            <numerusform>Das Journal deckt %n Einträge des Laufs nicht ab: sie wurden nicht zurückbenannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The journal ends after %n entries, before the run&apos;s end: entries the run renamed after those were not put back</source>
+        <translation>
+            <numerusform>Das Journal endet nach %n Eintrag, vor dem Ende des Laufs: Einträge, die der Lauf danach umbenannt hat, wurden nicht zurückbenannt</numerusform>
+            <numerusform>Das Journal endet nach %n Einträgen, vor dem Ende des Laufs: Einträge, die der Lauf danach umbenannt hat, wurden nicht zurückbenannt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be marked undone (%2)</source>
+        <translation>Das Journal %1 konnte nicht als rückgängig gemacht markiert werden (%2)</translation>
+    </message>
+    <message>
+        <source>The run would rename %1, which holds the journals of the undo (%2): nothing was renamed</source>
+        <translation>Der Lauf würde %1 umbenennen, das die Journale zum Rückgängigmachen enthält (%2): nichts wurde umbenannt</translation>
+    </message>
+    <message>
+        <source>%1Folder does not exist!</source>
+        <translation>%1Ordner existiert nicht!</translation>
+    </message>
+    <message>
+        <source>%1Folder cannot be read!</source>
+        <translation>%1Ordner kann nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <source>%1Folder cannot be read! (%2)</source>
+        <translation>%1Ordner kann nicht gelesen werden! (%2)</translation>
+    </message>
+    <message>
+        <source>%1File cannot be made!</source>
+        <translation>%1Datei kann nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file!</source>
+        <translation>%1Parameterdatei lässt sich nicht öffnen!</translation>
+    </message>
+    <message>
+        <source>%1 holds the journals of the undo: nothing was renamed</source>
+        <translation>%1 enthält die Journale zum Rückgängigmachen: nichts wurde umbenannt</translation>
+    </message>
+    <message>
+        <source>%1 already exists</source>
+        <translation>%1 existiert bereits</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file name</source>
+        <translation>%1 ist kein gültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the entry the run renamed</source>
+        <translation>%1 ist nicht mehr der Eintrag, den der Lauf umbenannt hat</translation>
     </message>
 </context>
 <context>

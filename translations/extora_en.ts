@@ -382,22 +382,6 @@
 <context>
     <name>extora::MessageTexts</name>
     <message>
-        <source>Folder does not exist!</source>
-        <translation>Folder does not exist!</translation>
-    </message>
-    <message>
-        <source>Folder cannot be read!</source>
-        <translation>Folder cannot be read!</translation>
-    </message>
-    <message>
-        <source>File cannot be made!</source>
-        <translation>File cannot be made!</translation>
-    </message>
-    <message>
-        <source>Do not open parameter file!</source>
-        <translation>Do not open parameter file!</translation>
-    </message>
-    <message>
         <source>Nothing to undo</source>
         <translation>Nothing to undo</translation>
     </message>
@@ -440,6 +424,75 @@
             <numerusform>%n error generation</numerusform>
             <numerusform>%n error generation</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the result list is written to it</source>
+        <translation>the result list is written to it</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing to undo: the %n entries of the run have their old names already</source>
+        <translation>
+            <numerusform>Nothing to undo: the %n entry of the run has its old name already</numerusform>
+            <numerusform>Nothing to undo: the %n entries of the run have their old names already</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The journal could not cover %n entries of the run: they were not put back</source>
+        <translation>
+            <numerusform>The journal could not cover %n entry of the run: it was not put back</numerusform>
+            <numerusform>The journal could not cover %n entries of the run: they were not put back</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The journal ends after %n entries, before the run&apos;s end: entries the run renamed after those were not put back</source>
+        <translation>
+            <numerusform>The journal ends after %n entry, before the run&apos;s end: entries the run renamed after it were not put back</numerusform>
+            <numerusform>The journal ends after %n entries, before the run&apos;s end: entries the run renamed after those were not put back</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be marked undone (%2)</source>
+        <translation>The journal %1 could not be marked undone (%2)</translation>
+    </message>
+    <message>
+        <source>The run would rename %1, which holds the journals of the undo (%2): nothing was renamed</source>
+        <translation>The run would rename %1, which holds the journals of the undo (%2): nothing was renamed</translation>
+    </message>
+    <message>
+        <source>%1Folder does not exist!</source>
+        <translation>%1Folder does not exist!</translation>
+    </message>
+    <message>
+        <source>%1Folder cannot be read!</source>
+        <translation>%1Folder cannot be read!</translation>
+    </message>
+    <message>
+        <source>%1Folder cannot be read! (%2)</source>
+        <translation>%1Folder cannot be read! (%2)</translation>
+    </message>
+    <message>
+        <source>%1File cannot be made!</source>
+        <translation>%1File cannot be made!</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file!</source>
+        <translation>%1Do not open parameter file!</translation>
+    </message>
+    <message>
+        <source>%1 holds the journals of the undo: nothing was renamed</source>
+        <translation>%1 holds the journals of the undo: nothing was renamed</translation>
+    </message>
+    <message>
+        <source>%1 already exists</source>
+        <translation>%1 already exists</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file name</source>
+        <translation>%1 is not a valid file name</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the entry the run renamed</source>
+        <translation>%1 is no longer the entry the run renamed</translation>
     </message>
 </context>
 <context>

@@ -380,22 +380,6 @@
 <context>
     <name>extora::MessageTexts</name>
     <message>
-        <source>Folder does not exist!</source>
-        <translation>フォルダーが存在しません！</translation>
-    </message>
-    <message>
-        <source>Folder cannot be read!</source>
-        <translation>フォルダーを読み取れません！</translation>
-    </message>
-    <message>
-        <source>File cannot be made!</source>
-        <translation>ファイルを作成できません！</translation>
-    </message>
-    <message>
-        <source>Do not open parameter file!</source>
-        <translation>パラメーター ファイルを開けません！</translation>
-    </message>
-    <message>
         <source>Nothing to undo</source>
         <translation>元に戻す処理はありません</translation>
     </message>
@@ -434,6 +418,72 @@
         <translation>
             <numerusform>%n 件のエラーが発生しました</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the result list is written to it</source>
+        <translation>結果リストの書き込み先です</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing to undo: the %n entries of the run have their old names already</source>
+        <translation>
+            <numerusform>元に戻す処理はありません: この実行の %n 件はすでに元の名前です</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The journal could not cover %n entries of the run: they were not put back</source>
+        <translation>
+            <numerusform>ジャーナルには実行のうち %n 件が記録されていません: それらは元に戻していません</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The journal ends after %n entries, before the run&apos;s end: entries the run renamed after those were not put back</source>
+        <translation>
+            <numerusform>ジャーナルは %n 件の後、実行の終わりより前で途切れています: それ以降に実行が名前を変えた項目は元に戻していません</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be marked undone (%2)</source>
+        <translation>ジャーナル %1 に元に戻したことを記録できませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>The run would rename %1, which holds the journals of the undo (%2): nothing was renamed</source>
+        <translation>この実行では、元に戻すためのジャーナルを含む %1 の名前が変わってしまいます (%2): 何も名前を変更していません</translation>
+    </message>
+    <message>
+        <source>%1Folder does not exist!</source>
+        <translation>%1フォルダーが存在しません！</translation>
+    </message>
+    <message>
+        <source>%1Folder cannot be read!</source>
+        <translation>%1フォルダーを読み取れません！</translation>
+    </message>
+    <message>
+        <source>%1Folder cannot be read! (%2)</source>
+        <translation>%1フォルダーを読み取れません！ (%2)</translation>
+    </message>
+    <message>
+        <source>%1File cannot be made!</source>
+        <translation>%1ファイルを作成できません！</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file!</source>
+        <translation>%1パラメーター ファイルを開けません！</translation>
+    </message>
+    <message>
+        <source>%1 holds the journals of the undo: nothing was renamed</source>
+        <translation>%1 には元に戻すためのジャーナルがあります: 何も名前を変更していません</translation>
+    </message>
+    <message>
+        <source>%1 already exists</source>
+        <translation>%1 は既に存在します</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file name</source>
+        <translation>%1 はファイル名として使えません</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the entry the run renamed</source>
+        <translation>%1 は、実行が名前を変えた項目ではなくなっています</translation>
     </message>
 </context>
 <context>

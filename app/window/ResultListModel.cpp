@@ -1,5 +1,6 @@
 #include "app/window/ResultListModel.h"
 
+#include "app/window/CoreTexts.h"
 #include "app/window/NarrowText.h"
 
 namespace extora {
@@ -22,7 +23,8 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     if (role == Qt::ToolTipRole) {
         const std::string_view text = reason(row);
-        return text.empty() ? QVariant() : QVariant(NarrowText::toDisplayText(text));
+        return text.empty() ? QVariant()
+                            : QVariant(CoreTexts::translate(NarrowText::toDisplayText(text)));
     }
     return NarrowText::toDisplayText(line(row));
 }

@@ -15,7 +15,7 @@ namespace extora {
 // fixed size (no reallocation of everything as the list grows) and converted for display only
 // when a view asks (undecodable bytes shown as "\xNN").
 // Lines are staged one by one without any view work, then shown in one batch by commit(). A
-// failed line may carry its reason, shown as the line's tooltip.
+// failed line may carry its reason, shown as the line's tooltip in the user's language (CoreTexts).
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "platform/fs/DirStream.h"
 #include "platform/fs/PathText.h"
 #include "platform/text/TranslatedText.h"
+#include "platform/text/WideText.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -41,6 +42,11 @@ void addContents(const std::string& dir, Contents& contents) {
         else
             contents.bytes += static_cast<std::uint64_t>(st.st_size);
     }
+}
+
+// A name as every control shows it (an odd byte as "\xHH"), as UTF-8.
+std::string displayText(std::string_view bytes) {
+    return toDisplayQString(bytes).toStdString();
 }
 
 std::string sizeText(std::uint64_t bytes) {
@@ -85,18 +91,18 @@ bool readItemProperties(const std::string& path, ItemProperties& properties, std
             {path, std::strerror(errno)});
         return false;
     }
-    properties.name = QString::fromUtf8(path::lastComponent(path)).toStdString();
+    properties.name = displayText(path::lastComponent(path));
     // A bare name (outside the contract) has always shown itself as its location; kept so rather
     // than an empty one.
     const bool bare = path.find('/') == std::string::npos;
-    properties.location = QString::fromUtf8(bare ? path : path::parentOf(path)).toStdString();
+    properties.location = displayText(bare ? path : path::parentOf(path));
     if (S_ISLNK(st.st_mode)) {
         std::string target(4096, '\0');
         const ssize_t n = readlink(path.c_str(), target.data(), target.size() - 1);
         target.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
         properties.kind =
             translatedText("PropertiesDialog", QT_TRANSLATE_NOOP("PropertiesDialog", "Link to %1"),
-                           {QString::fromUtf8(target).toStdString()});
+                           {displayText(target)});
         properties.size = sizeText(static_cast<std::uint64_t>(st.st_size));
     } else if (S_ISDIR(st.st_mode)) {
         properties.kind = translatedText("ShellNames", QT_TRANSLATE_NOOP("ShellNames", "Folder"));

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// What the properties dialog shows of one file-system entry, as display texts (UTF-8, odd name
-// bytes shown lossily).
+// What the properties dialog shows of one file-system entry, as display texts (UTF-8; names
+// in the form every control shows them in, platform::toDisplayQString: an odd byte as "\xHH").
 struct ItemProperties {
     std::string name;
     std::string kind;        // "Folder", "Link to TARGET", or the MIME type's description

@@ -10,13 +10,15 @@ namespace platform {
 
 bool RenameDialog::askNewName(HWND owner, const std::string& currentName, std::string& newName) {
     bool accepted = false;
+    // The name in the form every control shows names in; each "\xHH" of the confirmed text is
+    // the byte HH again, so an odd byte left as shown stays that byte.
     const QString text =
         QInputDialog::getText(owner, QCoreApplication::translate("RenameDialog", "Rename"),
                               QCoreApplication::translate("RenameDialog", "New name:"),
-                              QLineEdit::Normal, toQString(currentName), &accepted);
+                              QLineEdit::Normal, toDisplayQString(currentName), &accepted);
     if (!accepted)
         return false;
-    newName = fromQString(text);
+    newName = fromDisplayQString(text);
     return !newName.empty() && newName != currentName;
 }
 

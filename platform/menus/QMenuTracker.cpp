@@ -1,12 +1,28 @@
 #include "platform/menus/QMenuTracker.h"
 
+#include "platform/text/WideText.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QString>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
+namespace {
+
+// The shell's own captions are translated here, on the screen only: callers find items by their
+// source captions. A caption no catalogue holds (a Send To place, named after a file) shows as
+// every control shows names, an odd byte as "\xHH".
+QString shownCaption(std::string_view bytes) {
+    const std::string source(bytes);
+    const QString translated = QCoreApplication::translate("ShellMenu", source.c_str());
+    return translated == QString::fromUtf8(source) ? toDisplayQString(bytes) : translated;
+}
+
+} // namespace
 
 void QMenuTracker::fill(QMenu& target, HMENU menu) {
     const int count = GetMenuItemCount(menu);
@@ -20,11 +36,7 @@ void QMenuTracker::fill(QMenu& target, HMENU menu) {
         const int length = GetMenuStringA(menu, position, nullptr, 0, MF_BYPOSITION);
         std::vector<char> text(static_cast<std::size_t>(length) + 1);
         GetMenuStringA(menu, position, text.data(), length + 1, MF_BYPOSITION);
-        // Captions are shown, never handed back, so a lossy decoding of odd bytes is harmless.
-        // The shell's own captions are translated here, on the screen only: callers find items by
-        // their source captions. A caption no catalogue holds (a Send To place) stays as it is.
-        const QString caption =
-            QCoreApplication::translate("ShellMenu", QByteArray(text.data(), length).constData());
+        const QString caption = shownCaption(std::string_view(text.data(), length));
         const bool enabled = !(state & (MF_GRAYED | MF_DISABLED));
         if (HMENU submenu = GetSubMenu(menu, i)) {
             QMenu* child = target.addMenu(caption);

@@ -3,13 +3,15 @@
 #include "ChooserFixture.h"
 #include "app/core/MessageBoxes.h"
 #include "app/core/MessageTexts.h"
-#include "app/window/QtMessageBoxes.h"
+#include "app/window/CoreTexts.h"
+#include "app/window/ResultListModel.h"
 #include "app/window/SaveFileDialog.h"
 #include "app/window/TForm1.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -33,6 +35,8 @@ struct LanguageCase {
     const char* upButton;     // its "上へ"
     const char* cancelButton; // the main window's "Cancel"
     const char* preview;      // the preview's closing message for 1 entry, 0 failing
+    const char* holder;       // the message of a run that would rename the journals' folder
+    const char* exists;       // a failed line's tooltip: its new name "caf\xE9.hgl" is taken
     const char* menuOpen;     // the context menu's "Open(&O)" as shown
     const char* qtCancel;     // Qt's own "Cancel" button (message boxes, dialogs)
 };
@@ -60,9 +64,16 @@ TEST_P(Language, WindowsMenusAndMessagesSpeakIt) {
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.chooserTitle));
     EXPECT_EQ(form.BitBtn1->text(), QString::fromUtf8(c.upButton));
 
-    EXPECT_EQ(
-        extora::QtMessageBoxes::translate(QString::fromStdString(extora::previewEndText(1, 0))),
-        QString::fromUtf8(c.preview));
+    EXPECT_EQ(extora::CoreTexts::translate(QString::fromStdString(extora::previewEndText(1, 0))),
+              QString::fromUtf8(c.preview));
+    EXPECT_EQ(extora::CoreTexts::translate(
+                  QString::fromStdString(extora::journalHolderText("st", "/h/st/extora"))),
+              QString::fromUtf8(c.holder));
+    extora::ResultListModel results;
+    results.stage("* 1 caf\xe9.001");
+    results.stageReason(extora::targetExistsText("caf\xe9.hgl"));
+    results.commit();
+    EXPECT_EQ(results.index(0).data(Qt::ToolTipRole).toString(), QString::fromUtf8(c.exists));
     EXPECT_EQ(QCoreApplication::translate("ShellMenu", "Open(&O)"), QString::fromUtf8(c.menuOpen));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               QString::fromUtf8(c.qtCancel));
@@ -70,34 +81,51 @@ TEST_P(Language, WindowsMenusAndMessagesSpeakIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, Language,
-    testing::Values(LanguageCase{"C", "C", false, "フォルダーの選択", "上へ", "Cancel",
-                                 "Preview: 1 entries, 0 would fail", "Open(&O)", "Cancel"},
-                    LanguageCase{"English", "en_US", true, "Select Folder", "Up", "Cancel",
-                                 "Preview: 1 entry, 0 would fail", "&Open", "Cancel"},
-                    LanguageCase{"German", "de_DE", true, "Ordner auswählen", "Hoch", "Abbrechen",
-                                 "Vorschau: 1 Eintrag, 0 würden scheitern", "Ö&ffnen", "Abbrechen"},
-                    LanguageCase{"Japanese", "ja_JP", true, "フォルダーの選択", "上へ", "取消",
-                                 "プレビュー: 1 件、0 件が失敗します", "開く(&O)", "キャンセル"},
-                    LanguageCase{"NoCatalogue", "pt_BR", false, "フォルダーの選択", "上へ",
-                                 "Cancel", "Preview: 1 entries, 0 would fail", "Open(&O)",
-                                 "Cancelar"}),
+    testing::Values(
+        LanguageCase{"C", "C", false, "フォルダーの選択", "上へ", "Cancel",
+                     "Preview: 1 entries, 0 would fail",
+                     "The run would rename st, which holds the journals of the undo "
+                     "(/h/st/extora): nothing was renamed",
+                     "caf\\xE9.hgl already exists", "Open(&O)", "Cancel"},
+        LanguageCase{"English", "en_US", true, "Select Folder", "Up", "Cancel",
+                     "Preview: 1 entry, 0 would fail",
+                     "The run would rename st, which holds the journals of the undo "
+                     "(/h/st/extora): nothing was renamed",
+                     "caf\\xE9.hgl already exists", "&Open", "Cancel"},
+        LanguageCase{"German", "de_DE", true, "Ordner auswählen", "Hoch", "Abbrechen",
+                     "Vorschau: 1 Eintrag, 0 würden scheitern",
+                     "Der Lauf würde st umbenennen, das die Journale zum Rückgängigmachen enthält "
+                     "(/h/st/extora): nichts wurde umbenannt",
+                     "caf\\xE9.hgl existiert bereits", "Ö&ffnen", "Abbrechen"},
+        LanguageCase{"Japanese", "ja_JP", true, "フォルダーの選択", "上へ", "取消",
+                     "プレビュー: 1 件、0 件が失敗します",
+                     "この実行では、元に戻すためのジャーナルを含む st の名前が変わってしまいます "
+                     "(/h/st/extora): 何も名前を変更していません",
+                     "caf\\xE9.hgl は既に存在します", "開く(&O)", "キャンセル"},
+        LanguageCase{"NoCatalogue", "pt_BR", false, "フォルダーの選択", "上へ", "Cancel",
+                     "Preview: 1 entries, 0 would fail",
+                     "The run would rename st, which holds the journals of the undo "
+                     "(/h/st/extora): nothing was renamed",
+                     "caf\\xE9.hgl already exists", "Open(&O)", "Cancelar"}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 struct MessageCase {
     const char* name;
     std::string text;   // as the core makes it
-    const char* german; // as the German message box shows it
+    std::string german; // as the German window shows it
 };
 
 class CoreMessages : public testing::TestWithParam<MessageCase> {};
 
-// Every form of the core's texts is recognised, values kept; without a catalogue the text stays.
+// Every form of the core's texts, messages and failed entries' reasons, is recognised, values
+// kept; without a catalogue the text stays. The system's error texts stay as the C library gives
+// them.
 TEST_P(CoreMessages, AreTranslatedWhereShownAndKeptWithoutACatalogue) {
     const MessageCase& c = GetParam();
     const QString text = QString::fromStdString(c.text);
-    EXPECT_EQ(extora::QtMessageBoxes::translate(text), text);
+    EXPECT_EQ(extora::CoreTexts::translate(text), text);
     const extora::Translations translations(QLocale(QStringLiteral("de_DE")), builtCatalogues);
-    EXPECT_EQ(extora::QtMessageBoxes::translate(text), QString::fromUtf8(c.german));
+    EXPECT_EQ(extora::CoreTexts::translate(text), QString::fromStdString(c.german));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,6 +147,45 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"Nothing", extora::nothingToUndoText(), "Nichts rückgängig zu machen"},
         MessageCase{"NormalEnd", extora::normalEndText(), "Normal beendet"},
         MessageCase{"Errors", extora::errorCountText(2), "2 Fehler aufgetreten"},
+        MessageCase{"FolderUnreadableWithReason", extora::folderUnreadableText("/a b/", EACCES),
+                    "/a b/Ordner kann nicht gelesen werden! (" + extora::systemErrorText(EACCES) +
+                        ")"},
+        MessageCase{"JournalHolder", extora::journalHolderText("st", "/h/st/extora"),
+                    "Der Lauf würde st umbenennen, das die Journale zum Rückgängigmachen "
+                    "enthält (/h/st/extora): nichts wurde umbenannt"},
+        MessageCase{"JournalFolderRun", extora::journalFolderRunText("/h/st"),
+                    "/h/st enthält die Journale zum Rückgängigmachen: nichts wurde umbenannt"},
+        MessageCase{"AlreadyUndone", extora::alreadyUndoneText(1),
+                    "Nichts rückgängig zu machen: 1 Eintrag des Laufs hat seinen alten Namen "
+                    "bereits"},
+        MessageCase{"JournalMissesEntries", extora::journalIncompleteText(2, 5),
+                    "Das Journal deckt 2 Einträge des Laufs nicht ab: sie wurden nicht "
+                    "zurückbenannt"},
+        MessageCase{"JournalEndsEarly", extora::journalIncompleteText(0, 3),
+                    "Das Journal endet nach 3 Einträgen, vor dem Ende des Laufs: Einträge, die "
+                    "der Lauf danach umbenannt hat, wurden nicht zurückbenannt"},
+        MessageCase{"JournalNotMarked", extora::journalNotMarkedText("/s/j 1.journal", EROFS),
+                    "Das Journal /s/j 1.journal konnte nicht als rückgängig gemacht markiert "
+                    "werden (" +
+                        extora::systemErrorText(EROFS) + ")"},
+        // A path that holds another form's phrase is still a value of its own form.
+        MessageCase{"JournalNotMarkedOddPath",
+                    extora::journalNotMarkedText("/a/Folder cannot be read! (x)", EROFS),
+                    "Das Journal /a/Folder cannot be read! (x) konnte nicht als rückgängig "
+                    "gemacht markiert werden (" +
+                        extora::systemErrorText(EROFS) + ")"},
+        MessageCase{"CountBeyondInt", extora::alreadyUndoneText(3000000000u),
+                    extora::alreadyUndoneText(3000000000u)},
+        MessageCase{"TargetExists", extora::targetExistsText("img0500.hgl"),
+                    "img0500.hgl existiert bereits"},
+        MessageCase{"InvalidName", extora::invalidNameText("img0500.hgl"),
+                    "img0500.hgl ist kein gültiger Dateiname"},
+        MessageCase{"NotRunsEntry", extora::notRunsEntryText("img0500.001"),
+                    "img0500.001 ist nicht mehr der Eintrag, den der Lauf umbenannt hat"},
+        MessageCase{"ResultListEntry", extora::resultListEntryText(),
+                    "die Ergebnisliste wird in diese Datei geschrieben"},
+        MessageCase{"SystemError", extora::systemErrorText(EACCES),
+                    extora::systemErrorText(EACCES)},
         MessageCase{"Unknown", "Something else", "Something else"}),
     [](const testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 

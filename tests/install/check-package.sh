@@ -25,6 +25,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for dep in 'libqt6widgets6 (>=' 'libc6 (>=' libqt6svg6; do
     grep -qF "$dep" <<<"$(field Depends)" || fail "Depends lacks $dep: $(field Depends)"
 done
+grep -qF qt6-translations-l10n <<<"$(field Recommends)" ||
+    fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/extora ./usr/share/doc/extora/copyright ./usr/share/doc/extora/changelog.Debian.gz \

@@ -4,10 +4,14 @@
 #include "platform/menus/QMenuTracker.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -154,6 +158,47 @@ TEST_F(MenusTest, QMenuShowsTheModel) {
     EXPECT_EQ(actions[4]->text(), "Send");
     ASSERT_EQ(actions[4]->menu()->actions().size(), 2);
     EXPECT_EQ(actions[4]->menu()->actions()[1]->data().toUInt(), 11u);
+}
+
+// A translator for one caption of the shell's menus.
+class OneCaption : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return std::string_view(context) == "ShellMenu" && std::string_view(source) == "Open(&O)"
+                   ? QStringLiteral("&Open")
+                   : QString();
+    }
+};
+
+// The shell's own captions show translated; any other caption (a Send To place, named after a
+// file) shows as every control shows names, an odd byte as "\xHH".
+TEST(QMenuCaptions, AreTranslatedOrShownAsEveryControlShowsNames) {
+    OneCaption translator;
+    QCoreApplication::installTranslator(&translator);
+    struct Row {
+        const char* name;
+        std::string caption;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"translated", "Open(&O)", "&Open"},
+        {"undecodable", "caf\xE9", "caf\\xE9"},
+        {"utf8", "caf\xC3\xA9", "café"},
+        {"escape-like", "a\\x41", "a\\x5Cx41"},
+    };
+    HMENU menu = CreatePopupMenu();
+    for (const Row& row : rows)
+        ASSERT_TRUE(AppendMenuA(menu, MF_STRING, 1, row.caption.c_str()));
+    QMenu shown;
+    platform::QMenuTracker::fill(shown, menu);
+    DestroyMenu(menu);
+    QCoreApplication::removeTranslator(&translator);
+    const QList<QAction*> actions = shown.actions();
+    ASSERT_EQ(actions.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(actions[static_cast<qsizetype>(i)]->text(), QString::fromUtf8(rows[i].shown))
+            << rows[i].name;
 }
 
 } // namespace
