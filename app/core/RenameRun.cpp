@@ -33,9 +33,9 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
         result.journalError = folderText + journalFailedText(errno);
         return;
     }
-    const std::string path = journals.newJournalPath();
-    if (path.empty() || !journal.create(path, resolved, *identity, newExt)) {
-        result.journalError = (path.empty() ? journals.folder() : path) + journalFailedText(errno);
+    if (!journal.create(journals.createJournal(), resolved, *identity, newExt)) {
+        result.journalError = (journal.path().empty() ? journals.folder() : journal.path()) +
+                              journalFailedText(journal.error());
         return;
     }
     journals.prune();
