@@ -1,6 +1,7 @@
 #include "app/core/JournalStore.h"
 
 #include "app/core/JournalReader.h"
+#include "app/core/StderrLine.h"
 #include "platform/fs/DirStream.h"
 #include "platform/fs/TrustedPath.h"
 #include "platform/fs/UniqueFd.h"
@@ -62,7 +63,7 @@ std::string reasonText(int error) {
 JournalStore::JournalStore(std::string folder, Notes notes)
     : folder_(std::move(folder)), notes_(std::move(notes)) {
     if (!notes_)
-        notes_ = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+        notes_ = [](const std::string& line) { writeStderrLine(line); };
 }
 
 std::string JournalStore::defaultFolder() {

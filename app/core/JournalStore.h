@@ -32,7 +32,7 @@ public:
     // Where the notes about skipped journals and a refused folder go (one line each, no newline).
     using Notes = std::function<void(const std::string& line)>;
 
-    // Notes go to stderr unless `notes` is given.
+    // Notes go to stderr (writeStderrLine) unless `notes` is given.
     explicit JournalStore(std::string folder, Notes notes = {});
     // $XDG_STATE_HOME/extora (~/.local/state/extora by default).
     static std::string defaultFolder();

@@ -1,17 +1,11 @@
 #include "app/core/StderrMessageBoxes.h"
 
-#include "app/core/TerminalText.h"
-
-#include <cstdio>
-#include <unistd.h>
+#include "app/core/StderrLine.h"
 
 namespace extora {
 
 void StderrMessageBoxes::show(MessageKind, const std::string& text) {
-    const std::string shown = writesToTerminal(STDERR_FILENO) ? terminalText(text) : text;
-    std::fwrite(shown.data(), 1, shown.size(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
+    writeStderrLine(text);
 }
 
 } // namespace extora

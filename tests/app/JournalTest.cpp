@@ -16,6 +16,8 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -440,6 +442,51 @@ TEST_F(JournalTest, AFolderSwappedAfterTheCheckGetsNoJournal) {
         EXPECT_EQ(journal->pairs[0].oldName, "a.001");
         std::remove((folder + "/a001.hgl").c_str());
     }
+}
+
+// What a store notes on stderr, which is a terminal (a pty) meanwhile, the terminal's CR LF line
+// ends made LF.
+std::string notedOnTerminal(const extora::JournalStore& store) {
+    const platform::UniqueFd master(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (!master || grantpt(master.get()) != 0 || unlockpt(master.get()) != 0)
+        return "no pty";
+    const platform::UniqueFd terminal(open(ptsname(master.get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    const platform::UniqueFd saved(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+    if (!terminal || !saved || dup2(terminal.get(), STDERR_FILENO) < 0)
+        return "no pty";
+    store.hasRunToUndo();
+    dup2(saved.get(), STDERR_FILENO);
+    std::string shown;
+    char buffer[4096];
+    pollfd ready{master.get(), POLLIN, 0};
+    while (poll(&ready, 1, 50) > 0) {
+        const ssize_t n = read(master.get(), buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        shown.append(buffer, static_cast<std::size_t>(n));
+    }
+    for (std::size_t at; (at = shown.find("\r\n")) != std::string::npos;)
+        shown.erase(at, 1);
+    return shown;
+}
+
+// A folder or journal name that would set the terminal's title reaches it escaped.
+TEST_F(JournalTest, NotesReachATerminalEscaped) {
+    const std::string title = "\x1b]0;owned\x07";
+    const std::string shared = dir.path(title + "shared");
+    ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    EXPECT_EQ(notedOnTerminal(extora::JournalStore(shared + "/extora")),
+              "extora: the journal folder " + dir.path("\\x1B]0;owned\\x07shared/extora") +
+                  " is not used: it must be a folder of yours, not a link, that only you can "
+                  "write (Permission denied)\n");
+
+    ASSERT_TRUE(platform::openPrivateFolder(store.folder(), true));
+    const std::string name = "run-99999999999999999999-" + title + ".journal";
+    ASSERT_EQ(mkfifo((store.folder() + "/" + name).c_str(), 0600), 0);
+    EXPECT_EQ(notedOnTerminal(store), "extora: skipping the journal " + store.folder() +
+                                          "/run-99999999999999999999-\\x1B]0;owned\\x07"
+                                          ".journal: it is not a regular file\n");
 }
 
 // A journal swapped for a hard link of another file while its run is being undone: the
