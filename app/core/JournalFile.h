@@ -46,6 +46,14 @@ struct JournalContents {
     platform::UniqueFd file;
 };
 
+// The file made for the journal of a run starting now (JournalStore::createJournal): new, empty,
+// open for appending.
+struct NewJournalFile {
+    platform::UniqueFd fd; // invalid when it could not be made (then errno in `error`)
+    std::string path;      // for messages only; empty when the folder was refused
+    int error = 0;
+};
+
 // The entries of the run a journal does not hold: those its "end" record counts beyond its pairs
 // (a journal that could not be written in full). Without an "end" record the run's count is not
 // known (see JournalContents::finished).

@@ -1,6 +1,7 @@
 #include "app/core/JournalStore.h"
 
 #include "app/core/JournalReader.h"
+#include "app/core/TerminalText.h"
 #include "platform/fs/DirStream.h"
 #include "platform/fs/TrustedPath.h"
 #include "platform/fs/UniqueFd.h"
@@ -62,27 +63,35 @@ std::string reasonText(int error) {
 JournalStore::JournalStore(std::string folder, Notes notes)
     : folder_(std::move(folder)), notes_(std::move(notes)) {
     if (!notes_)
-        notes_ = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+        notes_ = [](const std::string& line) { writeStderrLine(line); };
 }
 
 std::string JournalStore::defaultFolder() {
     return platform::xdg::stateHome() + "/extora";
 }
 
-platform::UniqueFd JournalStore::openFolder() const {
-    platform::UniqueFd folder = platform::openPrivateFolder(folder_, false);
-    if (!folder && errno != ENOENT)
+int JournalStore::folderFd(bool make, bool noteRefusal) const {
+    if (folderFd_)
+        return folderFd_.get();
+    folderFd_ = platform::openPrivateFolder(folder_, make);
+    if (!folderFd_ && errno != ENOENT && noteRefusal) {
+        const int error = errno;
         notes_("extora: the journal folder " + folder_ +
                " is not used: it must be a folder of yours, not a link, that only you can write "
                "(" +
-               std::strerror(errno) + ")");
-    return folder;
+               std::strerror(error) + ")");
+        errno = error;
+    }
+    return folderFd_.get();
 }
 
-std::string JournalStore::newJournalPath() const {
-    const platform::UniqueFd folder = platform::openPrivateFolder(folder_, true);
-    if (!folder)
-        return {};
+NewJournalFile JournalStore::createJournal() const {
+    NewJournalFile file;
+    const int folder = folderFd(true, false);
+    if (folder < 0) {
+        file.error = errno;
+        return file;
+    }
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     const unsigned long long nanoseconds =
@@ -91,12 +100,17 @@ std::string JournalStore::newJournalPath() const {
     char name[64];
     std::snprintf(name, sizeof name, "run-%020llu-%ld.journal", nanoseconds,
                   static_cast<long>(getpid()));
-    return folder_ + "/" + name;
+    file.path = folder_ + "/" + name;
+    file.fd.reset(openat(folder, name,
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC, 0600));
+    if (!file.fd)
+        file.error = errno;
+    return file;
 }
 
 std::vector<std::string> JournalStore::names(int folder) const {
     std::vector<std::string> names;
-    platform::DirStream dir(fdopendir(dup(folder)));
+    platform::DirStream dir(fdopendir(fcntl(folder, F_DUPFD_CLOEXEC, 0)));
     if (!dir)
         return names;
     rewinddir(dir.get());
@@ -108,22 +122,22 @@ std::vector<std::string> JournalStore::names(int folder) const {
 }
 
 std::vector<std::string> JournalStore::journals() const {
-    const platform::UniqueFd folder = platform::openPrivateFolder(folder_, false);
-    if (!folder)
+    const int folder = folderFd(false, false);
+    if (folder < 0)
         return {};
-    std::vector<std::string> paths = names(folder.get());
+    std::vector<std::string> paths = names(folder);
     for (std::string& name : paths)
         name = folder_ + "/" + name;
     return paths;
 }
 
 void JournalStore::prune() const {
-    const platform::UniqueFd folder = platform::openPrivateFolder(folder_, false);
-    if (!folder)
+    const int folder = folderFd(false, false);
+    if (folder < 0)
         return;
-    const std::vector<std::string> all = names(folder.get());
+    const std::vector<std::string> all = names(folder);
     for (std::size_t i = runsKept; i < all.size(); ++i)
-        unlinkat(folder.get(), all[i].c_str(), 0);
+        unlinkat(folder, all[i].c_str(), 0);
 }
 
 platform::UniqueFd JournalStore::openJournalIn(int folder, const std::string& name,
@@ -146,10 +160,10 @@ platform::UniqueFd JournalStore::openJournalIn(int folder, const std::string& na
 }
 
 platform::UniqueFd JournalStore::openJournal(const std::string& name, bool forMarking) const {
-    const platform::UniqueFd folder = platform::openPrivateFolder(folder_, false);
-    if (!folder)
+    const int folder = folderFd(false, false);
+    if (folder < 0)
         return {};
-    return openJournalIn(folder.get(), name, forMarking);
+    return openJournalIn(folder, name, forMarking);
 }
 
 void JournalStore::skipped(const std::string& name, int error) const {
@@ -159,11 +173,11 @@ void JournalStore::skipped(const std::string& name, int error) const {
 }
 
 bool JournalStore::hasRunToUndo() const {
-    const platform::UniqueFd folder = openFolder();
-    if (!folder)
+    const int folder = folderFd(false, true);
+    if (folder < 0)
         return false;
-    for (const std::string& name : names(folder.get())) {
-        const platform::UniqueFd journal = openJournalIn(folder.get(), name, false);
+    for (const std::string& name : names(folder)) {
+        const platform::UniqueFd journal = openJournalIn(folder, name, false);
         if (!journal)
             skipped(name, errno);
         else if (!endsUndone(journal.get()))
@@ -173,10 +187,10 @@ bool JournalStore::hasRunToUndo() const {
 }
 
 std::optional<JournalContents> JournalStore::read(const std::string& name) const {
-    const platform::UniqueFd folder = openFolder();
-    if (!folder)
+    const int folder = folderFd(false, true);
+    if (folder < 0)
         return std::nullopt;
-    platform::UniqueFd file = openJournalIn(folder.get(), name, true);
+    platform::UniqueFd file = openJournalIn(folder, name, true);
     if (!file) {
         skipped(name, errno);
         return std::nullopt;
@@ -196,11 +210,11 @@ long long JournalStore::startTime(const std::string& name) {
 
 std::optional<JournalContents>
 JournalStore::newestNotUndone(const std::function<bool(const JournalContents&)>& usable) const {
-    const platform::UniqueFd folder = openFolder();
-    if (!folder)
+    const int folder = folderFd(false, true);
+    if (folder < 0)
         return std::nullopt;
-    for (const std::string& name : names(folder.get())) {
-        platform::UniqueFd file = openJournalIn(folder.get(), name, true);
+    for (const std::string& name : names(folder)) {
+        platform::UniqueFd file = openJournalIn(folder, name, true);
         if (!file) {
             skipped(name, errno);
             continue;

@@ -21,24 +21,32 @@ namespace extora {
 // missing); a journal is read only when it is a regular file of the user's with one name and at
 // most maxJournalBytes, opened without following a link or waiting. A journal that fails is
 // skipped with one note, and a folder that fails holds no journals.
+//
+// The folder is found by its path once, at the first call that finds it, and kept open: every
+// later listing, read, new journal and removal of this store goes through that descriptor, by the
+// names in it, so a folder on the path swapped meanwhile changes nothing. One store serves one
+// thread at a time.
 class JournalStore {
 public:
     static constexpr std::size_t runsKept = 10;
     // Where the notes about skipped journals and a refused folder go (one line each, no newline).
     using Notes = std::function<void(const std::string& line)>;
 
-    // Notes go to stderr unless `notes` is given.
+    // Notes go to stderr (writeStderrLine) unless `notes` is given.
     explicit JournalStore(std::string folder, Notes notes = {});
     // $XDG_STATE_HOME/extora (~/.local/state/extora by default).
     static std::string defaultFolder();
 
     const std::string& folder() const { return folder_; }
 
-    // Creates the folder (and its parents, mode 0700) when missing and returns the path for the
-    // journal of a run starting now; empty, with errno set, when the folder cannot be made or
-    // fails the rule above.
-    std::string newJournalPath() const;
-    // The journal files, newest first; none when the folder fails the rule.
+    // Makes the folder (and its parents, mode 0700) when missing, by the rule, and in it the file
+    // for the journal of a run starting now: exclusively, mode 0600, without following a link.
+    // No descriptor, with the errno in `error`, when the folder cannot be made or fails the
+    // rule, or the file cannot be made.
+    NewJournalFile createJournal() const;
+    // The paths of the journal files, newest first; none when the folder fails the rule. The
+    // paths are for messages and for the names in them: the files are reached through the
+    // folder's descriptor.
     std::vector<std::string> journals() const;
     // Removes the oldest journals beyond `runsKept`.
     void prune() const;
@@ -61,13 +69,16 @@ public:
     platform::UniqueFd openJournal(const std::string& name, bool forMarking) const;
 
 private:
-    platform::UniqueFd openFolder() const;
+    // The kept folder's descriptor, opened (and made, with `make`) when not yet; -1, with errno
+    // set, when it is missing or fails the rule, noted when it fails and `noteRefusal`.
+    int folderFd(bool make, bool noteRefusal) const;
     std::vector<std::string> names(int folder) const;
     platform::UniqueFd openJournalIn(int folder, const std::string& name, bool forMarking) const;
     void skipped(const std::string& name, int error) const;
 
     std::string folder_;
     Notes notes_;
+    mutable platform::UniqueFd folderFd_;
 };
 
 } // namespace extora

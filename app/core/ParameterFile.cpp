@@ -1,7 +1,6 @@
 #include "app/core/ParameterFile.h"
 
 #include "platform/fs/FileBytes.h"
-#include "platform/fs/MakeFolders.h"
 #include "platform/fs/PathText.h"
 #include "platform/fs/ReplaceFileContents.h"
 #include "platform/fs/TrustedPath.h"
@@ -53,10 +52,11 @@ std::optional<ParameterValues> loadParameterFile(const std::string& path) {
 }
 
 bool saveParameterFile(const std::string& path, const ParameterValues& values) {
-    // The settings folder of an installed program may not exist yet; its parents are the
-    // user's, so only the missing levels are made, for the user alone.
-    // A folder that cannot be made shows as the save's own failure.
-    platform::makeFolders(platform::path::folderForOpening(path), 0700);
+    // The settings folder of an installed program may not exist yet: only the missing levels are
+    // made, for the user alone, and only where the file would then be written (the rule of
+    // trust). A folder that cannot be made shows as the save's own failure.
+    platform::makeTrustedFolders(platform::path::folderForOpening(path),
+                                 platform::LinkTrust::OwnOrRootInUnsharedFolder, 0700);
     // Never writable by group or others: such a file would not be read back (loadParameterFile).
     return platform::replaceFileContents(path, formatParameterText(values), 0644).ok;
 }

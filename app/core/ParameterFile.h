@@ -34,10 +34,11 @@ inline constexpr std::size_t maxParameterFileBytes = 1024 * 1024;
 // neither group nor others can write); nothing too when it is larger than maxParameterFileBytes.
 std::optional<ParameterValues> loadParameterFile(const std::string& path);
 
-// Writes the four lines to `path`, creating it (and its missing folders) when missing, through a
-// new file renamed over the old one, following links as loadParameterFile does, and never with
-// write permission for group or others (so that it is read back): when it cannot be written,
-// false, and the previous settings stay in the file whole.
+// Writes the four lines to `path`, creating it when missing (and its missing folders, made by
+// the rule of trust as it walks the path), through a new file renamed over the old one, following
+// links as loadParameterFile does, and never with write permission for group or others (so that
+// it is read back): when it cannot be written, false, and the previous settings stay in the file
+// whole.
 bool saveParameterFile(const std::string& path, const ParameterValues& values);
 
 } // namespace extora

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace extora {
@@ -16,14 +15,14 @@ void appendNumber(std::string& out, unsigned long long value) {
 
 } // namespace
 
-bool RenameJournal::create(const std::string& path, const std::string& folderPath,
+bool RenameJournal::create(NewJournalFile file, const std::string& folderPath,
                            const FolderIdentity& folder, std::string_view newExt) {
-    fd_.reset(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600));
+    path_ = std::move(file.path);
+    fd_ = std::move(file.fd);
     if (!fd_) {
-        error_ = errno;
+        error_ = file.error != 0 ? file.error : EBADF;
         return false;
     }
-    path_ = path;
     std::string header = "extora-journal 3\nfolder ";
     appendNumber(header, folderPath.size());
     header.append(" ").append(folderPath).append("\ndevice ");

@@ -37,11 +37,12 @@ namespace extora {
 // outcome was tried or not, which the undo finds out from the folder.
 class RenameJournal {
 public:
-    // Creates the journal file `path` (exclusively, mode 0600) and writes its header.
-    // False, with errno in error(), when it cannot be created or written.
-    bool create(const std::string& path, const std::string& folderPath,
-                const FolderIdentity& folder, std::string_view newExt);
+    // Takes over `file`, the new journal file (JournalStore::createJournal), and writes its
+    // header. False, with the errno in error(), when the file could not be made or written.
+    bool create(NewJournalFile file, const std::string& folderPath, const FolderIdentity& folder,
+                std::string_view newExt);
     bool isOpen() const { return fd_.valid(); }
+    // The file's path, for messages; empty when its folder was refused.
     const std::string& path() const { return path_; }
     int error() const { return error_; }
 

@@ -33,9 +33,9 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
         result.journalError = journalFailedText(folderText, errno);
         return;
     }
-    const std::string path = journals.newJournalPath();
-    if (path.empty() || !journal.create(path, resolved, *identity, newExt)) {
-        result.journalError = journalFailedText(path.empty() ? journals.folder() : path, errno);
+    if (!journal.create(journals.createJournal(), resolved, *identity, newExt)) {
+        result.journalError = journalFailedText(
+            journal.path().empty() ? journals.folder() : journal.path(), journal.error());
         return;
     }
     journals.prune();

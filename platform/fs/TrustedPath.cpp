@@ -1,12 +1,12 @@
 #include "platform/fs/TrustedPath.h"
 
-#include "platform/fs/MakeFolders.h"
 #include "platform/fs/PathText.h"
 
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <optional>
 #include <sys/statfs.h>
 #include <unistd.h>
 #include <vector>
@@ -75,7 +75,12 @@ UniqueFd openStart(bool absolute, struct stat& st) {
     return fd;
 }
 
-TrustedPlace walk(const std::string& path, LinkTrust trust, bool followLast) {
+// With `make`, every missing component, the last one included, is made with that mode in the
+// folder reached so far, through its descriptor, and then taken as any component that was there:
+// opened without following a link and checked by the rule. So nothing is made through a link the
+// rule does not follow.
+TrustedPlace walk(const std::string& path, LinkTrust trust, bool followLast,
+                  std::optional<mode_t> make = std::nullopt) {
     if (path.empty() || path.find('\0') != std::string::npos)
         return failed(ENOENT);
     struct stat folderStat {};
@@ -94,6 +99,12 @@ TrustedPlace walk(const std::string& path, LinkTrust trust, bool followLast) {
         rest.pop_back();
         const bool last = rest.empty();
         UniqueFd entry(openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!entry && errno == ENOENT && make) {
+            // A level made meanwhile by someone else (EEXIST) is checked as one found.
+            if (mkdirat(folder.get(), name.c_str(), *make) != 0 && errno != EEXIST)
+                return failed(errno);
+            entry.reset(openat(folder.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        }
         if (!entry) {
             if (last && errno == ENOENT)
                 return {std::move(folder), std::move(name), false, 0};
@@ -200,6 +211,22 @@ int checkPrivateFolder(int fd) {
     return 0;
 }
 
+// The entry `name` of `folder` as one of the user's private folders, without following a link,
+// made first (mode 0700) with `make` when missing; open as O_PATH. Nothing and errno set when it
+// fails.
+UniqueFd openPrivateLevel(int folder, const std::string& name, bool make) {
+    if (make && mkdirat(folder, name.c_str(), 0700) != 0 && errno != EEXIST)
+        return UniqueFd();
+    UniqueFd level(openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!level)
+        return UniqueFd();
+    if (const int error = checkPrivateFolder(level.get()); error != 0) {
+        errno = error;
+        return UniqueFd();
+    }
+    return level;
+}
+
 } // namespace
 
 TrustedPlace reachTrustedPlace(const std::string& path, LinkTrust trust) {
@@ -260,42 +287,36 @@ OwnFile openOwnFileAt(int folder, const std::string& name, int flags, OwnFileUse
     return openIn(folder, name, flags & ~O_CREAT, 0, use, false);
 }
 
+bool makeTrustedFolders(const std::string& path, LinkTrust trust, mode_t mode) {
+    const TrustedPlace place = walk(path, trust, true, mode);
+    if (!place.ok()) {
+        errno = place.error;
+        return false;
+    }
+    struct stat st {};
+    if (fstatat(place.folder.get(), place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    errno = !S_ISDIR(st.st_mode) ? ENOTDIR : !ownOrRoot(st) ? EACCES : 0;
+    return errno == 0;
+}
+
 UniqueFd openPrivateFolder(const std::string& path, bool make) {
     const std::string folderPath = path::withoutTrailingSlashes(path);
-    if (make)
-        makeFolders(folderPath, 0700); // what it could not make fails below
     const TrustedPlace parent =
-        walk(path::folderForOpening(folderPath), LinkTrust::OwnOrRootInUnsharedFolder, false);
+        walk(path::folderForOpening(folderPath), LinkTrust::OwnOrRootInUnsharedFolder, false,
+             make ? std::optional<mode_t>(0700) : std::nullopt);
     if (!parent.ok()) {
         errno = parent.error;
         return UniqueFd();
     }
-    const UniqueFd parentFd(
-        openat(parent.folder.get(), parent.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd parentFd = openPrivateLevel(parent.folder.get(), parent.name, make);
     if (!parentFd)
         return UniqueFd();
-    if (const int error = checkPrivateFolder(parentFd.get()); error != 0) {
-        errno = error;
+    const UniqueFd folder = openPrivateLevel(parentFd.get(), path::lastComponent(folderPath), make);
+    if (!folder)
         return UniqueFd();
-    }
-    UniqueFd folder(openat(parentFd.get(), path::lastComponent(folderPath).c_str(),
-                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!folder) {
-        if (errno == ENOTDIR) {
-            // A link at the name: O_NOFOLLOW with O_DIRECTORY answers ENOTDIR for it.
-            struct stat st {};
-            if (fstatat(parentFd.get(), path::lastComponent(folderPath).c_str(), &st,
-                        AT_SYMLINK_NOFOLLOW) == 0 &&
-                S_ISLNK(st.st_mode))
-                errno = ELOOP;
-        }
-        return UniqueFd();
-    }
-    if (const int error = checkPrivateFolder(folder.get()); error != 0) {
-        errno = error;
-        return UniqueFd();
-    }
-    return folder;
+    // Opened again for listing from the descriptor that was checked, never by its name.
+    return UniqueFd(openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 } // namespace platform

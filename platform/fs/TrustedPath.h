@@ -84,11 +84,19 @@ bool ownFileWritable(const std::string& path);
 // openOwnFile does, without following a link at `name`.
 OwnFile openOwnFileAt(int folder, const std::string& name, int flags, OwnFileUse use);
 
+// Makes the folder `path` and every missing level above it, each with `mode` (less the umask),
+// walking it by the rule: each level is made in the folder reached so far, through its
+// descriptor, and then checked as any folder on the way, so nothing is made through a link the
+// rule would not follow (`trust`). True when `path` is a folder of the user's or root's at the
+// end; false with errno set (EACCES for a step not trusted) otherwise.
+bool makeTrustedFolders(const std::string& path, LinkTrust trust, mode_t mode);
+
 // The folder `path` as a folder of the user's own state (the journals): it and its parent must
 // each be a folder, not a link, of the user's, that neither group nor others can write, reached by
-// the rule above. With `make`, missing levels are made first, mode 0700. The descriptor is open
-// for reading (listing); nothing and errno set when the folder fails the rule (EACCES, ENOTDIR,
-// ELOOP for a link) or cannot be made.
+// the rule above. With `make`, missing levels are made on the way as makeTrustedFolders makes
+// them, mode 0700. The descriptor is open for reading (listing) and is the folder that was
+// checked; nothing and errno set when the folder fails the rule (EACCES, ENOTDIR, ELOOP for a
+// link) or cannot be made.
 UniqueFd openPrivateFolder(const std::string& path, bool make);
 
 } // namespace platform

@@ -9,12 +9,15 @@
 #include "app/core/RenameRules.h"
 #include "app/core/RenameRun.h"
 #include "app/core/UndoRun.h"
+#include "platform/fs/TrustedPath.h"
 
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,7 +36,8 @@ protected:
     // ".hgl".
     std::string writeJournal(int version, const std::vector<std::string>& oldNames,
                              const std::string& outcomes) {
-        const std::string path = store.newJournalPath();
+        extora::NewJournalFile file = store.createJournal();
+        const std::string path = file.path;
         const std::string folderPath = "/some/folder\nwith a line feed";
         if (version == 1) {
             std::string bytes = "extora-journal 1\nfolder " + std::to_string(folderPath.size()) +
@@ -51,7 +55,7 @@ protected:
         const extora::FolderIdentity folderId =
             version == 3 ? extora::FolderIdentity{{7, 42}, true, 1700000000, 5}
                          : extora::FolderIdentity{{7, 42}};
-        EXPECT_TRUE(journal.create(path, folderPath, folderId, ".hgl"));
+        EXPECT_TRUE(journal.create(std::move(file), folderPath, folderId, ".hgl"));
         ino_t inode = 100;
         for (const std::string& name : oldNames)
             journal.addPair(name, version == 3 ? std::optional<extora::EntryId>({7, ++inode})
@@ -153,7 +157,7 @@ TEST_F(JournalTest, BothVersionsReadNamesOfAnyBytesUpToATornTail) {
 }
 
 TEST_F(JournalTest, MalformedJournalsAreNotRead) {
-    const std::string path = store.newJournalPath();
+    const std::string path = store.createJournal().path;
     for (const std::string bytes :
          {"", "extora-journal 3\nfolder 1 /\ndevice 1 2\n",
           "extora-journal 2\nfolder 1 /\ndevice 1 2\n", "extora-journal 2\nfolder 99999 /\n"}) {
@@ -184,7 +188,7 @@ TEST_F(JournalTest, AVersionOneJournalUndoes) {
     ASSERT_TRUE(realpath(folder.c_str(), resolved));
     struct stat st {};
     ASSERT_EQ(stat(folder.c_str(), &st), 0);
-    writeFile(store.newJournalPath(),
+    writeFile(store.createJournal().path,
               "extora-journal 1\nfolder " + std::to_string(strlen(resolved)) + " " + resolved +
                   "\ndevice " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) +
                   "\np 1 5 8 a.001 a001.hgl\np 2 5 8 b.001 b001.hgl\nr +-\nend 2 1\n");
@@ -331,7 +335,7 @@ TEST(JournalAttack, JournalsInFoldersOthersControlAreNotUsed) {
         ASSERT_EQ(notes.size(), 2u);
         EXPECT_NE(notes[0].find("is not used"), std::string::npos) << notes[0];
         // Nor does a run write its journal there.
-        EXPECT_EQ(store.newJournalPath(), "");
+        EXPECT_FALSE(store.createJournal().fd);
     }
 }
 
@@ -365,7 +369,7 @@ TEST_F(JournalTest, JournalsThatAreNoPlainFilesOfTheUsersAreSkippedWithANote) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NE(store.newJournalPath(), "");
+        ASSERT_TRUE(platform::openPrivateFolder(store.folder(), true));
         const std::string path = dir.path("state/extora/run-99999999999999999999-1.journal");
         ASSERT_TRUE(c.make(path));
         EXPECT_TRUE(finishesWell([&] {
@@ -378,6 +382,111 @@ TEST_F(JournalTest, JournalsThatAreNoPlainFilesOfTheUsersAreSkippedWithANote) {
         }));
         std::remove(path.c_str());
     }
+}
+
+// The store checks its folder at its first use and keeps it: the folder's path swapped after
+// that (for another folder of the user's, or a link to another account's folder) has the run's
+// journal made, the old ones pruned, listed and read in the folder that was checked.
+TEST_F(JournalTest, AFolderSwappedAfterTheCheckGetsNoJournal) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string& at, const std::string& other)> swapIn;
+    };
+    const Case cases[] = {
+        {"another folder of the user's",
+         [](const std::string& at, const std::string& other) {
+             return rename(other.c_str(), at.c_str()) == 0;
+         }},
+        {"a link to another account's folder",
+         [](const std::string& at, const std::string& other) {
+             return chown(other.c_str(), SecondAccount::uid, SecondAccount::gid) == 0 &&
+                    symlink(other.c_str(), at.c_str()) == 0 &&
+                    lchown(at.c_str(), SecondAccount::uid, SecondAccount::gid) == 0;
+         }},
+    };
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    const auto tenOld = [](const std::string& in) {
+        for (int i = 0; i < 10; ++i)
+            writeFile(in + "/run-0000000000000000000" + std::to_string(i) + "-1.journal", "");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir state;
+        const std::string path = state.path("extora");
+        const std::string checked = state.path("checked");
+        const std::string other = state.path("other");
+        ASSERT_TRUE(platform::openPrivateFolder(path, true));
+        ASSERT_EQ(mkdir(other.c_str(), 0700), 0);
+        tenOld(path);
+        tenOld(other);
+        extora::JournalStore journals(path);
+        ASSERT_EQ(journals.journals().size(), 10u);
+
+        ASSERT_EQ(rename(path.c_str(), checked.c_str()), 0);
+        ASSERT_TRUE(c.swapIn(path, other));
+        writeFile(folder + "/a.001", "a");
+        RecordingHost host;
+        const extora::RunResult result =
+            extora::runRename({folder, "001", "hgl", "", true}, host, &journals);
+        EXPECT_EQ(result.journalError, "");
+
+        const Names inChecked = entries(checked);
+        ASSERT_EQ(inChecked.size(), 10u) << "the oldest one pruned";
+        EXPECT_EQ(inChecked[0], "run-00000000000000000001-1.journal");
+        EXPECT_NE(inChecked[9].find(std::to_string(getpid())), std::string::npos);
+        EXPECT_EQ(entries(path).size(), 10u) << "what is at the path now is left alone";
+        EXPECT_EQ(journals.journals().front(), path + "/" + inChecked[9]);
+        const std::optional<extora::JournalContents> journal = journals.newestNotUndone();
+        ASSERT_TRUE(journal);
+        ASSERT_EQ(journal->pairs.size(), 1u);
+        EXPECT_EQ(journal->pairs[0].oldName, "a.001");
+        std::remove((folder + "/a001.hgl").c_str());
+    }
+}
+
+// What a store notes on stderr, which is a terminal (a pty) meanwhile, the terminal's CR LF line
+// ends made LF.
+std::string notedOnTerminal(const extora::JournalStore& store) {
+    const platform::UniqueFd master(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC));
+    if (!master || grantpt(master.get()) != 0 || unlockpt(master.get()) != 0)
+        return "no pty";
+    const platform::UniqueFd terminal(open(ptsname(master.get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    const platform::UniqueFd saved(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+    if (!terminal || !saved || dup2(terminal.get(), STDERR_FILENO) < 0)
+        return "no pty";
+    store.hasRunToUndo();
+    dup2(saved.get(), STDERR_FILENO);
+    std::string shown;
+    char buffer[4096];
+    pollfd ready{master.get(), POLLIN, 0};
+    while (poll(&ready, 1, 50) > 0) {
+        const ssize_t n = read(master.get(), buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        shown.append(buffer, static_cast<std::size_t>(n));
+    }
+    for (std::size_t at; (at = shown.find("\r\n")) != std::string::npos;)
+        shown.erase(at, 1);
+    return shown;
+}
+
+// A folder or journal name that would set the terminal's title reaches it escaped.
+TEST_F(JournalTest, NotesReachATerminalEscaped) {
+    const std::string title = "\x1b]0;owned\x07";
+    const std::string shared = dir.path(title + "shared");
+    ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    EXPECT_EQ(notedOnTerminal(extora::JournalStore(shared + "/extora")),
+              "extora: the journal folder " + dir.path("\\x1B]0;owned\\x07shared/extora") +
+                  " is not used: it must be a folder of yours, not a link, that only you can "
+                  "write (Permission denied)\n");
+
+    ASSERT_TRUE(platform::openPrivateFolder(store.folder(), true));
+    const std::string name = "run-99999999999999999999-" + title + ".journal";
+    ASSERT_EQ(mkfifo((store.folder() + "/" + name).c_str(), 0600), 0);
+    EXPECT_EQ(notedOnTerminal(store), "extora: skipping the journal " + store.folder() +
+                                          "/run-99999999999999999999-\\x1B]0;owned\\x07"
+                                          ".journal: it is not a regular file\n");
 }
 
 // A journal swapped for a hard link of another file while its run is being undone: the
@@ -475,7 +584,7 @@ TEST_F(JournalTest, AFolderMadeAgainWithTheSameInodeIsNotTheRunsFolder) {
     extora::FolderIdentity before = *now;
     before.birthSeconds -= 60;
     extora::RenameJournal journal;
-    ASSERT_TRUE(journal.create(store.newJournalPath(), resolved, before, ".hgl"));
+    ASSERT_TRUE(journal.create(store.createJournal(), resolved, before, ".hgl"));
     journal.addPair("a.001", extora::entryIdAt(fd.get(), "a001.hgl"));
     journal.addOutcome(true);
     ASSERT_TRUE(journal.writeBlock() && journal.finish(1, 0));

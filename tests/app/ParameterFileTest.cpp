@@ -4,6 +4,7 @@
 #include "SmallTmpfs.h"
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "app/core/JournalStore.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -193,6 +194,58 @@ TEST(ParameterFile, SavedFilesAreNeverWritableByOthers) {
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
     EXPECT_EQ(extora::loadParameterFile(path)->folder, "/b");
+}
+
+} // namespace
+
+namespace {
+
+// Two accounts in one group and a shared folder `team` on the way to the settings or the state
+// folder (XDG_CONFIG_HOME, XDG_STATE_HOME): the missing levels are made only through links the
+// rule follows, so another account's link leads to no new folder at its target.
+TEST(FolderMakingAttack, NoFolderIsMadeThroughALinkTheRuleDoesNotFollow) {
+    struct Case {
+        const char* name;
+        const char* linkIn; // "team" or "home"
+        bool byAttacker;
+        bool made;
+    };
+    const Case cases[] = {
+        {"another account's link in the shared folder", "team", true, false},
+        {"the user's link in the shared folder", "team", false, false},
+        {"the user's link in the user's folder", "home", false, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool settings : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (settings ? ", settings" : ", journals"));
+            TempDir dir;
+            ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+            const std::string home = dir.path("home");
+            const std::string target = dir.path("target");
+            ASSERT_EQ(mkdir(home.c_str(), 0755), 0);
+            ASSERT_EQ(mkdir(target.c_str(), 0755), 0);
+            const std::string team = dir.path("team");
+            ASSERT_EQ(mkdir(team.c_str(), 0775), 0);
+            ASSERT_EQ(chown(team.c_str(), 0, SecondAccount::gid), 0);
+            ASSERT_EQ(chmod(team.c_str(), 0775), 0);
+            const std::string link = dir.path(c.linkIn) + "/link";
+            const auto makeLink = [&] { return symlink(target.c_str(), link.c_str()) == 0; };
+            if (c.byAttacker)
+                ASSERT_TRUE(SecondAccount::run(makeLink));
+            else
+                ASSERT_TRUE(makeLink());
+
+            bool saved = false;
+            if (settings) {
+                saved = extora::saveParameterFile(link + "/config/extora/Extora.par", {});
+            } else {
+                const extora::JournalStore store(link + "/state/extora", [](const std::string&) {});
+                saved = store.createJournal().fd.valid();
+            }
+            EXPECT_EQ(saved, c.made);
+            EXPECT_EQ(entries(target).empty(), !c.made);
+        }
+    }
 }
 
 } // namespace

@@ -190,6 +190,47 @@ TEST(TrustedPath, FilesOfTheRightKindForEachUse) {
     }
 }
 
+// The rows above run as root, whose own files are root's too. Here the user is the second
+// account, and root's files are not its own: written in place only when the user's, read as
+// settings when the user's or root's.
+TEST(TrustedPath, RootsFilesAreNotTheUsersOwnForWriting) {
+    struct Case {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+        bool written, read;
+    };
+    const uid_t third = SecondAccount::uid - 1;
+    const Case cases[] = {
+        {"the user's file", SecondAccount::uid, 0644, true, true},
+        {"root's file anyone can write", 0, 0666, false, false},
+        {"root's file only root can write", 0, 0644, false, true},
+        {"a third account's file", third, 0644, false, false},
+        {"a third account's file anyone can write", third, 0666, false, false},
+    };
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.path(c.name);
+        writeFile(path, "content\n");
+        ASSERT_EQ(chown(path.c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        // As the result list and the parameter file are opened.
+        EXPECT_EQ(SecondAccount::run([&] { return platform::TextFileWriter().create(path); }),
+                  c.written);
+        EXPECT_EQ(SecondAccount::run([&] {
+                      return platform::openOwnFile(path, O_RDONLY, 0,
+                                                   platform::OwnFileUse::Settings)
+                          .fd.valid();
+                  }),
+                  c.read);
+        if (!c.written) {
+            EXPECT_EQ(readFile(path), "content\n");
+        }
+    }
+}
+
 TEST(TrustedPath, APrivateFolderIsTheUsersOwnAndNoLink) {
     TempDir dir;
     struct Case {
