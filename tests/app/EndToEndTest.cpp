@@ -196,8 +196,14 @@ protected:
             process.setChildProcessModifier(inChild);
         process.setArguments(args);
         process.start();
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        // A program still running after `runLimit` is ended (status -1): a test fails, not hangs.
+        const bool finished = process.waitForFinished(static_cast<int>(runLimit.count()));
+        EXPECT_TRUE(finished) << "still running after " << runLimit.count() << " ms";
+        if (!finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+        return {finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 process.readAllStandardError().toStdString(),
                 process.readAllStandardOutput().toStdString()};
     }
@@ -216,6 +222,7 @@ protected:
     }
 
     TempDir home;
+    std::chrono::milliseconds runLimit{60000};
     std::string program = home.path("extora");
     std::string folder = home.path("work");
 };
@@ -619,9 +626,13 @@ TEST_F(EndToEndTest, ResultListsThatAreNotPlainFiles) {
     }
 }
 
-// A dry run is a batch job even where a display works: it never connects to the display, its
-// lines go to stdout, and a check that stops it ends it at once, its message on stderr.
+// A dry run is a batch job even where a display works and the window module is installed beside
+// the program: it never connects to the display, its lines go to stdout, and a check that stops
+// it ends it at once, its message on stderr. A window shown instead would connect to the display
+// and wait for its user, which the time limit turns into a failure.
 TEST_F(EndToEndTest, ADryRunWithAWorkingDisplayOpensNoWindow) {
+    installWithModule();
+    runLimit = std::chrono::seconds(10);
     const VirtualDisplay x(home.path("xvfb.log"));
     if (!x.installed())
         GTEST_SKIP() << "Xvfb is not installed";
@@ -641,7 +652,7 @@ TEST_F(EndToEndTest, ADryRunWithAWorkingDisplayOpensNoWindow) {
     writeFile(folder + "/a.001", "a");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+        writeFile(home.path("bin/Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
         const Outcome outcome = run(c.args, {{"DISPLAY", QString::fromStdString(x.display())}});
         EXPECT_EQ(outcome.exitCode, c.exitCode);
         EXPECT_EQ(outcome.out, c.out);
