@@ -124,11 +124,12 @@ void TFolderOpenForm::buildControls() {
     FolderView1->SetRightClickSelect(true);
     FolderView1->setIndentation(19);
 
-    // Names for assistive technology: the labels name the controls beside them, the heading
-    // bar the tree.
+    // Names for assistive technology: the labels name the controls beside them (the combo box's
+    // drop-down list too), the heading bar the tree.
     Label1->setBuddy(ComboView1);
     Label4->setBuddy(SelectFilename);
     ComboView1->setAccessibleName(Label1->text());
+    ComboView1->view()->setAccessibleName(Label1->text());
     FolderView1->setAccessibleName(Panel1->text().trimmed());
 
     setTabOrder(ButtonOK, ButtonCancel);

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Reads both windows of the real program the way a screen reader does, over AT-SPI.
 
-Starts EXTORA (argv[1]) in a temporary home, finds its main window in the accessibility tree,
-opens the folder chooser with the folder "Refer" button's own action, and checks that every
-control of both windows has a role and a name (the combo box's entries included). Prints the tree
-as it reads it. Runs inside its own X server and D-Bus session (run.sh); exit 77 when pyatspi is
-missing, so that the test is skipped.
+Usage: atspi_tree.py EXTORA [--print]
+
+Starts EXTORA in a temporary home, finds its main window in the accessibility tree, opens the
+folder chooser with the folder "Refer" button's own action, and checks both windows: every node
+that can take the focus or has the role of a control (shown or hidden) has a name and a role that
+a screen reader knows, no two buttons of a window share a name, both "Refer" buttons say what
+they choose, and the chooser's combo box exposes its entries, each named. With --print (or EXTORA_ATSPI_PRINT=1) it prints the tree as it
+reads it, one node a line: its role and name, indented by depth. Runs inside its own X server and
+D-Bus session (run.sh); exit 77 when pyatspi is missing, so that the test is skipped.
 """
 import os
 import subprocess
@@ -23,6 +27,8 @@ CONTROL_ROLES = {
     "push button", "text", "entry", "combo box", "list", "list item", "tree", "tree table",
     "table cell", "progress bar", "check box", "radio button", "menu item",
 }
+# What AT-SPI reports for an object whose role it does not know.
+UNKNOWN_ROLES = {"", "unknown", "invalid"}
 
 
 def wait_for(what, find, seconds=30):
@@ -57,19 +63,32 @@ def walk(node, depth=0, out=None):
     return out
 
 
-def check_window(title, window, role):
-    print(f"== {title}")
+def check_window(title, window, window_role, show):
+    if show:
+        print(f"== {title}")
     failures = []
-    if window.getRoleName() != role:
-        failures.append(f"{title}: the window's role is {window.getRoleName()!r}, not {role!r}")
+    if window.getRoleName() != window_role:
+        failures.append(f"{title}: the window's role is {window.getRoleName()!r}, not"
+                        f" {window_role!r}")
+    buttons = set()
     for depth, node in walk(window):
-        role = node.getRoleName()
-        name = node.name or ""
+        role = node.getRoleName() or ""
+        name = (node.name or "").strip()
         states = node.getState()
-        showing = states.contains(pyatspi.STATE_SHOWING)
-        print(f"{'  ' * depth}[{role}] {name!r}{'' if showing else ' (hidden)'}")
-        if role in CONTROL_ROLES and showing and (not role or not name.strip()):
-            failures.append(f"{title}: a {role or 'control without role'} without a name")
+        if show:
+            hidden = "" if states.contains(pyatspi.STATE_SHOWING) else " (hidden)"
+            print(f"{'  ' * depth}[{role}] {node.name or ''!r}{hidden}")
+        if not (states.contains(pyatspi.STATE_FOCUSABLE) or role in CONTROL_ROLES):
+            continue
+        where = f"{title}: {name or 'a control without a name'!r} in {node.parent.name or ''!r}"
+        if role in UNKNOWN_ROLES:
+            failures.append(f"{where} has no role a screen reader knows ({role!r})")
+        if not name:
+            failures.append(f"{where} is a {role!r} without a name")
+        if role == "push button" and name:
+            if name in buttons:
+                failures.append(f"{where} is the second button of that name")
+            buttons.add(name)
     return failures
 
 
@@ -109,6 +128,7 @@ def press(node):
 
 def main():
     exe = os.path.abspath(sys.argv[1])
+    show = "--print" in sys.argv[2:] or os.environ.get("EXTORA_ATSPI_PRINT") == "1"
     home = tempfile.mkdtemp(prefix="extora-atspi-")
     env = dict(os.environ)
     env.update(HOME=home, XDG_CONFIG_HOME=f"{home}/.config", XDG_DATA_HOME=f"{home}/.local/share",
@@ -122,7 +142,13 @@ def main():
         app = wait_for("the program in the accessibility tree", lambda: application(program.pid))
         main_window = wait_for("the main window",
                                lambda: window_named(app, lambda w: w.name == "Extora"))
-        failures += check_window("main window", main_window, "frame")
+        failures += check_window("main window", main_window, "frame", show)
+        # Both "Refer" buttons say what they choose.
+        refers = sorted(n.name for _, n in walk(main_window)
+                        if n.getRoleName() == "push button" and (n.name or "").startswith("Refer"))
+        if len(refers) != 2 or not all(name.startswith("Refer: ") for name in refers):
+            failures.append(f"main window: \"Refer\" buttons that do not say what they choose:"
+                            f" {refers}")
         refer = find(main_window, lambda n: n.getRoleName() == "push button"
                      and n.name.startswith("Refer: folder"))
         if refer is None:
@@ -133,10 +159,12 @@ def main():
                 app, lambda w: w.name == "フォルダーの選択"))
             # The tree fills once the dialog is up.
             time.sleep(1.0)
-            failures += check_window("folder chooser", chooser, "dialog")
+            failures += check_window("folder chooser", chooser, "dialog", show)
             combo = find(chooser, lambda n: n.getRoleName() == "combo box")
             entries = [n for _, n in walk(combo)[1:] if n.getRoleName() == "list item"] if combo else []
-            if combo is not None and entries and any(not (e.name or "").strip() for e in entries):
+            if not entries:
+                failures.append("folder chooser: no combo box, or one that exposes no entries")
+            elif any(not (e.name or "").strip() for e in entries):
                 failures.append("folder chooser: a combo box entry without a name")
             cancel = find(chooser, lambda n: n.getRoleName() == "push button" and n.name == "取消")
             if cancel is not None:

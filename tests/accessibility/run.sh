@@ -2,7 +2,7 @@
 # The accessibility check: atspi_tree.py against the program EXTORA, in an X server (Xvfb) and a
 # D-Bus session of its own, where the AT-SPI bus is started on demand. Exit 77 (skipped) when a
 # tool is missing.
-# Usage: tests/accessibility/run.sh EXTORA
+# Usage: tests/accessibility/run.sh EXTORA [--print]   (--print: print the tree read)
 set -euo pipefail
 here=$(dirname "$0")
 # Debian's own interpreter, which holds pyatspi, also where another python3 comes first on PATH.
@@ -15,4 +15,4 @@ done
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is not installed: skipped"; exit 77; }
 env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u DISPLAY \
     xvfb-run -a -s "-screen 0 1024x768x24" \
-    dbus-run-session -- "$python" "$here/atspi_tree.py" "$1"
+    dbus-run-session -- "$python" "$here/atspi_tree.py" "$@"

@@ -197,8 +197,14 @@ protected:
             process.setChildProcessModifier(inChild);
         process.setArguments(args);
         process.start();
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        // A program still running after `runLimit` is ended (status -1): a test fails, not hangs.
+        const bool finished = process.waitForFinished(static_cast<int>(runLimit.count()));
+        EXPECT_TRUE(finished) << "still running after " << runLimit.count() << " ms";
+        if (!finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+        return {finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 process.readAllStandardError().toStdString(),
                 process.readAllStandardOutput().toStdString()};
     }
@@ -217,6 +223,7 @@ protected:
     }
 
     TempDir home;
+    std::chrono::milliseconds runLimit{60000};
     std::string program = home.path("extora");
     std::string folder = home.path("work");
 };
@@ -718,9 +725,13 @@ TEST_F(EndToEndTest, ResultListsThatAreNotPlainFiles) {
     }
 }
 
-// A dry run is a batch job even where a display works: it never connects to the display, its
-// lines go to stdout, and a check that stops it ends it at once, its message on stderr.
+// A dry run is a batch job even where a display works and the window module is installed beside
+// the program: it never connects to the display, its lines go to stdout, and a check that stops
+// it ends it at once, its message on stderr. A window shown instead would connect to the display
+// and wait for its user, which the time limit turns into a failure.
 TEST_F(EndToEndTest, ADryRunWithAWorkingDisplayOpensNoWindow) {
+    installWithModule();
+    runLimit = std::chrono::seconds(10);
     const VirtualDisplay x(home.path("xvfb.log"));
     if (!x.installed())
         GTEST_SKIP() << "Xvfb is not installed";
@@ -740,7 +751,7 @@ TEST_F(EndToEndTest, ADryRunWithAWorkingDisplayOpensNoWindow) {
     writeFile(folder + "/a.001", "a");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFile(home.path("Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+        writeFile(home.path("bin/Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
         const Outcome outcome = run(c.args, {{"DISPLAY", QString::fromStdString(x.display())}});
         EXPECT_EQ(outcome.exitCode, c.exitCode);
         EXPECT_EQ(outcome.out, c.out);
@@ -763,10 +774,46 @@ TEST_F(EndToEndTest, ADryRunWithoutSwitchesPreviewsTheSavedSettings) {
     EXPECT_EQ(parameterFile(), settings);
 }
 
-// A verbose batch run that lasts longer than the progress delay, here because it is held up as
-// on a busy machine (stopped for most of every moment once its first rename is seen), hands its
-// lines on while it runs: stdout gets them in several flushes, not all at the end. Its lines
-// stay under what one flush for size alone would write.
+// Sends SIGSTOP to `pid` and waits until it is stopped, so that what it did is all done. False
+// once it has ended.
+bool stopped(pid_t pid) {
+    if (kill(pid, SIGSTOP) != 0)
+        return false;
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::string text = readFile(stat);
+        // "pid (comm) S ...": the state follows the last parenthesis.
+        const std::size_t close = text.rfind(") ");
+        if (close == std::string::npos || text[close + 2] == 'Z')
+            return false;
+        if (text[close + 2] == 'T')
+            return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    return false;
+}
+
+// The renames inotify reported on `fd` since the last call (IN_MOVED_FROM events).
+int renamesReported(int fd) {
+    alignas(inotify_event) char events[64 * 1024];
+    int count = 0;
+    ssize_t n;
+    while ((n = read(fd, events, sizeof events)) > 0)
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            count += (event->mask & IN_MOVED_FROM) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    return count;
+}
+
+// A verbose batch run that lasts longer than the progress delay hands its lines on while it runs:
+// stdout gets them in several flushes, not all at the end. The run goes on in short moments
+// between stops, so it never gets far past what the test saw; at a third and at two thirds of its
+// renames it is held stopped well beyond the progress delay (250 ms) and interval (100 ms), so
+// its next lines after each hold are due at once. Its lines stay under what one flush for size
+// alone would write.
 TEST_F(EndToEndTest, AVerboseRunDeliversItsLinesWhileItRuns) {
     constexpr int count = 2500;
     for (int i = 0; i < count; ++i)
@@ -791,33 +838,32 @@ TEST_F(EndToEndTest, AVerboseRunDeliversItsLinesWhileItRuns) {
             out += chunk.toStdString();
         }
     };
-    // Runs in short moments: 2 ms with a 1 ms pause until the first rename, then 0.5 ms with a
-    // 40 ms pause, for at most 30 seconds.
-    bool renaming = false;
+    int renamed = 0;
+    int holds = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (process.state() != QProcess::NotRunning && std::chrono::steady_clock::now() < deadline) {
-        kill(pid, SIGCONT);
-        std::this_thread::sleep_for(std::chrono::microseconds(renaming ? 500 : 2000));
-        kill(pid, SIGSTOP);
-        char events[4096];
-        renaming = renaming || read(renames, events, sizeof events) > 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(renaming ? 40 : 1));
+    while (stopped(pid) && std::chrono::steady_clock::now() < deadline) {
+        renamed += renamesReported(renames);
+        if (holds < 2 && renamed >= count * (holds + 1) / 3) {
+            ++holds;
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        }
         if (process.waitForReadyRead(0))
             take();
+        kill(pid, SIGCONT);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     kill(pid, SIGCONT);
     close(renames);
     ASSERT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(60000));
     take();
 
+    EXPECT_EQ(holds, 2) << renamed << " renames seen";
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(process.readAllStandardError().toStdString(), "");
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), count);
     EXPECT_LT(out.size(), 65536u);
-    ASSERT_FALSE(chunkLines.empty());
-    EXPECT_LT(chunkLines.front(), count) << "the first lines came before the run's end";
-    // Two pieces at least: how many more depends on how busy the machine is.
-    EXPECT_GE(chunkLines.size(), 2u) << testing::PrintToString(chunkLines);
+    // One piece after each hold, the last at the end.
+    EXPECT_GE(chunkLines.size(), 3u) << testing::PrintToString(chunkLines);
     EXPECT_EQ(entries(folder).size(), static_cast<std::size_t>(count));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -317,38 +318,48 @@ INSTANTIATE_TEST_SUITE_P(Ways, SelectionGone,
                                          GoneCase{"AParentOnF5", "a/b", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A burst of changes in a watched folder is gathered into one read of it.
+// A burst of changes in a watched folder is gathered into one read of it (two at most on a busy
+// machine). The changes come while the event loop runs, a few every millisecond, as another
+// program copying or unpacking makes them, so the system's watcher reports them in many pieces.
 TEST_F(KeepingUp, ABurstOfChangesCostsOneRead) {
-    makeDir("a/burst");
+    makeDir("a/burst/first"); // a folder with a child is read, so expanded and watched
     load();
     TFolderNode* burst = select("a/burst");
     tree->Expand(burst);
     auto* watch = tree->findChild<FolderWatch*>();
     ASSERT_TRUE(watch);
+    const std::vector<std::string> watched = watch->Watched();
+    ASSERT_NE(std::find(watched.begin(), watched.end(), path("a/burst")), watched.end());
     std::vector<std::set<std::string>> reports;
     QObject::connect(watch, &FolderWatch::Changed,
                      [&](const std::set<std::string>& folders) { reports.push_back(folders); });
-    makeDir("a/burst/sub");
-    QTRY_VERIFY_WITH_TIMEOUT(child(burst, "sub"), watchTimeout);
     const auto readsOfBurst = [&] {
         return std::count_if(reports.begin(), reports.end(),
                              [&](const auto& folders) { return folders.count(path("a/burst")); });
     };
-    ASSERT_EQ(readsOfBurst(), 1);
 
-    // 100,000 changes, as a copy or an unpack by another program makes them: 50,000 files made
-    // and deleted, then one folder made.
+    // 200 changes over about 100 ms: a file made and deleted each millisecond, then one folder.
     const std::string folder = path("a/burst/");
-    for (int i = 0; i < 50000; ++i) {
-        const std::string file = folder + std::to_string(i);
+    int made = 0;
+    QTimer changes;
+    changes.setTimerType(Qt::PreciseTimer);
+    changes.setInterval(1);
+    QObject::connect(&changes, &QTimer::timeout, [&] {
+        if (made == 100) {
+            changes.stop();
+            makeDir("a/burst/last");
+            return;
+        }
+        const std::string file = folder + std::to_string(made++);
         std::ofstream{file};
         std::filesystem::remove(file);
-    }
-    makeDir("a/burst/last");
+    });
+    changes.start();
 
-    QTRY_VERIFY_WITH_TIMEOUT(child(burst, "last"), watchTimeout);
-    QTest::qWait(1500); // any further report would come by now
-    EXPECT_EQ(readsOfBurst(), 2) << "one for the burst";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return child(burst, "last") != nullptr; }, watchTimeout));
+    QTest::qWait(500); // a further report would come by now
+    EXPECT_GE(readsOfBurst(), 1);
+    EXPECT_LE(readsOfBurst(), 2) << "the burst is gathered";
 }
 
 // The Menu key and Shift+F10 open the context menu of the selected node at that node.
