@@ -556,7 +556,8 @@ TEST_P(ListKeepsUp, ChangesAppearKeepingSelectionCurrentAndScroll) {
     if (byF5)
         QTest::keyClick(list->ActiveView(), Qt::Key_F5);
 
-    QTRY_VERIFY_WITH_TIMEOUT(row("g new") >= 0 && row("f100") < 0, watchTimeout);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return row("g new") >= 0 && row("f100") < 0; }, watchTimeout));
     EXPECT_EQ(selectedCaptions(), (std::vector<std::string>{"f250", "f251"}));
     EXPECT_EQ(list->ActiveView()->currentIndex().row(), row("f251"));
     EXPECT_EQ(list->ActiveView()->verticalScrollBar()->value(), scrolled);

@@ -98,7 +98,7 @@ TEST_F(ChooserKeepsUp, AFolderDeletedOutsideHandsTheSelectionAndTheFieldToItsPar
     show([&] {
         before = editText();
         std::filesystem::remove_all(path("home/a/b"));
-        QTRY_COMPARE_WITH_TIMEOUT(editText(), path("home/a"), 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editText() == path("home/a"); }, 10000));
         field = editText();
         selected = selectedPath();
     });

@@ -273,8 +273,8 @@ TEST_F(KeepingUp, ChangesOutsideToShownExpandedFoldersAppearKeepingSelectionExpa
     makeDir("a/new");
     makeDir("a/keep/beside");
 
-    QTRY_VERIFY_WITH_TIMEOUT(child(a, "new") && !child(a, "go") && child(keep, "beside"),
-                             watchTimeout);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return child(a, "new") && !child(a, "go") && child(keep, "beside"); }, watchTimeout));
     EXPECT_EQ(childTexts(a).size(), 62u);
     EXPECT_EQ(child(a, "keep"), keep) << "the same node";
     EXPECT_TRUE(keep->isExpanded());
@@ -305,7 +305,8 @@ TEST_P(SelectionGone, MovesTheSelectionToTheNearestExistingParentWithoutAMessage
         QTest::keyClick(tree, Qt::Key_F5);
 
     const std::string parent = std::filesystem::path(path(GetParam().removed)).parent_path();
-    QTRY_COMPARE_WITH_TIMEOUT(selectedPath(), parent, watchTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return selectedPath() == parent; }, watchTimeout))
+        << selectedPath();
     EXPECT_EQ(tree->CurrentNode(), tree->Selected());
     EXPECT_TRUE(messages.errors.empty()) << messages.errors.front();
     EXPECT_EQ(combo->Data(combo->currentIndex())->Level, tree->Selected()->Level());
