@@ -3,19 +3,21 @@
 # briefly from its checked-in seed corpus (fuzz/corpus/<target>/) with a fixed seed. Prints one
 # line per target (seconds, executions) and fails when any target finds a fault; the input that
 # broke it is kept in <build-dir>/fuzz-artifacts/.
-# Usage: scripts/fuzz.sh [build-dir]
+# Usage: scripts/fuzz.sh [build-dir] [extra cmake args...] (e.g. -DEXTORA_TESTS=ON to keep the
+# tests in a build that holds both, as CI's sanitizer pass does)
 #   EXTORA_FUZZ_SECONDS  time for all targets together (default 90), shared out evenly
 #   EXTORA_FUZZ_ONLY     run only the target of this name
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 dir=${1:-build-fuzz}
+shift || true
 total=${EXTORA_FUZZ_SECONDS:-90}
 
 # -O1 with line tables only, as fuzzing builds usually are: a crash still names file and line.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-    -DCMAKE_CXX_COMPILER=clang++ -DEXTORA_FUZZ=ON -DEXTORA_TESTS=OFF -DEXTORA_BENCH=OFF >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DEXTORA_FUZZ=ON -DEXTORA_TESTS=OFF -DEXTORA_BENCH=OFF "$@" >/dev/null
 cmake --build "$dir" --target extora_fuzzers -j2
 
 list="$dir/fuzz/targets.txt"
