@@ -118,8 +118,10 @@ private:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(&actions, numberPipe[1], 3);
-        const char* argv[] = {"Xvfb", "-displayfd", "3", "-nolisten",  "tcp",  "-audit",
-                              "4",    "-screen",    "0", "640x480x24", nullptr};
+        // -noreset: a server that resets when its last client (the probe) leaves would hang up on
+        // a program connecting at that moment.
+        const char* argv[] = {"Xvfb", "-displayfd", "3", "-nolisten",  "tcp",      "-audit",
+                              "4",    "-screen",    "0", "640x480x24", "-noreset", nullptr};
         installed_ = posix_spawnp(&server_, "Xvfb", &actions, nullptr,
                                   const_cast<char* const*>(argv), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
