@@ -10,11 +10,11 @@ namespace extora {
 // What a run (or its preview) works with: the main window's edits, or the settings and switches
 // of a run without one.
 struct RunInputs {
-    std::string folder;        // folder edit
-    std::string oldExt;        // extension before change, "*" for all
-    std::string newExt;        // extension after change, without its dot
-    std::string fileListFname; // result-list file, empty for none
-    bool autoRun = false;      // an unattended run: no closing message
+    std::string folder;             // folder edit
+    std::string oldExt;             // extension before change, "*" for all
+    std::string newExt;             // extension after change, without its dot
+    std::string fileListFname = {}; // result-list file, empty for none
+    bool autoRun = false;           // an unattended run: no closing message
     // Where the undo's journals are kept: a run (or preview) that would rename what holds them
     // stops before any rename (see journalsInTheWay). Empty: the run's JournalStore, if any.
     std::string journalFolder = {};

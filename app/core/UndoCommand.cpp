@@ -20,7 +20,7 @@ std::string nameOf(const std::string& path) {
 std::string timeText(long long seconds) {
     const std::time_t time = static_cast<std::time_t>(seconds);
     std::tm local{};
-    char text[32] = "????-??-?? ??:??:??";
+    char text[32] = "\?\?\?\?-\?\?-\?\? \?\?:\?\?:\?\?"; // escaped: no trigraphs
     if (localtime_r(&time, &local))
         std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;

@@ -1108,9 +1108,10 @@ TEST_F(EndToEndTest, AnUndoOfAJournalCutShortSaysSo) {
     EXPECT_EQ(std::count_if(left.begin(), left.end(),
                             [](const std::string& name) { return name.ends_with(".001"); }),
               static_cast<long>(held));
-    if (marked)
+    if (marked) {
         EXPECT_EQ(run({"--undo"}, stateHome).err, "Nothing to undo\n")
             << "the journal was marked undone: all it held went back";
+    }
 }
 
 // The lines of `text`, each time in them ("YYYY-MM-DD HH:MM:SS") replaced by "T".

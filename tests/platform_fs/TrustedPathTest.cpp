@@ -73,10 +73,12 @@ TEST(ResultListAttack, PlantedFoldersLinksAndHardLinksAreNotWrittenThrough) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SharedFolder f;
-        if (c.attacker)
+        if (c.attacker) {
             ASSERT_TRUE(SecondAccount::run([&] { return c.attacker(f); }));
-        if (c.root)
+        }
+        if (c.root) {
             ASSERT_TRUE(c.root(f));
+        }
         platform::TextFileWriter writer;
         EXPECT_FALSE(writer.create(c.list(f)));
         EXPECT_EQ(writer.error(), c.error);
