@@ -10,8 +10,9 @@
 namespace extora {
 namespace {
 
-// Pairs written to the journal ahead of their renames at a time: large enough that the journal
-// costs one write per block, small enough that little is left in doubt when a run is killed.
+// Pairs written (and flushed to the disk) ahead of their renames at a time: large enough that the
+// journal costs one write and one fdatasync per block, small enough that little is left in doubt
+// when a run is killed.
 constexpr std::size_t journalBlock = 4096;
 
 std::string reasonFor(const platform::RenameResult& result, const std::string& newName) {
@@ -30,14 +31,19 @@ std::string reasonFor(const platform::RenameResult& result, const std::string& n
 ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const ResultListCheck& list,
                       ResultLines& lines, RenameJournal* journal) {
     ApplyCounts counts;
-    const auto journaling = [journal] { return journal && journal->isOpen(); };
+    // A run whose journal could not be made goes on without one; a run whose journal stops taking
+    // records renames nothing more, so the journal holds every rename it made.
+    const bool journaled = journal && journal->isOpen();
+    std::size_t held = 0;       // entries whose pairs are in the journal
+    std::size_t heldFailed = 0; // of those, failed
+    std::size_t renamedCount = 0;
     lines.start(plan.size());
     std::string newName;
     auto nextList = plan.mayBeList.begin();
     for (std::size_t first = 0; first < plan.size(); first += journalBlock) {
         const std::size_t end = std::min(plan.size(), first + journalBlock);
-        // The block's pairs reach the journal before any of its renames is tried.
-        if (journaling()) {
+        // The block's pairs reach the journal's disk before any of its renames is tried.
+        if (journaled && journal->isOpen()) {
             for (std::size_t i = first; i < end; ++i) {
                 // The listing's number where it is the identity: no system call per entry.
                 const std::optional<EntryId> listed = plan.listedId(i);
@@ -46,10 +52,16 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
             }
             counts.journalFailed |= !journal->writeBlock();
         }
+        const bool recorded = !journaled || journal->isOpen();
         for (std::size_t i = first; i < end; ++i) {
             const std::string& name = plan.oldName(i);
-            assignNewName(newName, name, plan.newExt);
             ++counts.entries;
+            if (!recorded) {
+                ++counts.errors;
+                lines.failed(i + 1, name, journalStoppedText(journal->error()));
+                continue;
+            }
+            assignNewName(newName, name, plan.newExt);
             while (nextList != plan.mayBeList.end() && *nextList < i)
                 ++nextList;
             const bool isList = nextList != plan.mayBeList.end() && *nextList == i && list.is(name);
@@ -57,20 +69,30 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
                 isList ? platform::RenameResult{} : folder.rename(name, newName);
             const bool renamed = !isList && result.ok();
             if (renamed) {
+                ++renamedCount;
                 lines.renamed(i + 1, name, newName);
             } else {
                 ++counts.errors;
                 lines.failed(i + 1, name,
                              isList ? resultListEntryText() : reasonFor(result, newName));
             }
-            if (journaling())
+            if (journaled) {
                 journal->addOutcome(renamed);
+                ++held;
+                heldFailed += renamed ? 0 : 1;
+            }
         }
-        if (journaling())
+        if (journaled && recorded)
             counts.journalFailed |= !journal->writeOutcomes();
     }
-    if (journaling())
-        counts.journalFailed |= !journal->finish(counts.entries, counts.errors);
+    if (journaled) {
+        // A run that renamed nothing has nothing to undo: its journal would only push a real run
+        // out of the kept ones.
+        if (renamedCount == 0)
+            journal->discard();
+        else
+            counts.journalFailed |= !journal->finish(held, heldFailed);
+    }
     return counts;
 }
 

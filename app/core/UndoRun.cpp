@@ -25,6 +25,13 @@ platform::UniqueFd openRunFolder(const JournalContents& journal) {
 
 UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dryRun) {
     UndoResult result;
+    if (journal.readError != 0) {
+        // What could not be read may hold renames of pairs read already: nothing is undone.
+        host.showMessage(MessageKind::Warning,
+                         journalUnreadableText(journal.path, journal.readError));
+        result.unreadable = true;
+        return result;
+    }
     const platform::UniqueFd folder = openRunFolder(journal);
     if (!folder) {
         host.showMessage(MessageKind::Warning, folderMissingText(journal.folder));
@@ -49,7 +56,7 @@ UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dry
     if (counts.entries == 0 && counts.alreadyBack > 0)
         host.showMessage(MessageKind::Warning, alreadyUndoneText(counts.alreadyBack));
     result.notCovered = entriesNotCovered(journal);
-    result.incomplete = !journal.finished || result.notCovered > 0;
+    result.incomplete = mayMissRenames(journal);
     if (result.incomplete)
         host.showMessage(MessageKind::Warning,
                          journalIncompleteText(result.notCovered, journal.pairs.size()));

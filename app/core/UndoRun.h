@@ -18,6 +18,7 @@ struct UndoResult {
     // told in one message; the undo ends as one with failed entries.
     bool incomplete = false;
     std::size_t notCovered = 0; // entries the "end" record counts beyond the pairs
+    bool unreadable = false;    // the journal could not be read in full: nothing done (stopped)
 };
 
 // The folder the journal's run renamed in, opened by its path, when the path still leads to it
@@ -30,7 +31,9 @@ platform::UniqueFd openRunFolder(const JournalContents& journal);
 // When every pair it holds went back (or had its old name already, which a message tells when
 // nothing else was done), the journal is marked undone; after a failure it is kept as it is, so
 // that a second undo retries the same run rather than an older one. A journal that does not hold
-// the whole run is undone as far as it goes, told in one message, and counts as failed.
+// the whole run (an older version's without its "end" record, or one short of what that counts)
+// is undone as far as it goes, told in one message, and counts as failed. A journal whose read
+// failed (readError) is refused with one message: nothing is renamed, marked or cut.
 // With `dryRun`, applies to a SimulatedFolder instead: gives the lines that undo would give and
 // changes nothing.
 UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dryRun);
