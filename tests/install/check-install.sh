@@ -92,4 +92,11 @@ for expected in "extora $version" "SWITCHES" "/a folder" "/d old-ext" "--dry-run
     "XDG_CONFIG_HOME/extora/Extora.par" "XDG_STATE_HOME/extora/" "EXAMPLES"; do
     grep -qF -- "$expected" <<<"$text" || fail "the man page lacks \"$expected\""
 done
+# apropos finds the page by what it does: mandb indexes its NAME line in a manual of its own.
+manual=$(mktemp -d)
+trap 'rm -rf "$prefix" "$run" "$manual"' EXIT
+mkdir "$manual/man1" && cp "$page" "$manual/man1/"
+mandb -q -c "$manual" >/dev/null 2>&1 || fail "mandb cannot index the man page"
+found=$(MANPATH=$manual man -k rename 2>/dev/null || true)
+grep -q '^extora (1) ' <<<"$found" || fail "man -k rename does not find extora: $found"
 echo "install: layout, desktop entry, icons, AppStream record, folder actions and man page are fine"
