@@ -20,6 +20,8 @@ servicemenu=share/kio/servicemenus/extora.desktop
 for f in bin/extora lib/extora/extora-window.so share/extora/Extora.par \
     share/applications/$app_id.desktop share/icons/hicolor/scalable/apps/$app_id.svg \
     share/man/man1/extora.1.gz $metainfo $action $servicemenu \
+    share/bash-completion/completions/extora share/zsh/vendor-completions/_extora \
+    share/fish/vendor_completions.d/extora.fish \
     share/extora/translations/extora_de.qm share/extora/translations/extora_en.qm \
     share/extora/translations/extora_ja.qm; do
     [ -f "$prefix/$f" ] || fail "$f is missing"

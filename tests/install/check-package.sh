@@ -33,7 +33,9 @@ grep -qF qt6-translations-l10n <<<"$(field Recommends)" ||
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/extora ./usr/share/doc/extora/copyright ./usr/share/doc/extora/changelog.Debian.gz \
     ./usr/share/man/man1/extora.1.gz ./usr/share/applications/$app_id.desktop \
-    ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/$app_id.png; do
+    ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/$app_id.png \
+    ./usr/share/bash-completion/completions/extora ./usr/share/zsh/vendor-completions/_extora \
+    ./usr/share/fish/vendor_completions.d/extora.fish; do
     grep -qxF "$f" <<<"$files" || fail "the package lacks $f"
 done
 outside=$(grep -v -e '^\./$' -e '^\./usr/' <<<"$files" || true)
