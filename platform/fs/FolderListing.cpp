@@ -61,6 +61,26 @@ FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern, ino_t watc
     return listing;
 }
 
+std::optional<bool> listsNameAfresh(int dirfd, const std::string& name) {
+    // A descriptor of its own, opened anew: a FUSE file system answers a new open and its reads
+    // from the server, not from what the kernel noted earlier.
+    const int own = openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DirStream stream(own >= 0 ? fdopendir(own) : nullptr);
+    if (!stream) {
+        if (own >= 0)
+            close(own);
+        return std::nullopt;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(stream.get());
+        if (!entry)
+            return errno == 0 ? std::optional<bool>(false) : std::nullopt;
+        if (name == entry->d_name)
+            return true;
+    }
+}
+
 bool listedInodesAreIdentities(int dirfd) {
     constexpr unsigned long ext = 0xEF53, tmpfs = 0x01021994, xfs = 0x58465342;
     struct statfs fs {};

@@ -3,6 +3,7 @@
 #include "platform/fs/WildcardPattern.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -35,6 +36,12 @@ FolderListing listFolder(const std::string& dir, const WildcardPattern& pattern)
 // listedInodesAreIdentities for when it is the number fstatat would give).
 FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern, ino_t watchedInode = 0,
                            bool withInodes = false);
+
+// Whether the folder open as `dirfd` holds an entry `name` as its file system lists it now: the
+// folder is opened again and read, so the answer does not come from the kernel's cache of names
+// looked up, which a lost reply (a call carried out that answered with an error) leaves showing
+// the state before that call on FUSE and network file systems. Nothing when it cannot be read.
+std::optional<bool> listsNameAfresh(int dirfd, const std::string& name);
 
 // True when the file system of the folder open as `dirfd` is one whose listing reports every
 // entry's inode number as fstatat does (ext2/3/4, tmpfs, XFS): a listed entry's identity is then
