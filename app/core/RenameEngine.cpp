@@ -10,10 +10,14 @@
 namespace extora {
 namespace {
 
-// Pairs written (and flushed to the disk) ahead of their renames at a time: large enough that the
-// journal costs one write and one fdatasync per block, small enough that little is left in doubt
-// when a run is killed.
-constexpr std::size_t journalBlock = 4096;
+// Pairs written (and flushed to the disk) ahead of their renames at a time. Each block costs one
+// write and one fdatasync, whose wall time (a disk's flush) outweighs its renames when blocks are
+// small; the first block is small, so a short run waits for little, and each next one twice the
+// one before, up to a bound that keeps what a killed run leaves in doubt (pairs without their
+// outcome, asked of the folder by the undo) and the block's memory small: 100,000 entries take
+// five flushes.
+constexpr std::size_t firstJournalBlock = 4096;
+constexpr std::size_t largestJournalBlock = 65536;
 
 std::string reasonFor(const platform::RenameResult& result, const std::string& newName) {
     switch (result.status) {
@@ -40,8 +44,10 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
     lines.start(plan.size());
     std::string newName;
     auto nextList = plan.mayBeList.begin();
-    for (std::size_t first = 0; first < plan.size(); first += journalBlock) {
-        const std::size_t end = std::min(plan.size(), first + journalBlock);
+    std::size_t block = firstJournalBlock;
+    for (std::size_t first = 0; first < plan.size();
+         first += block, block = std::min(2 * block, largestJournalBlock)) {
+        const std::size_t end = std::min(plan.size(), first + block);
         // The block's pairs reach the journal's disk before any of its renames is tried.
         if (journaled && journal->isOpen()) {
             for (std::size_t i = first; i < end; ++i) {

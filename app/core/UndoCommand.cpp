@@ -81,8 +81,9 @@ ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, st
     host.closeMainWindow();
     if (result.stopped)
         return ExitStatus::Stopped;
-    return result.errors == 0 && !result.incomplete ? ExitStatus::NormalEnd
-                                                    : ExitStatus::RenamesFailed;
+    return result.errors == 0 && !result.incomplete && !result.markFailed
+               ? ExitStatus::NormalEnd
+               : ExitStatus::RenamesFailed;
 }
 
 ExitStatus historyFromCommandLine(const std::string& journalFolder, LineOutput& lines,

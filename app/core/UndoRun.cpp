@@ -62,7 +62,8 @@ UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dry
                          journalIncompleteText(result.notCovered, journal.pairs.size()));
     if (!dryRun && result.errors == 0) {
         result.markedUndone = RenameJournal::markUndone(journal);
-        if (!result.markedUndone)
+        result.markFailed = !result.markedUndone;
+        if (result.markFailed)
             host.showMessage(MessageKind::Warning, journalNotMarkedText(journal.path, errno));
     }
     return result;

@@ -14,6 +14,9 @@ struct UndoResult {
     std::size_t entries = 0; // result lines given
     std::size_t errors = 0;
     bool markedUndone = false;
+    // Every entry went back, but the "undone" record could not be written or flushed: told in one
+    // message naming the journal; the undo ends as a failed one (the next undo comes back here).
+    bool markFailed = false;
     // The journal does not hold the whole run (no "end" record, or fewer pairs than it counts):
     // told in one message; the undo ends as one with failed entries.
     bool incomplete = false;
