@@ -111,7 +111,8 @@ std::size_t pairsToUndo(const JournalContents& journal) {
 }
 
 ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, ResultLines& lines,
-                      RenameFolder* disk) {
+                      RenameFolder* disk, dev_t deviceNow) {
+    const dev_t deviceThen = journal.folderId.id.device;
     RenameFolder& identities = disk ? *disk : folder;
     ApplyCounts counts;
     lines.start(pairsToUndo(journal));
@@ -120,7 +121,10 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
         if (pair.outcome == JournalPair::Outcome::Failed || pair.oldName == pair.newName)
             continue;
         std::string reason;
-        if (pair.id) {
+        std::optional<EntryId> id = pair.id;
+        if (id && deviceNow != 0 && id->device == deviceThen)
+            id->device = deviceNow;
+        if (id) {
             // The entry itself decides, whatever names other pairs, other undos or other
             // programs gave meanwhile: the new name goes back only while it names the pair's
             // entry, and the entry at its old name already is done. Undoing last first, no
@@ -128,7 +132,7 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
             // entry at its old one, so the answers of the disk hold for the dry run as well. The
             // old name is asked only where the new one does not lead on: one question per pair.
             const std::optional<EntryId> atNew = identities.identity(pair.newName);
-            if (atNew == pair.id) {
+            if (atNew == id) {
                 const platform::RenameResult result = folder.rename(pair.newName, pair.oldName);
                 if (result.ok()) {
                     ++counts.entries;
@@ -139,7 +143,7 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
             } else {
                 reason = atNew ? notRunsEntryText(pair.newName) : systemErrorText(ENOENT);
             }
-            if (identities.identity(pair.oldName) == pair.id) {
+            if (identities.identity(pair.oldName) == id) {
                 ++counts.alreadyBack;
                 continue;
             }

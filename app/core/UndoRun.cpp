@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace extora {
 
@@ -47,10 +48,13 @@ UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dry
     }
     result.stopped = false;
 
+    // The folder may be back under another device number (a disk attached again).
+    struct stat now {};
+    const dev_t deviceNow = fstat(folder.get(), &now) == 0 ? now.st_dev : 0;
     RealFolder real(folder.get());
     ResultLines lines(host, nullptr);
-    const ApplyCounts counts =
-        simulated ? applyUndo(journal, *simulated, lines, &real) : applyUndo(journal, real, lines);
+    const ApplyCounts counts = simulated ? applyUndo(journal, *simulated, lines, &real, deviceNow)
+                                         : applyUndo(journal, real, lines, nullptr, deviceNow);
     result.entries = counts.entries;
     result.errors = counts.errors;
     if (counts.entries == 0 && counts.alreadyBack > 0)

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The real executable with its journals on file systems that fail: a power cut, read, write and
 // flush errors. The program is copied into the test's own folder (its parameter file lives beside
@@ -208,6 +210,93 @@ TEST_F(JournalFaultTest, AMarkThatCannotBeFlushedFailsTheUndo) {
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.err,
               "Nothing to undo: the 3 entries of the run have their old names already\n");
+}
+
+// An ext4 image on a loop device, that can be unmounted and mounted again on another loop device:
+// the same file system under another device number, as a USB disk attached again.
+class ReattachedDisk {
+public:
+    ReattachedDisk() {
+        if (geteuid() != 0) {
+            skipReason_ = "loop-mounting an image needs root";
+            return;
+        }
+        if (std::system("command -v mkfs.ext4 >/dev/null && command -v losetup >/dev/null") != 0) {
+            skipReason_ = "mkfs.ext4 or losetup is missing";
+            return;
+        }
+        image_ = dir_.path("disk.img");
+        mountPoint_ = dir_.path("mnt");
+        if (mkdir(mountPoint_.c_str(), 0755) != 0 ||
+            std::system(
+                ("truncate -s 32M '" + image_ + "' && mkfs.ext4 -q -F '" + image_ + "'").c_str()) !=
+                0 ||
+            !attach()) {
+            skipReason_ = "the image cannot be made or mounted";
+            return;
+        }
+    }
+    ~ReattachedDisk() {
+        umount2(mountPoint_.c_str(), MNT_DETACH);
+        for (const std::string& device : devices_)
+            (void)std::system(("losetup -d " + device + " 2>/dev/null").c_str());
+    }
+    const std::string& skipReason() const { return skipReason_; }
+    std::string path(const std::string& name) const { return mountPoint_ + "/" + name; }
+    // Unmounts and mounts the image again on another loop device, the first one kept attached
+    // meanwhile so that it cannot be taken again.
+    bool reattach() { return umount2(mountPoint_.c_str(), 0) == 0 && attach(); }
+
+private:
+    bool attach() {
+        const std::string out = dir_.path("device");
+        if (std::system(("losetup --find --show '" + image_ + "' >'" + out + "'").c_str()) != 0)
+            return false;
+        std::string device = readFile(out);
+        while (!device.empty() && device.back() == '\n')
+            device.pop_back();
+        devices_.push_back(device);
+        return mount(device.c_str(), mountPoint_.c_str(), "ext4", 0, nullptr) == 0;
+    }
+
+    TempDir dir_;
+    std::string image_, mountPoint_, skipReason_;
+    std::vector<std::string> devices_;
+};
+
+// A disk attached again under another device number is the run's where the file system proves
+// it (the folder's inode and birth time): the undo brings the names back. Another folder made at
+// the same path on it is not the run's.
+TEST_F(JournalFaultTest, AFolderBackUnderAnotherDeviceNumberIsTheRuns) {
+    ReattachedDisk disk;
+    if (!disk.skipReason().empty())
+        GTEST_SKIP() << disk.skipReason();
+    const std::string d = disk.path("d");
+    fill(d, 3);
+    writeFile(home.path("Extora.par"), d + "\r\n001\r\nhgl\r\n\r\n");
+    const std::string state = home.path("state");
+    ASSERT_EQ(run({"/d", "001"}, state).exitCode, 0);
+    struct stat before {};
+    ASSERT_EQ(stat(d.c_str(), &before), 0);
+    ASSERT_TRUE(disk.reattach());
+    struct stat after {};
+    ASSERT_EQ(stat(d.c_str(), &after), 0);
+    if (after.st_dev == before.st_dev)
+        GTEST_SKIP() << "the image came back under the same device number";
+    ASSERT_EQ(after.st_ino, before.st_ino);
+
+    const Outcome undo = run({"--undo"}, state);
+    EXPECT_EQ(undo.exitCode, 0) << undo.err;
+    EXPECT_EQ(undo.err, "");
+    EXPECT_EQ(countEnding(entries(d), ".001"), 3);
+
+    // Renamed again, then the folder replaced by another of the same name.
+    ASSERT_EQ(run({"/d", "001"}, state).exitCode, 0);
+    ASSERT_EQ(std::system(("mv '" + d + "' '" + disk.path("old") + "'").c_str()), 0);
+    fill(d, 1);
+    const Outcome refused = run({"--undo"}, state);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find(d + "Folder does not exist!"), std::string::npos) << refused.err;
 }
 
 } // namespace
