@@ -110,20 +110,45 @@ std::size_t pairsToUndo(const JournalContents& journal) {
     return count;
 }
 
+namespace {
+
+// The pair's entry's identity on the device the folder is on now.
+std::optional<EntryId> entryNow(const JournalContents& journal, const JournalPair& pair,
+                                dev_t deviceNow) {
+    std::optional<EntryId> id = pair.id;
+    if (id && deviceNow != 0 && id->device == journal.folderId.id.device)
+        id->device = deviceNow;
+    return id;
+}
+
+} // namespace
+
+std::size_t entriesRenamed(const JournalContents& journal, RenameFolder& disk, dev_t deviceNow) {
+    std::size_t count = 0;
+    for (const JournalPair& pair : journal.pairs) {
+        if (pair.oldName == pair.newName || pair.outcome == JournalPair::Outcome::Failed)
+            continue;
+        if (pair.outcome == JournalPair::Outcome::Renamed)
+            ++count;
+        else if (const std::optional<EntryId> id = entryNow(journal, pair, deviceNow))
+            count += disk.identity(pair.newName) == id ? 1 : 0;
+        else
+            count += disk.exists(pair.newName) && !disk.exists(pair.oldName) ? 1 : 0;
+    }
+    return count;
+}
+
 ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, ResultLines& lines,
                       RenameFolder* disk, dev_t deviceNow) {
-    const dev_t deviceThen = journal.folderId.id.device;
     RenameFolder& identities = disk ? *disk : folder;
     ApplyCounts counts;
-    lines.start(pairsToUndo(journal));
+    lines.start(entriesRenamed(journal, identities, deviceNow));
     for (auto it = journal.pairs.rbegin(); it != journal.pairs.rend(); ++it) {
         const JournalPair& pair = *it;
         if (pair.outcome == JournalPair::Outcome::Failed || pair.oldName == pair.newName)
             continue;
         std::string reason;
-        std::optional<EntryId> id = pair.id;
-        if (id && deviceNow != 0 && id->device == deviceThen)
-            id->device = deviceNow;
+        const std::optional<EntryId> id = entryNow(journal, pair, deviceNow);
         if (id) {
             // The entry itself decides, whatever names other pairs, other undos or other
             // programs gave meanwhile: the new name goes back only while it names the pair's

@@ -33,6 +33,10 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
 
 // The pairs of `journal` that an undo would rename back: those renamed or possibly renamed.
 std::size_t pairsToUndo(const JournalContents& journal);
+// The entries the run of `journal` renamed, as the journal and the folder tell: the pairs renamed,
+// and of those without an outcome (the last block of a killed run) the ones whose entry is at its
+// new name (asked of `disk`, one question per such pair). `deviceNow` as for applyUndo.
+std::size_t entriesRenamed(const JournalContents& journal, RenameFolder& disk, dev_t deviceNow = 0);
 
 // Applies the journal's plan reversed: last pair first, each new name back to its old name,
 // never replacing an entry, with one result line per pair it renames back ("  n new --> old",

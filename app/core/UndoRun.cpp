@@ -24,6 +24,15 @@ platform::UniqueFd openRunFolder(const JournalContents& journal) {
     return folder;
 }
 
+std::size_t entriesToPutBack(const JournalContents& journal) {
+    const platform::UniqueFd folder = openRunFolder(journal);
+    struct stat now {};
+    if (!folder || fstat(folder.get(), &now) != 0)
+        return pairsToUndo(journal);
+    RealFolder real(folder.get());
+    return entriesRenamed(journal, real, now.st_dev);
+}
+
 UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dryRun) {
     UndoResult result;
     if (journal.readError != 0) {

@@ -28,6 +28,11 @@ struct UndoResult {
 // (same device, inode and, where both are known, birth time); not open otherwise.
 platform::UniqueFd openRunFolder(const JournalContents& journal);
 
+// The entries the undo of `journal` would put back (entriesRenamed over the run's folder, as the
+// undo's question counts them); the pairs renamed or without outcome when the folder cannot be
+// opened.
+std::size_t entriesToPutBack(const JournalContents& journal);
+
 // Undoes the journal's run: its plan applied reversed (applyUndo) to the folder on disk, with
 // the lines and reasons given through the host. Stops with the run's warning for a missing
 // folder when the journal's folder path no longer leads to the folder the run renamed in.

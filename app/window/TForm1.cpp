@@ -295,7 +295,9 @@ void TForm1::ButtonUndoClick() {
         updateUndoButton();
         return;
     }
-    if (!services_.messages->ask(undoQuestionText(journal->folder, pairsToUndo(*journal))))
+    // A journal that cannot be read is refused by the undo itself, without a question.
+    if (journal->readError == 0 &&
+        !services_.messages->ask(undoQuestionText(journal->folder, entriesToPutBack(*journal))))
         return;
     setRunning(true);
     const UndoResult result = controller_->undo(*journal, *this);

@@ -5,6 +5,7 @@
 #include "app/core/FolderIdentity.h"
 #include "app/core/JournalReader.h"
 #include "app/core/JournalStore.h"
+#include "app/core/RenameEngine.h"
 #include "app/core/RenameJournal.h"
 #include "app/core/RenameRules.h"
 #include "app/core/RenameRun.h"
@@ -730,6 +731,38 @@ TEST_F(JournalTest, AReadErrorIsNeverTakenForTheEnd) {
         EXPECT_EQ(entries(folder), (Names{"a001.hgl", "b001.hgl", "c001.hgl"}));
         EXPECT_EQ(readFile(path), bytes);
     }
+}
+
+// The undo of a killed run counts what the run renamed, not the pairs its journal announced: of
+// the pairs without an outcome, those whose entry is at its new name. It puts them back and says
+// nothing of entries not put back.
+TEST_F(JournalTest, TheUndoOfAKilledRunCountsWhatTheRunRenamed) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "b.001", "c.001"})
+        writeFile(folder + "/" + name, name);
+    ASSERT_EQ(run().errors, 0u);
+    const std::string path = store.journals().front();
+    std::string bytes = readFile(path);
+    bytes.erase(bytes.find("\nr ") + 1);  // killed before its outcomes: all pairs in doubt
+    const Names listed = entries(folder); // the run reached two of its three entries
+    const std::string notReached = listed.back();
+    ASSERT_EQ(std::rename((folder + "/" + notReached).c_str(),
+                          (folder + "/" + notReached.substr(0, 1) + ".001").c_str()),
+              0);
+    writeFile(path, bytes);
+
+    const std::optional<extora::JournalContents> journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(extora::pairsToUndo(*journal), 3u);
+    EXPECT_EQ(extora::entriesToPutBack(*journal), 2u);
+    RecordingHost host;
+    const extora::UndoResult result = extora::runUndo(*journal, host, false);
+    EXPECT_EQ(result.entries, 2u);
+    EXPECT_EQ(result.errors, 0u);
+    EXPECT_FALSE(result.incomplete);
+    EXPECT_TRUE(result.markedUndone);
+    EXPECT_EQ(host.lines().size(), 2u);
+    EXPECT_EQ(entries(folder), (Names{"a.001", "b.001", "c.001"}));
 }
 
 } // namespace
