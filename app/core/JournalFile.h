@@ -47,6 +47,9 @@ struct JournalContents {
     // The descriptor the journal was read through (JournalStore checked it), which the "undone"
     // record is written through: never the path, whose file may have been swapped meanwhile.
     platform::UniqueFd file;
+    // Why `file` is open for reading only (a read-only file system: EROFS), 0 where it may be
+    // written: the "undone" record fails with it.
+    int markError = 0;
 };
 
 // The file made for the journal of a run starting now (JournalStore::createJournal): new, empty,

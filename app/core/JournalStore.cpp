@@ -169,9 +169,13 @@ platform::UniqueFd JournalStore::openJournalIn(int folder, const std::string& na
     platform::OwnFile file = platform::openOwnFileAt(folder, name, forMarking ? O_RDWR : O_RDONLY,
                                                      platform::OwnFileUse::ReadBack);
     // A journal that cannot be written (a read-only file system) is still read; only its mark
-    // fails then.
-    if (!file.fd && forMarking && (file.error == EACCES || file.error == EROFS))
+    // fails then, with the reason it could not be opened for writing.
+    readOnlyBecause_ = 0;
+    if (!file.fd && forMarking && (file.error == EACCES || file.error == EROFS)) {
+        const int writeError = file.error;
         file = platform::openOwnFileAt(folder, name, O_RDONLY, platform::OwnFileUse::ReadBack);
+        readOnlyBecause_ = writeError;
+    }
     if (!file.fd) {
         errno = file.error;
         return {};
@@ -220,6 +224,7 @@ std::optional<JournalContents> JournalStore::readOpened(platform::UniqueFd file,
         return std::nullopt;
     }
     journal->file = std::move(file);
+    journal->markError = readOnlyBecause_;
     return journal;
 }
 

@@ -90,6 +90,8 @@ private:
     std::string folder_;
     Notes notes_;
     mutable platform::UniqueFd folderFd_;
+    // Why the journal last opened for marking is open for reading only (0: it is not).
+    mutable int readOnlyBecause_ = 0;
 };
 
 } // namespace extora

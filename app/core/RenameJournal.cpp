@@ -127,8 +127,9 @@ bool RenameJournal::markUndone(const JournalContents& journal) {
     // Written through the descriptor the journal was read and checked through, never its path:
     // the name may lead to another file by now.
     const int fd = journal.file.get();
-    errno = EBADF;
-    if (fd < 0 || ftruncate(fd, static_cast<off_t>(journal.validLength)) != 0)
+    errno = journal.markError != 0 ? journal.markError : EBADF;
+    if (fd < 0 || journal.markError != 0 ||
+        ftruncate(fd, static_cast<off_t>(journal.validLength)) != 0)
         return false;
     constexpr std::string_view record = "undone\n";
     const ssize_t written =

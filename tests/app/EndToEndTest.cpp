@@ -24,6 +24,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -1174,6 +1175,37 @@ TEST_F(EndToEndTest, RunsThatRenameNothingNeverPushARealRunOut) {
     EXPECT_EQ(std::count(undo.out.begin(), undo.out.end(), '\n'), 5);
     EXPECT_EQ(entries(photos).size(), 5u);
     EXPECT_EQ(entries(photos)[0], "p0.001");
+}
+
+// Journals on a file system that became read-only are still listed and previewed; the undo puts
+// the names back, and only the mark fails, saying why, with status 1.
+TEST_F(EndToEndTest, JournalsOnAReadOnlyFileSystemAreListedAndUndoneButNotMarked) {
+    SmallTmpfs state("1m");
+    if (!state.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs privileges";
+    ASSERT_EQ(mkdir(state.path("s").c_str(), 0700), 0);
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    const std::vector<std::pair<QString, QString>> stateHome{
+        {"XDG_STATE_HOME", QString::fromStdString(state.path("s"))}};
+    ASSERT_EQ(run({"/d", "001"}, stateHome).exitCode, 0);
+    ASSERT_EQ(mount(nullptr, state.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    const Outcome history = run({"--history"}, stateHome);
+    EXPECT_EQ(history.exitCode, 0);
+    EXPECT_EQ(withoutTimes(history.out), Names{"1  T  1 entries  not undone  " + folder});
+    const Outcome preview = run({"--undo", "-n"}, stateHome);
+    EXPECT_EQ(preview.exitCode, 0);
+    EXPECT_EQ(preview.out, "  1 a001.hgl --> a.001\n");
+    EXPECT_EQ(preview.err, "");
+    const Outcome undo = run({"--undo"}, stateHome);
+    EXPECT_EQ(undo.exitCode, 1);
+    EXPECT_EQ(undo.out, preview.out);
+    const Names kept = entries(state.path("s/extora"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(undo.err, "The journal " + state.path("s/extora/" + kept[0]) +
+                            " could not be marked undone (Read-only file system)\n");
+    EXPECT_EQ(entries(folder), Names{"a.001"});
 }
 
 // "--history" with no kept run says so on stderr and ends with status 0.
