@@ -153,10 +153,15 @@ TEST_F(FolderCombo, IndentsByLevelInTheListAndNotInTheSelectionField) {
     makeDir("a");
     load();
     tree->SelectPath(path("a"));
-    // /tmp (level 3) below Computer and the volume "/".
-    const int entry = entryOf(std::filesystem::path(temp.path()).parent_path().string());
+    // The temporary folder's parent (/tmp: level 3) below Computer (1) and the volume "/" (2),
+    // one level deeper for each further folder of its path; the list indents 10 pixels a level.
+    const std::filesystem::path parent = std::filesystem::path(temp.path()).parent_path();
+    const QString name = QString::fromStdString(parent.filename().string());
+    const int level = 1 + int(std::distance(parent.begin(), parent.end()));
+    const int entry = entryOf(parent.string());
     ASSERT_GE(entry, 0);
-    ASSERT_EQ(combo->Data(entry)->Level, 3);
+    ASSERT_EQ(combo->Data(entry)->Level, level);
+    const int indent = 10 * level;
     const int h = combo->ItemHeight();
 
     combo->showPopup();
@@ -170,12 +175,12 @@ TEST_F(FolderCombo, IndentsByLevelInTheListAndNotInTheSelectionField) {
     }
     bool iconFound = false;
     for (const auto& pixmap : inList.engine.pixmaps)
-        iconFound |= pixmap.target == QRectF(30, row.top(), h, h);
-    EXPECT_TRUE(iconFound) << "icon at x = 30";
+        iconFound |= pixmap.target == QRectF(indent, row.top(), h, h);
+    EXPECT_TRUE(iconFound) << "icon at x = " << indent;
     bool nameFound = false;
     for (const auto& text : inList.engine.texts)
-        nameFound |= text.text == "tmp" && text.origin.x() == 30 + h + 3;
-    EXPECT_TRUE(nameFound) << "name at x = 30 + ItemHeight + 3";
+        nameFound |= text.text == name && text.origin.x() == indent + h + 3;
+    EXPECT_TRUE(nameFound) << "name at x = " << indent << " + ItemHeight + 3";
     combo->hidePopup();
 
     combo->setCurrentIndex(entry);
@@ -192,7 +197,7 @@ TEST_F(FolderCombo, IndentsByLevelInTheListAndNotInTheSelectionField) {
     EXPECT_TRUE(iconFound) << "icon at the field's left edge + 1";
     nameFound = false;
     for (const auto& text : inField.engine.texts)
-        nameFound |= text.text == "tmp" && text.origin.x() == field.left() + 1 + h + 3;
+        nameFound |= text.text == name && text.origin.x() == field.left() + 1 + h + 3;
     EXPECT_TRUE(nameFound);
 }
 
