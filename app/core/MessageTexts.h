@@ -31,6 +31,10 @@ inline std::string listFileFailedText(const std::string& fileName) {
 inline std::string parameterFileFailedText(const std::string& parFileName) {
     return parFileName + "Do not open parameter file!";
 }
+// A save that failed, with the errno of the step that failed.
+inline std::string parameterFileSaveFailedText(const std::string& parFileName, int error) {
+    return parameterFileFailedText(parFileName) + " (" + std::strerror(error) + ")";
+}
 // The same for a file that is there and was not read, with the reason.
 inline std::string parameterFileFailedText(const std::string& parFileName,
                                            ParameterFileProblem problem, int error) {

@@ -75,7 +75,7 @@ ParameterFileLoad loadParameterFile(const std::string& path) {
     return load;
 }
 
-bool saveParameterFile(const std::string& path, const ParameterValues& values) {
+platform::ReplaceResult saveParameterFile(const std::string& path, const ParameterValues& values) {
     // The settings folder of an installed program may not exist yet: only the missing levels are
     // made, for the user alone, and only where the file would then be written (the rule of
     // trust). A folder that cannot be made shows as the save's own failure.
@@ -85,8 +85,7 @@ bool saveParameterFile(const std::string& path, const ParameterValues& values) {
     // Never rewritten in place: a kill or a full disk in the middle would leave the next start
     // a file with part of the settings, which it would take for the user's.
     return platform::replaceFileContents(path, formatParameterText(values),
-                                         {.maxMode = 0644, .rewriteInPlace = false})
-        .ok;
+                                         {.maxMode = 0644, .rewriteInPlace = false});
 }
 
 } // namespace extora

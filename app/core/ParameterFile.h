@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fs/ReplaceFileContents.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -62,7 +64,8 @@ ParameterFileLoad loadParameterFile(const std::string& path);
 // renamed over the old one, following links as loadParameterFile does, and never with write
 // permission for group or others (so that it is read back). Never in place: where the folder
 // takes no new file the save fails. When it cannot be written (a failing write or flush
-// included), false, and the previous settings stay in the file whole.
-bool saveParameterFile(const std::string& path, const ParameterValues& values);
+// included), not ok with the errno, and the previous settings stay in the file whole (only a
+// failing flush of the folder after the rename leaves the new ones, which a crash may undo).
+platform::ReplaceResult saveParameterFile(const std::string& path, const ParameterValues& values);
 
 } // namespace extora

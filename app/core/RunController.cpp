@@ -112,10 +112,12 @@ bool RunController::saveSettings(const ParameterValues& values, MessageBoxes& me
                                                   refusedSaveFile_.error));
         return false;
     }
-    if (saveParameterFile(settings_.ParFileName, values))
+    const platform::ReplaceResult saved = saveParameterFile(settings_.ParFileName, values);
+    if (saved.ok)
         return true;
     exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
-    messages.show(MessageKind::Warning, parameterFileFailedText(settings_.ParFileName));
+    messages.show(MessageKind::Warning,
+                  parameterFileSaveFailedText(settings_.ParFileName, saved.error));
     return false;
 }
 

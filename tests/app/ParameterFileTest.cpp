@@ -1,5 +1,6 @@
 #include "app/core/ParameterFile.h"
 
+#include "FaultFs.h"
 #include "SecondAccount.h"
 #include "SmallTmpfs.h"
 #include "TempDir.h"
@@ -51,7 +52,7 @@ TEST(ParameterFile, SaveAndLoadKeepEveryValue) {
     const std::string path = dir.path("Extora.par");
     std::ofstream(path) << "longer old content\r\nthat must go\r\n\r\n\r\n\r\n";
     const ParameterValues values{" /my dir ", "*", "hgl", ""};
-    ASSERT_TRUE(extora::saveParameterFile(path, values));
+    ASSERT_TRUE(extora::saveParameterFile(path, values).ok);
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), " /my dir \r\n*\r\nhgl\r\n\r\n");
     EXPECT_EQ(extora::loadParameterFile(path).values, values);
@@ -62,8 +63,8 @@ TEST(ParameterFile, MissingOrUnwritable) {
     EXPECT_EQ(extora::loadParameterFile(dir.path("Extora.par")).values, std::nullopt);
     EXPECT_EQ(extora::loadParameterFile(dir.path()).values, std::nullopt);
     writeFile(dir.path("a file"), "x");
-    EXPECT_FALSE(extora::saveParameterFile(dir.path("a file/absent/Extora.par"), {}));
-    EXPECT_FALSE(extora::saveParameterFile(dir.path(), {}));
+    EXPECT_FALSE(extora::saveParameterFile(dir.path("a file/absent/Extora.par"), {}).ok);
+    EXPECT_FALSE(extora::saveParameterFile(dir.path(), {}).ok);
 }
 
 TEST(ParameterFile, FailedSaveKeepsThePreviousSettings) {
@@ -72,10 +73,10 @@ TEST(ParameterFile, FailedSaveKeepsThePreviousSettings) {
         GTEST_SKIP() << "mounting a tmpfs is not permitted here";
     const std::string path = fs.path("Extora.par");
     const ParameterValues previous{"/data", "001", "hgl", "/data/list.txt"};
-    ASSERT_TRUE(extora::saveParameterFile(path, previous));
+    ASSERT_TRUE(extora::saveParameterFile(path, previous).ok);
     ASSERT_TRUE(fs.fill("filler"));
 
-    EXPECT_FALSE(extora::saveParameterFile(path, {std::string(8000, 'f'), "*", "x", ""}));
+    EXPECT_FALSE(extora::saveParameterFile(path, {std::string(8000, 'f'), "*", "x", ""}).ok);
     EXPECT_EQ(extora::loadParameterFile(path).values, previous);
 }
 
@@ -87,7 +88,7 @@ TEST(ParameterFile, SavingMakesTheSettingsFolder) {
     TempDir dir;
     const std::string path = dir.path("config/extora/Extora.par");
     const ParameterValues values{"/data", "001", "hgl", ""};
-    ASSERT_TRUE(extora::saveParameterFile(path, values));
+    ASSERT_TRUE(extora::saveParameterFile(path, values).ok);
     EXPECT_EQ(extora::loadParameterFile(path).values, values);
     struct stat st {};
     ASSERT_EQ(stat(dir.path("config/extora").c_str(), &st), 0);
@@ -115,8 +116,8 @@ TEST(ParameterFile, WhatIsNoParameterFileCannotBeOpened) {
         EXPECT_EQ(extora::loadParameterFile(path).values, std::nullopt);
     }
     // The planted links are not written through either.
-    EXPECT_FALSE(extora::saveParameterFile(dir.path("planted.par"), {}));
-    EXPECT_FALSE(extora::saveParameterFile(shared + "/Extora.par", {}));
+    EXPECT_FALSE(extora::saveParameterFile(dir.path("planted.par"), {}).ok);
+    EXPECT_FALSE(extora::saveParameterFile(shared + "/Extora.par", {}).ok);
     EXPECT_EQ(readFile(dir.path("real.par")), "/data\r\n");
 }
 
@@ -189,7 +190,7 @@ TEST(ParameterFile, SavedFilesAreNeverWritableByOthers) {
     TempDir dir;
     const std::string path = dir.path("Extora.par");
     const mode_t old = umask(0);
-    const bool saved = extora::saveParameterFile(path, {"/a", "*", "hgl", ""});
+    const bool saved = extora::saveParameterFile(path, {"/a", "*", "hgl", ""}).ok;
     umask(old);
     ASSERT_TRUE(saved);
     struct stat st {};
@@ -197,7 +198,7 @@ TEST(ParameterFile, SavedFilesAreNeverWritableByOthers) {
     EXPECT_EQ(st.st_mode & 0777, 0644u);
     ASSERT_EQ(chmod(path.c_str(), 0664), 0);
     EXPECT_EQ(extora::loadParameterFile(path).values, std::nullopt);
-    ASSERT_TRUE(extora::saveParameterFile(path, {"/b", "*", "hgl", ""}));
+    ASSERT_TRUE(extora::saveParameterFile(path, {"/b", "*", "hgl", ""}).ok);
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
     EXPECT_EQ(extora::loadParameterFile(path).values->folder, "/b");
@@ -244,7 +245,7 @@ TEST(FolderMakingAttack, NoFolderIsMadeThroughALinkTheRuleDoesNotFollow) {
 
             bool saved = false;
             if (settings) {
-                saved = extora::saveParameterFile(link + "/config/extora/Extora.par", {});
+                saved = extora::saveParameterFile(link + "/config/extora/Extora.par", {}).ok;
             } else {
                 const extora::JournalStore store(link + "/state/extora", [](const std::string&) {});
                 saved = store.createJournal().fd.valid();
@@ -276,9 +277,31 @@ TEST(ParameterFile, ASaveThatCannotReplaceTheFileLeavesItWhole) {
             ASSERT_TRUE(fs.fill("filler"));
 
         EXPECT_FALSE(SecondAccount::run([&] {
-            return extora::saveParameterFile(path, {std::string(6000, 'f'), "*", "x", ""});
+            return extora::saveParameterFile(path, {std::string(6000, 'f'), "*", "x", ""}).ok;
         }));
         EXPECT_EQ(readFile(path), extora::formatParameterText(previous));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A read that fails (EIO from a failing disk), at the first read or a later one, is no shorter
+// file: nothing is read, and the errno says why.
+TEST(ParameterFile, AReadErrorIsReportedNotTakenForAShortFile) {
+    for (const long goodReads : {0L, 1L}) {
+        SCOPED_TRACE(goodReads);
+        FaultFs fs;
+        if (!fs.skipReason().empty())
+            GTEST_SKIP() << fs.skipReason();
+        // Larger than one read, so that a later read can fail after a first part came.
+        writeFile(fs.source("Extora.par"), "/data\r\n001\r\nhgl\r\n" + std::string(200000, 'x'));
+        ASSERT_TRUE(fs.failReads("Extora.par", goodReads));
+        const extora::ParameterFileLoad load = extora::loadParameterFile(fs.path("Extora.par"));
+        EXPECT_EQ(load.values, std::nullopt);
+        EXPECT_EQ(load.problem, extora::ParameterFileProblem::Unreadable);
+        EXPECT_EQ(load.error, EIO);
     }
 }
 

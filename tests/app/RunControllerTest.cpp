@@ -1,5 +1,6 @@
 #include "app/core/RunController.h"
 
+#include "FaultFs.h"
 #include "ScopedEnvironment.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -8,6 +9,7 @@
 #include "app/core/StdoutLines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -172,6 +174,48 @@ TEST_F(RunControllerTest, AFileTheStartRefusedIsNeverSavedOver) {
         EXPECT_EQ(st.st_mode & 0777, c.mode);
         std::remove(dir.path("second").c_str());
     }
+}
+
+// A parameter file whose reading fails: the warning names it with the read's error, the switches
+// are not read (nothing is renamed), and the file is not saved over.
+TEST_F(RunControllerTest, AParameterFileThatCannotBeReadIsNeitherUsedNorSavedOver) {
+    FaultFs fs;
+    if (!fs.skipReason().empty())
+        GTEST_SKIP() << fs.skipReason();
+    writeFile(folder + "/a.001", "a");
+    const std::string text = folder + "\r\n001\r\nhgl\r\n\r\n";
+    writeFile(fs.source("Extora.par"), text);
+    ASSERT_TRUE(fs.failReads("Extora.par", 0));
+
+    extora::RunController run(fs.path("extora"),
+                              extora::parseCommandLine({"/a", folder, "/b", "xyz"}), state);
+    EXPECT_EQ(run.runWithoutWindow(&output, messages), ExitStatus::Stopped);
+    EXPECT_EQ(messages.shown, Names{fs.path("Extora.par") + "Do not open parameter file! (" +
+                                    std::strerror(EIO) + ")"});
+    EXPECT_TRUE(output.lines.empty());
+    EXPECT_EQ(entries(folder), Names{"a.001"});
+    EXPECT_EQ(readFile(fs.source("Extora.par")), text);
+    EXPECT_EQ(entries(fs.source()), Names{"Extora.par"});
+}
+
+// The save reaches the disk or says it did not: a flush that fails is the warning naming the
+// file, with the error, and the old settings stay.
+TEST_F(RunControllerTest, ASaveWhoseFlushFailsIsAFailedSave) {
+    FaultFs fs;
+    if (!fs.skipReason().empty())
+        GTEST_SKIP() << fs.skipReason();
+    writeFile(folder + "/a.001", "a");
+    const std::string text = folder + "\r\n001\r\nhgl\r\n\r\n";
+    writeFile(fs.source("Extora.par"), text);
+    ASSERT_TRUE(fs.failFsync("*"));
+
+    extora::RunController run(fs.path("extora"), extora::parseCommandLine({"/b", "xyz"}), state);
+    EXPECT_EQ(run.runWithoutWindow(nullptr, messages), ExitStatus::Stopped);
+    EXPECT_EQ(entries(folder), Names{"a001.xyz"});
+    EXPECT_EQ(messages.shown, Names{fs.path("Extora.par") + "Do not open parameter file! (" +
+                                    std::strerror(EIO) + ")"});
+    EXPECT_EQ(readFile(fs.source("Extora.par")), text);
+    EXPECT_EQ(entries(fs.source()), Names{"Extora.par"});
 }
 
 TEST_F(RunControllerTest, UndoAndDryRunNeverWriteTheParameterFile) {

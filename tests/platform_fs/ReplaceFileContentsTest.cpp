@@ -1,5 +1,6 @@
 #include "platform/fs/ReplaceFileContents.h"
 
+#include "FaultFs.h"
 #include "ImmutableFolder.h"
 #include "SecondAccount.h"
 #include "SmallTmpfs.h"
@@ -11,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -323,6 +325,43 @@ TEST(ReplaceFileContents, InPlaceOnlyWhenAllowed) {
         EXPECT_TRUE(saved);
         EXPECT_EQ(readFile(path), allowed ? "new\r\n" : "old\r\n");
         EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"Extora.par"});
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A write or a flush that fails, on a file system that answers EIO: the replacement fails with
+// that errno; before the rename the old content stays whole and the new file goes.
+TEST(ReplaceFileContents, AFailingWriteOrFlushFailsTheReplacement) {
+    struct Case {
+        const char* name;
+        std::function<bool(FaultFs&)> fault;
+        bool renamed; // the new content is in place all the same
+    };
+    const Case cases[] = {
+        {"writing the new file", [](FaultFs& fs) { return fs.failWrites("*", 0); }, false},
+        {"flushing the new file", [](FaultFs& fs) { return fs.failFsync("*"); }, false},
+        {"flushing the folder after the rename",
+         [](FaultFs& fs) { return fs.failFsync("settings"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaultFs fs;
+        if (!fs.skipReason().empty())
+            GTEST_SKIP() << fs.skipReason();
+        ASSERT_EQ(mkdir(fs.source("settings").c_str(), 0755), 0);
+        writeFile(fs.source("settings/Extora.par"), "old\r\n");
+        ASSERT_TRUE(c.fault(fs));
+
+        const auto result =
+            platform::replaceFileContents(fs.path("settings/Extora.par"), "new content\r\n");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, EIO);
+        EXPECT_EQ(readFile(fs.source("settings/Extora.par")),
+                  c.renamed ? "new content\r\n" : "old\r\n");
+        EXPECT_EQ(entries(fs.source("settings")), std::vector<std::string>{"Extora.par"});
     }
 }
 
