@@ -44,9 +44,12 @@ UniqueFd createReplacementTemp(int folder, const std::string& name, mode_t mode,
             return fd;
         // Between its making and this lock another save may take the file for a leftover: then
         // the lock is refused, or the name no longer leads to this file, and a new name is tried.
+        // A file system that takes no lock at all (ENOLCK, EOPNOTSUPP) still gets the file: no
+        // save there can take it for a leftover, since that needs the lock too.
+        const bool locked = flock(fd.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
         struct stat made {};
         struct stat named {};
-        if (flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && fstat(fd.get(), &made) == 0 &&
+        if (locked && fstat(fd.get(), &made) == 0 &&
             fstatat(folder, tempName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             sameEntry(made, named))
             return fd;

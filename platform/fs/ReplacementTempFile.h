@@ -9,7 +9,7 @@
 // what is left of such files when a process was killed before renaming its file over NAME.
 // While a process writes its new file it holds an exclusive flock(2) on it, which the kernel
 // lets go when the process ends, however it ends: a file of the pattern that nobody holds is a
-// leftover.
+// leftover. Where the file system takes no lock, no file is taken for a leftover.
 namespace platform {
 
 // Creates a new, empty file beside `name` in `folder` (a descriptor of the folder, O_PATH will do)
