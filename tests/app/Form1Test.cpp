@@ -1,4 +1,3 @@
-#include "ScopedEnvironment.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 #include "app/core/StdoutLines.h"
@@ -75,12 +74,6 @@ struct FakeFolderChooser : extora::FolderChooser {
 
 class Form1Test : public testing::Test {
 protected:
-    // A lone copy of the executable in dir/, whose settings folders are moved into dir/ too, so
-    // that no parameter file of the account's running the tests is read or written.
-    void SetUp() override {
-        env.set("XDG_CONFIG_HOME", dir.path("config"));
-        env.set("XDG_CONFIG_DIRS", dir.path("config-dirs"));
-    }
     std::unique_ptr<TForm1> makeForm(std::vector<std::string> arguments = {}) {
         extora::Form1Services services;
         services.messages = &messages;
@@ -104,7 +97,6 @@ protected:
     }
 
     TempDir dir;
-    ScopedEnvironment env;
     RecordingOutput output;
     RecordingMessages messages;
     FakeSaveDialog saveDialog;
