@@ -172,8 +172,9 @@ TEST(ParameterFile, SettingsOthersCouldHaveWrittenAreNotRead) {
             ASSERT_TRUE(SecondAccount::run(write));
         else
             ASSERT_TRUE(write());
-        if (c.secondName)
+        if (c.secondName) {
             ASSERT_EQ(link(path.c_str(), (team + "/planted").c_str()), 0);
+        }
 
         const extora::ParameterFileLoad loaded = extora::loadParameterFile(path);
         EXPECT_EQ(loaded.problem, c.problem);
@@ -273,8 +274,9 @@ TEST(ParameterFile, ASaveThatCannotReplaceTheFileLeavesItWhole) {
         const ParameterValues previous{"/data", "001", "hgl", "/data/list.txt"};
         writeFile(path, extora::formatParameterText(previous));
         ASSERT_EQ(chown(path.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
-        if (fullDisk)
+        if (fullDisk) {
             ASSERT_TRUE(fs.fill("filler"));
+        }
 
         EXPECT_FALSE(SecondAccount::run([&] {
             return extora::saveParameterFile(path, {std::string(6000, 'f'), "*", "x", ""}).ok;

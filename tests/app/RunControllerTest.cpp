@@ -152,8 +152,9 @@ TEST_F(RunControllerTest, AFileTheStartRefusedIsNeverSavedOver) {
         writeFile(folder + "/a.001", "a");
         writeFile(path, text);
         ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
-        if (c.secondName)
+        if (c.secondName) {
             ASSERT_EQ(link(path.c_str(), dir.path("second").c_str()), 0);
+        }
         const std::string warning = path + "Do not open parameter file!" + c.reason;
 
         messages.shown.clear();
