@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Cut(&amp;T)</source>
-        <translation>Aussc&amp;hneiden</translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Create link(&amp;S)</source>
-        <translation>Verknüpfung &amp;erstellen</translation>
+        <translation>&amp;Verknüpfung erstellen</translation>
     </message>
     <message>
         <source>Delete(&amp;D)</source>
