@@ -7,6 +7,7 @@
 #include "app/window/DroppedPaths.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
+#include "app/window/PlainToolTipDelegate.h"
 #include "app/window/QtMessageBoxes.h"
 #include "app/window/QtSaveFileDialog.h"
 #include "app/window/ResultListModel.h"
@@ -174,6 +175,8 @@ void TForm1::buildControls() {
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox2->setUniformItemSizes(true);
+    // A failed line's tooltip is its reason, which starts with a name anyone may have chosen.
+    ListBox2->setItemDelegate(new PlainToolTipDelegate(ListBox2));
     Label6 = makeLabel(this, tr("Processing result file list (* mark is eroor file)"),
                        {22, 264, 294, 19});
     Label7 = makeLabel(
