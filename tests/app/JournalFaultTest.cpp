@@ -185,6 +185,7 @@ TEST_F(JournalFaultTest, AJournalThatCannotBeWrittenStopsTheRenames) {
     EXPECT_EQ(undo.err, "");
     EXPECT_EQ(countEnding(entries(folder), ".001"), count);
 
+    const std::size_t kept = entries(fs.source("s/extora")).size();
     ASSERT_TRUE(fs.failFsync("*"));
     const Outcome unjournaled = run({"/d", "001"}, state);
     ASSERT_TRUE(fs.clearFaults());
@@ -194,6 +195,7 @@ TEST_F(JournalFaultTest, AJournalThatCannotBeWrittenStopsTheRenames) {
         ": Journal cannot be written! (Input/output error); the run cannot be undone\n"))
         << unjournaled.err;
     EXPECT_EQ(countEnding(entries(folder), ".hgl"), count);
+    EXPECT_EQ(entries(fs.source("s/extora")).size(), kept) << "no journal left of that run";
 }
 
 // Marking a journal undone reaches the disk: a flush that fails fails the undo and names the
