@@ -154,6 +154,7 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     if (counts.journalFailed)
         result.journalError = journalFailedText(journal.path(), journal.error());
     result.resultListComplete = resultList.close();
+    result.resultListError = result.resultListComplete ? 0 : resultList.error();
 
     if (!inputs.autoRun)
         host.showMessage(MessageKind::Confirmation,
