@@ -93,7 +93,8 @@ TEST(Volumes, TheComputerListsGvfsPlacesAndTheUsersFuseMounts) {
     if (system(command.c_str()) != 0)
         GTEST_SKIP() << "bindfs cannot mount here (no /dev/fuse or no permission)";
     const std::vector<platform::Volume> volumes = platform::currentVolumes();
-    EXPECT_EQ(system(("fusermount -u '" + temp.path("fuse mount") + "'").c_str()), 0);
+    // Lazily: a chooser test running beside this one may be reading the new volume right now.
+    EXPECT_EQ(system(("fusermount -uz '" + temp.path("fuse mount") + "'").c_str()), 0);
     const auto mounted =
         std::find_if(volumes.begin(), volumes.end(), [&](const platform::Volume& v) {
             return v.mountPath == temp.path("fuse mount");
