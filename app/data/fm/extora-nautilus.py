@@ -12,10 +12,10 @@ LABELS = {
     "fr": "Renommer les extensions avec Extora",
     "it": "Rinomina le estensioni con Extora",
     "ja": "Extora で拡張子を変更",
-    "ko": "Extora로 확장자 이름 바꾸기",
+    "ko": "Extora로 확장자 바꾸기",
     "pt_BR": "Renomear extensões com o Extora",
-    "ru": "Переименовать расширения с помощью Extora",
-    "zh_CN": "使用 Extora 重命名扩展名",
+    "ru": "Переименовать расширения в Extora",
+    "zh_CN": "用 Extora 更改扩展名",
 }
 
 
