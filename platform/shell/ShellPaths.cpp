@@ -100,6 +100,12 @@ bool mountedBy(const std::string& superOptions, unsigned user) {
     return false;
 }
 
+// True when a component of `path` begins with "." (an AppImage's /tmp/.mount_XXXX, a tool's
+// mount under ~/.cache): a place the user does not browse to.
+bool hasHiddenComponent(const std::string& path) {
+    return path.find("/.") != std::string::npos;
+}
+
 bool isFuse(const std::string& type) {
     return type == "fuse" || type == "fuseblk" || type.compare(0, 5, "fuse.") == 0;
 }
@@ -190,7 +196,8 @@ std::vector<Volume> volumesFromMountInfo(const std::string& mountInfo, const std
         fields >> superOptions;
         mountPoint = unescapeMountField(mountPoint);
         // Another account's FUSE mount is of no use to the user (its server refuses them).
-        const bool ownFuse = isFuse(type) && mountedBy(superOptions, user);
+        const bool ownFuse =
+            isFuse(type) && mountedBy(superOptions, user) && !hasHiddenComponent(mountPoint);
         const bool listed = isBelow(mountPoint, "/media") || isBelow(mountPoint, "/run/media") ||
                             isBelow(mountPoint, "/mnt") ||
                             (home != "/" && isBelow(mountPoint, home)) || ownFuse;

@@ -31,7 +31,8 @@ struct Volume {
 
 // The volumes: "/" first, then the mounts below /media, /run/media, /mnt and the home folder that
 // hold real file systems, and the user's own FUSE mounts wherever they are (sshfs, rclone,
-// bindfs: a fuse type whose user_id is the user's), labelled with their source ("ann@host:/srv"),
+// bindfs: a fuse type whose user_id is the user's, but for those in a hidden folder such as an
+// AppImage's /tmp/.mount_XXXX), labelled with their source ("ann@host:/srv"),
 // in mount-table order, without duplicates, from /proc/self/mountinfo; then the GVFS places
 // (gvfsPlaces) of $XDG_RUNTIME_DIR/gvfs.
 std::vector<Volume> currentVolumes();

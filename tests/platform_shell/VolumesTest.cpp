@@ -39,6 +39,8 @@ TEST(Volumes, RootThenRealMountsBelowTheUsualPlacesAndTheUsersFuseMounts) {
         "rw,user_id=1000,group_id=1000\n"
         "33 22 0:43 / /srv/bob rw - fuse.sshfs bob@host:/ rw,user_id=1001,group_id=1001\n"
         "34 22 0:44 / /opt/cloud rw - fuse.rclone drive: rw,user_id=10000,group_id=1000\n"
+        "35 22 0:45 / /tmp/.mount_AppXyz rw - fuse.App.AppImage App.AppImage "
+        "rw,user_id=1000,group_id=1000\n"
         "garbage line\n";
     const std::vector<platform::Volume> volumes =
         platform::volumesFromMountInfo(mountInfo, "/home/ann", 1000);
