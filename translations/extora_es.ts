@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>アドレス：</source>
-        <translation>Dirección:</translation>
+        <translation>Ruta:</translation>
     </message>
     <message>
         <source>選択フォルダ名：</source>
@@ -559,7 +559,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Simular</translation>
     </message>
     <message>
         <source>Undo last run</source>

@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>アドレス：</source>
-        <translation>Adresse&#xa0;:</translation>
+        <translation>Lieu&#xa0;:</translation>
     </message>
     <message>
         <source>選択フォルダ名：</source>

@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Refer</source>
-        <translation>찾아보기</translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>The specified extension is example of .hgl :  abc.001 --&gt; abc001.hgl,   def.002 --&gt; def002.hgl</source>
@@ -550,19 +550,19 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>미리 보기</translation>
+        <translation>미리보기</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation>마지막 실행 취소</translation>
+        <translation>되돌리기</translation>
     </message>
     <message>
         <source>Refer: folder in which file exists</source>
-        <translation>찾아보기: 파일이 있는 폴더</translation>
+        <translation>선택: 파일이 있는 폴더</translation>
     </message>
     <message>
         <source>Refer: file which saves processing result file list</source>
-        <translation>찾아보기: 결과 목록을 저장할 파일</translation>
+        <translation>선택: 결과 목록을 저장할 파일</translation>
     </message>
     <message>
         <source>Progress</source>

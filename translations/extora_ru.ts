@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>上へ</source>
-        <translation>Вверх</translation>
+        <translation>Выше</translation>
     </message>
     <message>
         <source> フォルダ</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Execute</source>
-        <translation>Выполнить</translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Cancel</source>
