@@ -1,11 +1,15 @@
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "app/core/FolderIdentity.h"
+#include "app/core/JournalStore.h"
+#include "app/core/RenameJournal.h"
 #include "app/core/StdoutLines.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
 #include "app/window/ResultListModel.h"
 #include "app/window/SaveFileDialog.h"
 #include "app/window/TForm1.h"
+#include "platform/fs/UniqueFd.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -578,6 +582,38 @@ TEST_F(Form1Test, FolderOptionFillsTheFolderAndStartsNothing) {
     EXPECT_EQ(listBoxLines(*form).size(), 0u);
     form->close();
     EXPECT_EQ(readFile(dir.path("Extora.par")), "/from the file manager\r\n001\r\ntxt\r\n\r\n");
+}
+
+// "Undo last run" never takes the journal of a run still going (another program's): it says so and
+// offers the run before.
+TEST_F(Form1Test, UndoPassesOverARunStillGoing) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    {
+        auto form = makeForm();
+        form->show();
+        QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    }
+    ASSERT_EQ(entries(folder), std::vector<std::string>{"a001.hgl"});
+
+    const extora::JournalStore store(dir.path("state"));
+    extora::RenameJournal going; // held open: its run goes on
+    const platform::UniqueFd folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(going.create(store.createJournal(), folder, *extora::folderIdentity(folderFd.get()),
+                             ".hgl"));
+    going.addPair("b.001", std::nullopt);
+    ASSERT_TRUE(going.writeBlock());
+
+    messages.shown.clear();
+    auto form = makeForm();
+    form->show();
+    QTest::mouseClick(form->ButtonUndo, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0], "warning:Run 1 is still going");
+    EXPECT_EQ(messages.shown[1].rfind("ask:Undo the last run in ", 0), 0u) << messages.shown[1];
+    EXPECT_TRUE(messages.shown[1].ends_with("? 1 entries get their old names back."));
 }
 
 } // namespace
