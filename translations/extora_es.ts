@@ -514,6 +514,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 ya no es la entrada que renombró la ejecución</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>No se puede leer el diario %1 (%2): no se deshizo nada</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>La ejecución %1 aún está en curso</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>sin cambiar el nombre: no se puede escribir el diario (%1)</translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>

@@ -514,6 +514,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 n’est plus l’entrée que l’exécution a renommée</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>Le journal %1 ne peut pas être lu (%2)&#xa0;: rien n’a été annulé</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>L’exécution %1 est toujours en cours</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>non renommé&#xa0;: le journal ne peut pas être écrit (%1)</translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>

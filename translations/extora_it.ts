@@ -514,6 +514,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 non è più la voce rinominata dall’esecuzione</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>Impossibile leggere il registro %1 (%2): non è stato annullato nulla</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>L’esecuzione %1 è ancora in corso</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>non rinominato: impossibile scrivere il registro (%1)</translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>

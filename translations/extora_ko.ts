@@ -505,6 +505,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1은(는) 더 이상 실행이 이름을 바꾼 항목이 아닙니다</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>저널 %1을(를) 읽을 수 없습니다(%2): 아무것도 되돌리지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>실행 %1이(가) 아직 진행 중입니다</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>이름을 바꾸지 않음: 저널에 쓸 수 없습니다(%1)</translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>

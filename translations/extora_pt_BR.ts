@@ -514,6 +514,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 não é mais a entrada que a execução renomeou</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>Não é possível ler o registro %1 (%2): nada foi desfeito</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>A execução %1 ainda está em andamento</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>não renomeado: não é possível gravar o registro (%1)</translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>

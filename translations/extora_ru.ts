@@ -523,6 +523,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 уже не тот объект, который переименовал запуск</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>Не удалось прочитать журнал %1 (%2): ничего не отменено</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>Запуск %1 ещё не завершён</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>не переименован: не удалось записать журнал (%1)</translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>

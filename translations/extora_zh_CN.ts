@@ -505,6 +505,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 已不是本次运行重命名的条目</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>无法读取日志 %1 (%2)：未撤销任何内容</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>运行 %1 仍在进行中</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>未重命名：无法写入日志 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
