@@ -494,6 +494,14 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 is no longer the entry the run renamed</translation>
     </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
