@@ -26,6 +26,7 @@ test_packages=(
     clang libclang-rt-14-dev
     appstream lintian dpkg-dev file
     exfat-fuse exfatprogs
+    libfuse3-dev fuse3 xfsprogs e2fsprogs
     bash-completion zsh fish
 )
 case $side in
