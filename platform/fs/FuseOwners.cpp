@@ -1,10 +1,11 @@
 #include "platform/fs/FuseOwners.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <mutex>
+#include <poll.h>
 #include <string>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -90,19 +91,59 @@ bool ownersBelievedIn(std::string_view mountinfo, dev_t device, uid_t euid) {
     return believed;
 }
 
+namespace {
+
+// The mount table of the process, open for as long as the process runs: the kernel marks the
+// descriptor (POLLPRI) whenever a mount comes or goes, so the answers kept stay those of the
+// mounts as they are now (a device number freed by an unmount can be given to a new mount).
+class MountTable {
+public:
+    bool believed(dev_t device) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (fd_ < 0)
+            fd_ = open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+        if (fd_ >= 0) {
+            pollfd changed{fd_, POLLPRI, 0};
+            if (poll(&changed, 1, 0) > 0 && (changed.revents & (POLLPRI | POLLERR)) != 0) {
+                known_.clear();
+                read(); // acknowledges the change
+            }
+        }
+        if (const auto found = known_.find(device); found != known_.end())
+            return found->second;
+        // Without /proc nothing can be told apart: the kernel's owners are all there is.
+        const bool answer = ownersBelievedIn(read(), device, geteuid());
+        known_.emplace(device, answer);
+        return answer;
+    }
+
+private:
+    std::string read() const {
+        std::string text;
+        if (fd_ < 0 || lseek(fd_, 0, SEEK_SET) != 0)
+            return text;
+        char buffer[8192];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) != 0;) {
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        return text;
+    }
+
+    std::mutex lock_;
+    int fd_ = -1;
+    std::unordered_map<dev_t, bool> known_;
+};
+
+} // namespace
+
 bool ownersBelieved(dev_t device) {
-    static std::mutex lock;
-    static std::unordered_map<dev_t, bool> known;
-    const std::lock_guard<std::mutex> hold(lock);
-    if (const auto found = known.find(device); found != known.end())
-        return found->second;
-    std::ifstream file("/proc/self/mountinfo");
-    const std::string text((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
-    // Without /proc nothing can be told apart: the kernel's owners are all there is.
-    const bool believed = ownersBelievedIn(text, device, geteuid());
-    known.emplace(device, believed);
-    return believed;
+    static MountTable table;
+    return table.believed(device);
 }
 
 } // namespace platform

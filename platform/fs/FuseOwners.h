@@ -10,7 +10,7 @@ namespace platform {
 // "fuseblk", "fuseblk.*") are believed only when the account that mounted it (its "user_id=" in
 // /proc/self/mountinfo) is the user or root; every other file system's owners are the kernel's
 // and are believed. What a device is, is read from /proc/self/mountinfo the first time it is
-// asked and kept for the process (safe to call from any thread).
+// asked and kept until a mount comes or goes (safe to call from any thread).
 bool ownersBelieved(dev_t device);
 
 // The same question answered from the text of a mountinfo file, for `euid`, read afresh.
