@@ -391,6 +391,18 @@ TEST_F(EndToEndTest, ADisplayThatLeadsNowhereFallsBackToTheBatchMode) {
     }
 }
 
+// The offscreen platform asked for is no display that failed: the run goes on without a note.
+TEST_F(EndToEndTest, AnOffscreenPlatformAskedForGivesNoDisplayNote) {
+    installWithModule();
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("bin/Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+    const Outcome outcome =
+        run({"/d", "001"}, {{"DISPLAY", ":59999"}, {"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(entries(folder), Names{"a001.hgl"});
+}
+
 // A lone copy of the executable has no window module: with a display it says so and runs the
 // batch job; with nothing to do it gives the usage line.
 TEST_F(EndToEndTest, WithoutItsWindowModuleTheProgramRunsWithoutAWindow) {
