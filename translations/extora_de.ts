@@ -320,6 +320,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>der Name ist ungültig (leer, „.“, „..“ oder mit „/“)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>In „%1“ kann nicht eingefügt werden: Die Liste der Dateien in der Zwischenablage ist größer als %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>

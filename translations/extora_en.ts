@@ -320,6 +320,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>

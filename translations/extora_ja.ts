@@ -318,6 +318,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>名前が正しくありません (空、「.」、「..」、または「/」を含む)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>&quot;%1&quot; に貼り付けられません: クリップボードのファイル一覧が %2 MiB を超えています</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
