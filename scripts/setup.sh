@@ -26,8 +26,8 @@ test_packages=(
     clang libclang-rt-14-dev
     appstream lintian dpkg-dev file
     exfat-fuse exfatprogs
-    libfuse3-dev fuse3 xfsprogs e2fsprogs
     bash-completion zsh fish
+    libfuse3-dev fuse3 xfsprogs e2fsprogs
 )
 case $side in
 run) packages=("${run_packages[@]}") ;;
