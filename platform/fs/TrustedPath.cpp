@@ -310,6 +310,10 @@ int checkOwnFile(const struct stat& st, OwnFileUse use) {
         if (!ownOrRoot(st) || writableByOthers(st))
             return EACCES;
         return st.st_nlink > 1 ? EMLINK : 0;
+    case OwnFileUse::Program:
+        if (!S_ISREG(st.st_mode))
+            return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return ownOrRoot(st) && !writableByOthers(st) ? 0 : EACCES;
     case OwnFileUse::ReadBack:
         if (!S_ISREG(st.st_mode))
             return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
@@ -412,7 +416,7 @@ ProgramFile openProgramFile(const std::string& path) {
         result.refused = path;
         return result;
     }
-    OwnFile file = openIn(place.folder.get(), place.name, O_RDONLY, 0, OwnFileUse::Settings, false);
+    OwnFile file = openIn(place.folder.get(), place.name, O_RDONLY, 0, OwnFileUse::Program, false);
     if (!file.fd) {
         result.error = file.error;
         if (file.error == EACCES)

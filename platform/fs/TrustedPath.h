@@ -58,6 +58,10 @@ enum class OwnFileUse {
     Settings,
     // Read back and marked (a journal): a regular file of the user's with one link.
     ReadBack,
+    // Run as the program's own code (the window module): a regular file of the user's or root's
+    // that neither group nor others can write. More names are allowed: an installation may share
+    // the file's inode (deduplicated images), and another name changes nothing of what runs.
+    Program,
 };
 
 // 0 when the file whose status is `st` may serve for `use`; else why not: EACCES (not the user's,
