@@ -160,7 +160,7 @@ TrustedPlace walk(const std::string& path, const WalkRule& rule, bool followLast
         }
         if (!entry) {
             if (last && errno == ENOENT)
-                return {std::move(folder), std::move(name), false, 0};
+                return {std::move(folder), std::move(name), false, 0, {}};
             return failed(errno);
         }
         struct stat st {};
@@ -168,13 +168,13 @@ TrustedPlace walk(const std::string& path, const WalkRule& rule, bool followLast
             return failed(errno);
         if (S_ISLNK(st.st_mode)) {
             if (last && !followLast)
-                return {std::move(folder), std::move(name), false, 0};
+                return {std::move(folder), std::move(name), false, 0, {}};
             if (!linkTrusted(st, folderStat, rule))
                 return failed(EACCES, joined(walked, name));
             struct statfs fileSystem {};
             if (last && fstatfs(entry.get(), &fileSystem) == 0 &&
                 fileSystem.f_type == PROC_SUPER_MAGIC)
-                return {std::move(folder), std::move(name), true, 0};
+                return {std::move(folder), std::move(name), true, 0, {}};
             if (++links > maxLinks)
                 return failed(ELOOP);
             std::string target;
@@ -192,7 +192,7 @@ TrustedPlace walk(const std::string& path, const WalkRule& rule, bool followLast
             continue;
         }
         if (last)
-            return {std::move(folder), std::move(name), false, 0};
+            return {std::move(folder), std::move(name), false, 0, {}};
         if (!S_ISDIR(st.st_mode))
             return failed(ENOTDIR);
         walked = joined(walked, name);
