@@ -473,9 +473,11 @@ TEST_F(EndToEndTest, AWindowModuleOthersCouldPlantIsNeverLoaded) {
                                                                      : EXTORA_PLANTED_OTHER_BUILD;
         ASSERT_TRUE(QFile::copy(source, QString::fromStdString(module)));
         ASSERT_EQ(chmod(module.c_str(), c.moduleMode), 0);
-        if (std::string(c.libOwner) == "nobody")
-            for (const std::string& path : {top + "/lib", top + "/lib/extora", module})
+        if (std::string(c.libOwner) == "nobody") {
+            for (const std::string& path : {top + "/lib", top + "/lib/extora", module}) {
                 ASSERT_EQ(chown(path.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+            }
+        }
         writeFile(folder + "/a.001", "a");
         writeFile(bin + "/Extora.par", folder + "\r\n*\r\nhgl\r\n\r\n");
 
