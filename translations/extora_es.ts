@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>El diario %1 no se puede leer (%2): no se deshizo nada</translation>
+        <translation>No se puede leer el registro %1 (%2): no se deshizo nada</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>no renombrado: el diario no se puede escribir (%1)</translation>
+        <translation>no renombrado: no se puede escribir el registro (%1)</translation>
     </message>
     <message>
         <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>

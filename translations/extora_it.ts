@@ -520,15 +520,15 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>Il registro %1 non può essere letto (%2): nulla è stato annullato</translation>
+        <translation>Impossibile leggere il registro %1 (%2): non è stato annullato nulla</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
-        <translation>L&apos;esecuzione %1 è ancora in corso</translation>
+        <translation>L’esecuzione %1 è ancora in corso</translation>
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>non rinominato: il registro non può essere scritto (%1)</translation>
+        <translation>non rinominato: impossibile scrivere il registro (%1)</translation>
     </message>
     <message>
         <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>

@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>O diário %1 não pode ser lido (%2): nada foi desfeito</translation>
+        <translation>Não é possível ler o registro %1 (%2): nada foi desfeito</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>não renomeado: o diário não pode ser gravado (%1)</translation>
+        <translation>não renomeado: não é possível gravar o registro (%1)</translation>
     </message>
     <message>
         <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
