@@ -111,8 +111,12 @@ public:
         }
         if (const auto found = known_.find(device); found != known_.end())
             return found->second;
-        // Without /proc nothing can be told apart: the kernel's owners are all there is.
-        const bool answer = ownersBelievedIn(read(), device, geteuid());
+        // Without /proc (or without a descriptor left) nothing can be told apart: the kernel's
+        // owners are all there is, and the question is asked again next time.
+        const std::string table = read();
+        if (table.empty())
+            return true;
+        const bool answer = ownersBelievedIn(table, device, geteuid());
         known_.emplace(device, answer);
         return answer;
     }
