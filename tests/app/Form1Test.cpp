@@ -429,6 +429,41 @@ TEST_F(Form1Test, PreviewShowsTheRunsLinesAndLeavesTheWindowOpen) {
     EXPECT_FALSE(form->isVisible());
 }
 
+// Execute renames only in the folder the preview listed: a folder swapped for another meanwhile
+// (here for a link to the user's documents) is refused until it has been previewed again.
+TEST_F(Form1Test, ExecuteAfterThePreviewsFolderWasSwappedAsksForANewPreview) {
+    const std::string folder = dir.path("in");
+    const std::string documents = dir.path("documents");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(documents.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    writeFile(documents + "/mine.001", "mine");
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    auto form = makeForm();
+    form->show();
+    QTest::mouseClick(form->ButtonPreview, Qt::LeftButton);
+    ASSERT_EQ(rename(folder.c_str(), dir.path("old").c_str()), 0);
+    ASSERT_EQ(symlink(documents.c_str(), folder.c_str()), 0);
+    messages.shown.clear();
+
+    const std::string refusal = "warning:" + folder +
+                                " is no longer the folder the preview listed: nothing was "
+                                "renamed. Preview it again before Execute";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+        EXPECT_EQ(messages.shown, std::vector<std::string>{refusal});
+        messages.shown.clear();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->ButtonOK->isEnabled());
+        EXPECT_EQ(entries(documents), std::vector<std::string>{"mine.001"});
+    }
+
+    QTest::mouseClick(form->ButtonPreview, Qt::LeftButton);
+    QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(entries(documents), std::vector<std::string>{"mine001.hgl"});
+    EXPECT_EQ(entries(dir.path("old")), std::vector<std::string>{"a.001"});
+}
+
 // Opens `fifo` for writing whenever something has opened it for reading, which sets `read` and
 // lets that reader go on (it reads an empty file) instead of waiting for good.
 class FifoWatch {

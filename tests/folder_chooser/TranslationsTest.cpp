@@ -255,6 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"FolderUnreadableWithReason", extora::folderUnreadableText("/a b/", EACCES),
                     "/a b/Ordner kann nicht gelesen werden! (" + extora::systemErrorText(EACCES) +
                         ")"},
+        MessageCase{"UntrustedLink", extora::untrustedLinkText("team/in", "team/in/x"),
+                    "Der Verweis team/in auf dem Weg zu team/in/x wurde nicht verfolgt: Er gehört "
+                    "einem anderen Konto oder liegt in einem Ordner, den andere ändern können. "
+                    "Nichts wurde umbenannt"},
+        MessageCase{"FolderNotPreviewed", extora::folderNotPreviewedText("/t/in"),
+                    "/t/in ist nicht mehr der Ordner, den die Vorschau gezeigt hat: Nichts wurde "
+                    "umbenannt. Bitte vor dem Ausführen erneut eine Vorschau erstellen"},
         MessageCase{"JournalHolder", extora::journalHolderText("st", "/h/st/extora"),
                     "Der Lauf würde st umbenennen, das die Journale zum Rückgängigmachen "
                     "enthält (/h/st/extora): nichts wurde umbenannt"},
