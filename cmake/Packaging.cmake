@@ -71,7 +71,10 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright ${extora_debian_dir}/co
 configure_file(${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
                ${extora_debian_dir}/lintian-overrides COPYONLY)
 file(WRITE ${extora_debian_dir}/install-debian-files.cmake
-     "file(INSTALL \"${extora_debian_dir}/copyright\" \"${extora_debian_dir}/changelog.Debian.gz\"
+     "# The folders made here (usr/, usr/share/, …) as Debian wants them, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(INSTALL \"${extora_debian_dir}/copyright\" \"${extora_debian_dir}/changelog.Debian.gz\"
      DESTINATION \"\${CPACK_PACKAGING_INSTALL_PREFIX}/share/doc/extora\")
 file(INSTALL \"${extora_debian_dir}/lintian-overrides\"
      DESTINATION \"\${CPACK_PACKAGING_INSTALL_PREFIX}/share/lintian/overrides\" RENAME extora)

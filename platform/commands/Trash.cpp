@@ -1,5 +1,6 @@
 #include "platform/commands/Trash.h"
 
+#include "platform/fs/FuseOwners.h"
 #include "platform/fs/MakeFolders.h"
 #include "platform/fs/PathText.h"
 #include "platform/fs/RenameInFolder.h"
@@ -149,7 +150,7 @@ bool openOwnFolder(int parentFd, const char* name, const std::string& shown, Uni
     }
     if (fstat(fd.get(), &st) != 0)
         return false;
-    if (st.st_uid != getuid())
+    if (st.st_uid != getuid() || !ownersBelieved(st.st_dev))
         refusal = translatedText(
             "ShellMessages",
             QT_TRANSLATE_NOOP("ShellMessages", "the trash folder \"%1\" belongs to another user"),
@@ -189,14 +190,16 @@ int trashOnVolume(const std::string& top, const std::string& path, std::string& 
     if (!topFd)
         return errno;
     TrashFolders trash;
-    // An administrator's shared .Trash is taken only as a real, sticky folder; anything wrong
-    // with it or with the user's folder in it leads to the user's own .Trash-$uid instead.
+    // An administrator's shared .Trash is taken only as a real, sticky folder of root's (its
+    // owner could move the user's folder in it away); anything wrong with it or with the user's
+    // folder in it leads to the user's own .Trash-$uid instead.
     struct stat st {};
     if (fstatat(topFd.get(), ".Trash", &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
         (st.st_mode & S_ISVTX)) {
         UniqueFd shared(openat(topFd.get(), ".Trash", openFolderFlags));
         struct stat opened {};
         if (shared && fstat(shared.get(), &opened) == 0 && (opened.st_mode & S_ISVTX) &&
+            opened.st_uid == 0 && ownersBelieved(opened.st_dev) &&
             openVolumeTrash(shared.get(), uid, base + "/.Trash/" + uid, trash, refusal) == 0)
             return trashInto(trash, path, infoPath);
     }

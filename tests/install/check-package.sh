@@ -12,7 +12,9 @@ fail() {
     echo "package: $*" >&2
     exit 1
 }
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
+# Built under a umask that lets the group write: the package's folders must be 0755 all the same
+# (lintian's non-standard-dir-perm below).
+(umask 002 && "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1) ||
     fail "cpack failed: $(cat "$out/cpack.log")"
 debs=("$out"/extora_"$version"-*_*.deb)
 [ -f "${debs[0]}" ] || fail "no extora_${version}-*.deb in $(ls "$out")"

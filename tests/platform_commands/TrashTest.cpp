@@ -193,6 +193,8 @@ TEST(Trash, AVolumeTrashPreparedByAnotherUserIsNotUsed) {
          [&](auto& top, auto&) { writeFile(top + "/" + perUser, "x"); }, nullptr, "not a folder"},
         {"an administrator's .Trash", [&](auto& top, auto&) { own(top + "/.Trash", 01777); },
          ".Trash/UID", nullptr},
+        {"a sticky .Trash another account made (its owner could move the user's folder away)",
+         [&](auto& top, auto&) { theirs(top + "/.Trash", 01777); }, "", nullptr},
         {".Trash/UID a link to their folder",
          [&](auto& top, auto& t) {
              own(top + "/.Trash", 01777);
