@@ -393,6 +393,18 @@ TEST_F(EndToEndTest, ADisplayThatLeadsNowhereFallsBackToTheBatchMode) {
     }
 }
 
+// The offscreen platform asked for is no display that failed: the run goes on without a note.
+TEST_F(EndToEndTest, AnOffscreenPlatformAskedForGivesNoDisplayNote) {
+    installWithModule();
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("bin/Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+    const Outcome outcome =
+        run({"/d", "001"}, {{"DISPLAY", ":59999"}, {"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(entries(folder), Names{"a001.hgl"});
+}
+
 // A lone copy of the executable has no window module: with a display it says so and runs the
 // batch job; with nothing to do it gives the usage line.
 TEST_F(EndToEndTest, WithoutItsWindowModuleTheProgramRunsWithoutAWindow) {
@@ -412,6 +424,91 @@ TEST_F(EndToEndTest, WithoutItsWindowModuleTheProgramRunsWithoutAWindow) {
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.err.rfind("usage: extora ", 0), 0u) << outcome.err;
     EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1);
+}
+
+// The window module runs as the user: one that another account could have put or changed, or one
+// of another build, is never loaded (its constructor never runs), and the run goes on without a
+// window with one line naming the module and the reason.
+TEST_F(EndToEndTest, AWindowModuleOthersCouldPlantIsNeverLoaded) {
+    enum class Module { Real, ThisBuildsPlanted, OtherBuilds };
+    struct Case {
+        const char* name;
+        const char* shared; // a folder of the layout, made first with `sharedMode`
+        mode_t sharedMode;
+        const char* executable; // the copy of the program, below `shared`
+        const char* libOwner;   // "nobody" when another account made lib/ and what is in it
+        mode_t moduleMode;
+        Module module;
+        const char* reason; // empty: the module loads (and the display then leads nowhere)
+    };
+    const Case cases[] = {
+        {"another build's module in the user's own folders", "own", 0755, "own/bin/extora", "",
+         0755, Module::OtherBuilds, "not the window module of this build"},
+        {"lib/ made by another member of a shared team folder", "team", 0777, "team/bin/extora",
+         "nobody", 0755, Module::ThisBuildsPlanted,
+         "on the way to it is another account's or can be changed by others"},
+        {"a copy in its own folder of a sticky temporary folder, lib/ made by another account",
+         "tmp", 01777, "tmp/mytools/extora", "nobody", 0755, Module::ThisBuildsPlanted,
+         "on the way to it is another account's or can be changed by others"},
+        {"the user's module that the group can write", "own", 0755, "own/bin/extora", "", 0775,
+         Module::ThisBuildsPlanted, "not a file of yours or root's that only its owner can"},
+        {"the user's own layout below a sticky temporary folder", "tmp", 01777,
+         "tmp/mine/bin/extora", "", 0755, Module::Real, ""},
+    };
+    // Another account must be able to reach the shared folders.
+    ASSERT_EQ(chmod(home.path().c_str(), 0755), 0);
+    const std::string mark = home.path("planted-code-ran");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shared = home.path(c.shared);
+        ASSERT_EQ(mkdir(shared.c_str(), c.sharedMode), 0);
+        ASSERT_EQ(chmod(shared.c_str(), c.sharedMode), 0);
+        program = home.path(c.executable);
+        const std::string bin = program.substr(0, program.rfind('/'));
+        const std::string top = bin.substr(0, bin.rfind('/'));
+        ASSERT_EQ(system(("mkdir -p '" + bin + "' '" + top + "/lib/extora'").c_str()), 0);
+        ASSERT_TRUE(QFile::copy(EXTORA_EXECUTABLE, QString::fromStdString(program)));
+        const std::string module = top + "/lib/extora/extora-window.so";
+        const char* source = c.module == Module::Real                ? EXTORA_WINDOW_MODULE
+                             : c.module == Module::ThisBuildsPlanted ? EXTORA_PLANTED_THIS_BUILD
+                                                                     : EXTORA_PLANTED_OTHER_BUILD;
+        ASSERT_TRUE(QFile::copy(source, QString::fromStdString(module)));
+        ASSERT_EQ(chmod(module.c_str(), c.moduleMode), 0);
+        if (std::string(c.libOwner) == "nobody") {
+            for (const std::string& path : {top + "/lib", top + "/lib/extora", module}) {
+                ASSERT_EQ(chown(path.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+            }
+        }
+        writeFile(folder + "/a.001", "a");
+        writeFile(bin + "/Extora.par", folder + "\r\n*\r\nhgl\r\n\r\n");
+
+        const Outcome outcome =
+            run({"/a", QString::fromStdString(folder), "/d", "001", "/b", "hgl"},
+                {{"DISPLAY", ":59999"}, {"EXTORA_PLANTED_MARK", QString::fromStdString(mark)}});
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_EQ(access(mark.c_str(), F_OK), -1) << "the planted module's code ran";
+        EXPECT_EQ(entries(folder), Names{"a001.hgl"});
+        if (*c.reason) {
+            EXPECT_EQ(outcome.err.rfind("extora: the window cannot be shown (" + module + ": ", 0),
+                      0u)
+                << outcome.err;
+            EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
+            EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+            // With nothing to do unattended: the same line, then the usage line.
+            const Outcome idle = run(
+                {}, {{"DISPLAY", ":59999"}, {"EXTORA_PLANTED_MARK", QString::fromStdString(mark)}});
+            EXPECT_EQ(idle.exitCode, 2);
+            EXPECT_EQ(idle.err.rfind("extora: the window cannot be shown (" + module + ": ", 0), 0u)
+                << idle.err;
+            EXPECT_NE(idle.err.find(")\nusage: extora "), std::string::npos) << idle.err;
+            EXPECT_EQ(access(mark.c_str(), F_OK), -1) << "the planted module's code ran";
+        } else {
+            EXPECT_EQ(outcome.err, "extora: the display \":59999\" could not be opened; running "
+                                   "without a display\n");
+        }
+        std::remove((folder + "/a001.hgl").c_str());
+        ASSERT_EQ(system(("rm -rf '" + shared + "'").c_str()), 0);
+    }
 }
 
 TEST_F(EndToEndTest, UnknownOptionsStopBeforeAnythingHappens) {
@@ -491,6 +588,42 @@ std::string runOnTerminal(const std::string& program, const std::vector<std::str
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 126) << "status " << status;
     return shown;
+}
+
+// A person at a terminal gets one line at the end of a run, a preview and an undo: how many
+// entries were renamed and failed, and where; a script (stderr on a pipe) gets none.
+TEST_F(EndToEndTest, ASummaryEndsEachRunOnATerminalOnly) {
+    writeFile(folder + "/a.001", "a");
+    writeFile(folder + "/b.001", "b");
+    writeFile(folder + "/b001.hgl", "taken");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string last; // the last line shown
+    };
+    const Case cases[] = {
+        {"preview",
+         {"-n"},
+         "extora: 1 would be renamed, 1 would fail in work (nothing renamed yet)"},
+        {"run",
+         {"/d", "001"},
+         "extora: 1 renamed, 1 failed in work \u2014 extora --undo takes it back"},
+        {"undo preview", {"--undo", "-n"}, "extora: 1 would be renamed back (nothing renamed yet)"},
+        {"undo", {"--undo"}, "extora: 1 renamed back"},
+        {"a run of nothing", {"/d", "002"}, "extora: nothing to rename in work"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shown =
+            runOnTerminal(program, c.args, home.path("state"), home.path("config"));
+        EXPECT_TRUE(shown.ends_with("\n" + c.last + "\n") || shown == c.last + "\n") << shown;
+        EXPECT_EQ(shown.find(c.last), shown.rfind(c.last)) << "one summary: " << shown;
+    }
+    EXPECT_EQ(entries(folder), (Names{"a.001", "b.001", "b001.hgl"}));
+
+    const Outcome piped = run({"/d", "001", "-n"});
+    EXPECT_EQ(piped.err, "extora: b.001: b001.hgl already exists\n");
 }
 
 // What names that would drive a terminal look like: their raw bytes, and the form a terminal is
@@ -678,10 +811,13 @@ TEST_F(EndToEndTest, ResultListsThatAreNotPlainFiles) {
     };
     const std::string fifo = home.path("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Status 3 says what could not be written and why.
+    const std::string full =
+        "extora: the result list /dev/full could not all be written (No space left on device)\n";
     const Case cases[] = {
-        {"device that takes no bytes", "/dev/full", false, Reader::None, 1, 3, ""},
+        {"device that takes no bytes", "/dev/full", false, Reader::None, 1, 3, full},
         {"incomplete list wins over failed renames", "/dev/full", true, Reader::None, 1, 3,
-         "extora: a.001: a001.hgl already exists\n"},
+         "extora: a.001: a001.hgl already exists\n" + full},
         {"FIFO nobody reads", fifo, false, Reader::None, 1, 2, fifo + "File cannot be made!\n"},
         {"FIFO with a reader", fifo, false, Reader::Prompt, 1, 0, ""},
         // Lines of more than twice what a pipe holds: the run waits for its reader.
