@@ -122,7 +122,8 @@ void showWindow(const extora::WindowStart& start) {
     platform::installWidgetShellMessages();
 
     // The application's title. Set as its name, not its display name: a display name would be
-    // appended by the platform to every window title (the chooser's caption " — Extora").
+    // appended by the platform to every window title (the chooser's caption " — Extora"). It is
+    // also the class of the windows' WM_CLASS, which the desktop entry names as StartupWMClass.
     QApplication::setApplicationName(QStringLiteral("Extora"));
     // Every window shows the built-in icon; on Wayland the compositor takes it from the installed
     // desktop entry instead, found by this name.

@@ -50,7 +50,9 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$run/config" XDG_STATE_HOME="
 
 desktop=$prefix/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
-for line in 'Exec=extora' "Icon=$app_id" 'Categories=Utility;FileTools;'; do
+# StartupWMClass is the class of the window's WM_CLASS (the application name the window module
+# sets): without it an X11 desktop cannot tie the window to this entry, named after the id.
+for line in 'Exec=extora' "Icon=$app_id" 'Categories=Utility;FileTools;' 'StartupWMClass=Extora'; do
     grep -qxF "$line" "$desktop" || fail "the desktop entry lacks $line"
 done
 grep -q '^Name\[de\]=' "$desktop" && grep -q '^Name\[ja\]=' "$desktop" ||
