@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -153,15 +155,16 @@ TEST_F(FolderCombo, IndentsByLevelInTheListAndNotInTheSelectionField) {
     makeDir("a");
     load();
     tree->SelectPath(path("a"));
-    // The temporary folder's parent (/tmp: level 3) below Computer (1) and the volume "/" (2),
-    // one level deeper for each further folder of its path; the list indents 10 pixels a level.
+    // The temporary folder's parent below Computer (level 1) and the volume "/" (level 2): /tmp
+    // is level 3, and each further component of a TMPDIR elsewhere one more.
     const std::filesystem::path parent = std::filesystem::path(temp.path()).parent_path();
-    const QString name = QString::fromStdString(parent.filename().string());
-    const int level = 1 + int(std::distance(parent.begin(), parent.end()));
     const int entry = entryOf(parent.string());
     ASSERT_GE(entry, 0);
+    const int components = static_cast<int>(std::distance(parent.begin(), parent.end())) - 1;
+    const int level = 2 + components;
     ASSERT_EQ(combo->Data(entry)->Level, level);
     const int indent = 10 * level;
+    const QString name = QString::fromStdString(parent.filename().string());
     const int h = combo->ItemHeight();
 
     combo->showPopup();
@@ -176,11 +179,11 @@ TEST_F(FolderCombo, IndentsByLevelInTheListAndNotInTheSelectionField) {
     bool iconFound = false;
     for (const auto& pixmap : inList.engine.pixmaps)
         iconFound |= pixmap.target == QRectF(indent, row.top(), h, h);
-    EXPECT_TRUE(iconFound) << "icon at x = " << indent;
+    EXPECT_TRUE(iconFound) << "icon at x = 10 * level";
     bool nameFound = false;
     for (const auto& text : inList.engine.texts)
         nameFound |= text.text == name && text.origin.x() == indent + h + 3;
-    EXPECT_TRUE(nameFound) << "name at x = " << indent << " + ItemHeight + 3";
+    EXPECT_TRUE(nameFound) << "name at x = 10 * level + ItemHeight + 3";
     combo->hidePopup();
 
     combo->setCurrentIndex(entry);
