@@ -34,7 +34,8 @@ work=$(mktemp -d "${BENCH_DIR:-/dev/shm}/extora-bench-XXXXXX")
 state=$(mktemp -d /tmp/extora-bench-state-XXXXXX)
 trap 'rm -rf "$work" "$state"' EXIT
 mkdir "$work/bin"
-cp "$build/app/extora" "$work/bin/extora"
+# EXTORA_BIN: another executable in place of the build's (a before).
+cp "${EXTORA_BIN:-$build/app/extora}" "$work/bin/extora"
 # The window module, where the executable looks for it (bin/../lib/extora/).
 mkdir -p "$work/lib/extora"
 cp "$build/lib/extora/extora-window.so" "$work/lib/extora/"

@@ -1614,3 +1614,29 @@ TEST_F(EndToEndTest, JsonAndNulEndedLinesHoldEveryNameWhole) {
 }
 
 } // namespace
+
+namespace {
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A run whose settings the parameter file holds already leaves the file as it is (a script that
+// runs the same switches again pays for no new file); other values replace it as before.
+TEST_F(EndToEndTest, TheParameterFileIsMadeAnewOnlyForOtherValues) {
+    const std::string same = folder + "\r\n001\r\nhgl\r\n\r\n";
+    writeFile(home.path("Extora.par"), same);
+    const ino_t before = inodeOf(home.path("Extora.par"));
+    const Outcome unchanged = run({"/a", QString::fromStdString(folder), "/d", "001"});
+    EXPECT_EQ(unchanged.exitCode, 0) << unchanged.err;
+    EXPECT_EQ(inodeOf(home.path("Extora.par")), before);
+    EXPECT_EQ(parameterFile(), same);
+
+    const Outcome changed = run({"/a", QString::fromStdString(folder), "/d", "002"});
+    EXPECT_EQ(changed.exitCode, 0) << changed.err;
+    EXPECT_NE(inodeOf(home.path("Extora.par")), before);
+    EXPECT_EQ(parameterFile(), folder + "\r\n002\r\nhgl\r\n\r\n");
+}
+
+} // namespace
