@@ -130,4 +130,6 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/debian/DebianDepends.cmake)
 # save dialog, the message boxes' buttons) in the user's language: Extora's catalogues hold only
 # its own texts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils, qt6-translations-l10n")
+# The folder item in GNOME Files is a nautilus-python extension; in Caja it needs caja-actions.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-nautilus, caja-actions")
 include(CPack)

@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>アドレス：</source>
-        <translation>Dirección:</translation>
+        <translation>Ruta:</translation>
     </message>
     <message>
         <source>選択フォルダ名：</source>
@@ -520,15 +520,15 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>No se puede leer el registro %1 (%2): no se deshizo nada</translation>
+        <translation>No se puede leer el diario %1 (%2): no se deshizo nada</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
-        <translation>La ejecución %1 sigue en curso</translation>
+        <translation>La ejecución %1 aún está en curso</translation>
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>no renombrado: no se puede escribir el registro (%1)</translation>
+        <translation>sin cambiar el nombre: no se puede escribir el diario (%1)</translation>
     </message>
     <message>
         <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Simular</translation>
     </message>
     <message>
         <source>Undo last run</source>

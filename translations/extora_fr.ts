@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>アドレス：</source>
-        <translation>Adresse&#xa0;:</translation>
+        <translation>Lieu&#xa0;:</translation>
     </message>
     <message>
         <source>選択フォルダ名：</source>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>Le journal %1 ne peut pas être lu (%2) : rien n’a été annulé</translation>
+        <translation>Le journal %1 ne peut pas être lu (%2)&#xa0;: rien n’a été annulé</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>non renommé : le journal ne peut pas être écrit (%1)</translation>
+        <translation>non renommé&#xa0;: le journal ne peut pas être écrit (%1)</translation>
     </message>
     <message>
         <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>

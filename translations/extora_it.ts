@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>アドレス：</source>
-        <translation>Indirizzo:</translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>選択フォルダ名：</source>

@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>이름을 바꾸지 않음: 저널을 쓸 수 없습니다(%1)</translation>
+        <translation>이름을 바꾸지 않음: 저널에 쓸 수 없습니다(%1)</translation>
     </message>
     <message>
         <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>Refer</source>
-        <translation>찾아보기</translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>The specified extension is example of .hgl :  abc.001 --&gt; abc001.hgl,   def.002 --&gt; def002.hgl</source>
@@ -574,19 +574,19 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>미리 보기</translation>
+        <translation>미리보기</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation>마지막 실행 취소</translation>
+        <translation>되돌리기</translation>
     </message>
     <message>
         <source>Refer: folder in which file exists</source>
-        <translation>찾아보기: 파일이 있는 폴더</translation>
+        <translation>선택: 파일이 있는 폴더</translation>
     </message>
     <message>
         <source>Refer: file which saves processing result file list</source>
-        <translation>찾아보기: 결과 목록을 저장할 파일</translation>
+        <translation>선택: 결과 목록을 저장할 파일</translation>
     </message>
     <message>
         <source>Progress</source>

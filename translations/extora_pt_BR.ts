@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>アドレス：</source>
-        <translation>Endereço:</translation>
+        <translation>Local:</translation>
     </message>
     <message>
         <source>選択フォルダ名：</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>上へ</source>
-        <translation>Acima</translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source> フォルダ</source>

@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>上へ</source>
-        <translation>Вверх</translation>
+        <translation>Выше</translation>
     </message>
     <message>
         <source> フォルダ</source>
@@ -529,15 +529,15 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>Не удаётся прочитать журнал %1 (%2): ничего не отменено</translation>
+        <translation>Не удалось прочитать журнал %1 (%2): ничего не отменено</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
-        <translation>Запуск %1 ещё выполняется</translation>
+        <translation>Запуск %1 ещё не завершён</translation>
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>не переименовано: не удаётся записать журнал (%1)</translation>
+        <translation>не переименован: не удалось записать журнал (%1)</translation>
     </message>
     <message>
         <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>Execute</source>
-        <translation>Выполнить</translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Cancel</source>

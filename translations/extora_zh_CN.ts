@@ -511,7 +511,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>无法读取日志 %1（%2）：未撤销任何内容</translation>
+        <translation>无法读取日志 %1 (%2)：未撤销任何内容</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>未重命名：无法写入日志（%1）</translation>
+        <translation>未重命名：无法写入日志 (%1)</translation>
     </message>
     <message>
         <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>

@@ -17,6 +17,7 @@ void BatchRunHost::startLines(std::size_t) {
 }
 
 void BatchRunHost::addListBoxLine(std::string_view line) {
+    ++entries_;
     if (!lines_ || json_)
         return;
     lines_->writeLine(line);
@@ -36,6 +37,7 @@ void BatchRunHost::entryRenamed(std::size_t number, std::string_view from, std::
 }
 
 void BatchRunHost::entryFailed(std::size_t number, std::string_view name, std::string_view reason) {
+    ++failures_;
     if (json_)
         writeRecord(JsonLine()
                         .number("n", number)

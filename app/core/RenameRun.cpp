@@ -168,6 +168,7 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     if (journals)
         journals->prune();
     result.resultListComplete = resultList.close();
+    result.resultListError = result.resultListComplete ? 0 : resultList.error();
 
     if (!inputs.autoRun)
         host.showMessage(MessageKind::Confirmation,

@@ -36,6 +36,7 @@ struct RunResult {
     std::size_t entries = 0;
     std::size_t errors = 0;
     bool resultListComplete = true; // false when a named result list missed some of its bytes
+    int resultListError = 0;        // then the errno of the write that failed
     // Why the run's journal could not be kept (in full); empty when it was, or none was asked for.
     std::string journalError;
 };

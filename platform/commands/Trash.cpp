@@ -3,6 +3,7 @@
 #include "platform/fs/FuseOwners.h"
 #include "platform/fs/MakeFolders.h"
 #include "platform/fs/PathText.h"
+#include "platform/fs/RenameInFolder.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/fs/XdgDirs.h"
 #include "platform/text/FileUrl.h"
@@ -79,9 +80,21 @@ int trashInto(const TrashFolders& trash, const std::string& path, const std::str
             write(fd.get(), content.data(), content.size()) == static_cast<ssize_t>(content.size());
         const bool closed = ::close(fd.release()) == 0;
         int error = written && closed ? 0 : (errno ? errno : EIO);
-        if (error == 0 && renameat2(AT_FDCWD, path.c_str(), trash.files.get(), trashName.c_str(),
-                                    RENAME_NOREPLACE) != 0)
-            error = errno;
+        if (error == 0) {
+            // The engine's move, with its fallback where the file system refuses no-replace
+            // renames (NFS, FUSE home folders).
+            UniqueFd from(open(path::parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (!from) {
+                error = errno;
+            } else {
+                const RenameResult moved =
+                    moveBetweenFoldersAt(from.get(), name, trash.files.get(), trashName);
+                error = moved.ok()                                   ? 0
+                        : moved.status == RenameStatus::TargetExists ? EEXIST
+                        : moved.error                                ? moved.error
+                                                                     : EIO;
+            }
+        }
         if (error == EEXIST) {
             unlinkat(trash.info.get(), infoName.c_str(), 0);
             continue;

@@ -593,6 +593,42 @@ std::string runOnTerminal(const std::string& program, const std::vector<std::str
     return shown;
 }
 
+// A person at a terminal gets one line at the end of a run, a preview and an undo: how many
+// entries were renamed and failed, and where; a script (stderr on a pipe) gets none.
+TEST_F(EndToEndTest, ASummaryEndsEachRunOnATerminalOnly) {
+    writeFile(folder + "/a.001", "a");
+    writeFile(folder + "/b.001", "b");
+    writeFile(folder + "/b001.hgl", "taken");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string last; // the last line shown
+    };
+    const Case cases[] = {
+        {"preview",
+         {"-n"},
+         "extora: 1 would be renamed, 1 would fail in work (nothing renamed yet)"},
+        {"run",
+         {"/d", "001"},
+         "extora: 1 renamed, 1 failed in work \u2014 extora --undo takes it back"},
+        {"undo preview", {"--undo", "-n"}, "extora: 1 would be renamed back (nothing renamed yet)"},
+        {"undo", {"--undo"}, "extora: 1 renamed back"},
+        {"a run of nothing", {"/d", "002"}, "extora: nothing to rename in work"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shown =
+            runOnTerminal(program, c.args, home.path("state"), home.path("config"));
+        EXPECT_TRUE(shown.ends_with("\n" + c.last + "\n") || shown == c.last + "\n") << shown;
+        EXPECT_EQ(shown.find(c.last), shown.rfind(c.last)) << "one summary: " << shown;
+    }
+    EXPECT_EQ(entries(folder), (Names{"a.001", "b.001", "b001.hgl"}));
+
+    const Outcome piped = run({"/d", "001", "-n"});
+    EXPECT_EQ(piped.err, "extora: b.001: b001.hgl already exists\n");
+}
+
 // What names that would drive a terminal look like: their raw bytes, and the form a terminal is
 // to show.
 struct Stems {
@@ -778,10 +814,13 @@ TEST_F(EndToEndTest, ResultListsThatAreNotPlainFiles) {
     };
     const std::string fifo = home.path("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Status 3 says what could not be written and why.
+    const std::string full =
+        "extora: the result list /dev/full could not all be written (No space left on device)\n";
     const Case cases[] = {
-        {"device that takes no bytes", "/dev/full", false, Reader::None, 1, 3, ""},
+        {"device that takes no bytes", "/dev/full", false, Reader::None, 1, 3, full},
         {"incomplete list wins over failed renames", "/dev/full", true, Reader::None, 1, 3,
-         "extora: a.001: a001.hgl already exists\n"},
+         "extora: a.001: a001.hgl already exists\n" + full},
         {"FIFO nobody reads", fifo, false, Reader::None, 1, 2, fifo + "File cannot be made!\n"},
         {"FIFO with a reader", fifo, false, Reader::Prompt, 1, 0, ""},
         // Lines of more than twice what a pipe holds: the run waits for its reader.

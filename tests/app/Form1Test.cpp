@@ -1,3 +1,4 @@
+#include "NextModal.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 #include "app/core/FolderIdentity.h"
@@ -6,6 +7,7 @@
 #include "app/core/StdoutLines.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
+#include "app/window/QtMessageBoxes.h"
 #include "app/window/ResultListModel.h"
 #include "app/window/SaveFileDialog.h"
 #include "app/window/TForm1.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -566,6 +569,44 @@ TEST_F(Form1Test, AFailedLinesTooltipShowsItsNameAsTheCharactersItHolds) {
     }
     QToolTip::hideText();
     EXPECT_FALSE(watch.read()) << "the FIFO was opened";
+}
+
+// The window's messages hold folder and file names: shown as plain text in the form every control
+// shows names in, for a warning and for a question alike.
+TEST(QtMessageBoxesTest, ShowNamesAsPlainText) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* shown;
+    } cases[] = {
+        {"fake warning", "<b><font size=7 color=red>FAKE WARNING.001 already exists",
+         "<b><font size=7 color=red>FAKE WARNING.001 already exists"},
+        {"image of /dev/zero", "<img src=&#47;dev&#47;zero>.001Folder does not exist!",
+         "<img src=&#47;dev&#47;zero>.001Folder does not exist!"},
+        {"line break and bidi override",
+         "a\nb\xE2\x80\xAE"
+         "c already exists",
+         "a\\x0Ab\\u{202E}c already exists"},
+    };
+    extora::QtMessageBoxes boxes(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool question : {false, true}) {
+            QString text;
+            Qt::TextFormat format = Qt::AutoText;
+            answerNextModal<QMessageBox>([&](QMessageBox& box) {
+                text = box.text();
+                format = box.textFormat();
+                box.accept();
+            });
+            if (question)
+                boxes.ask(c.text);
+            else
+                boxes.show(MessageKind::Warning, c.text);
+            EXPECT_EQ(text.toStdString(), c.shown);
+            EXPECT_EQ(format, Qt::PlainText);
+        }
+    }
 }
 
 TEST_F(Form1Test, UndoLastRunAsksThenRunsLikeARun) {

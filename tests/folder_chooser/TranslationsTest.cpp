@@ -121,12 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "L’esecuzione rinominerebbe st, che contiene i registri per l’annullamento "
                      "(/h/st/extora): non è stato rinominato nulla",
                      "caf\\xE9.hgl esiste già", "&Apri", "Annulla"},
-        LanguageCase{"BrazilianPortuguese", "pt_BR", true, "Selecionar pasta", "Acima", "Cancelar",
+        LanguageCase{"BrazilianPortuguese", "pt_BR", true, "Selecionar pasta", "Subir", "Cancelar",
                      "Prévia: 1 entrada, 0 falharia",
                      "A execução renomearia st, que contém os registros para desfazer "
                      "(/h/st/extora): nada foi renomeado",
                      "caf\\xE9.hgl já existe", "&Abrir", "Cancelar"},
-        LanguageCase{"Russian", "ru_RU", true, "Выбор папки", "Вверх", "Отмена",
+        LanguageCase{"Russian", "ru_RU", true, "Выбор папки", "Выше", "Отмена",
                      "Предпросмотр: 1 объект, с ошибкой: 0",
                      "Запуск переименовал бы st, где хранятся журналы отмены (/h/st/extora): "
                      "ничего не переименовано",
