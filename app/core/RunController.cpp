@@ -49,6 +49,8 @@ bool RunController::loadSettings(MessageBoxes& messages) {
     const std::optional<ParameterValues>& file = load.values;
     if (load.refused() && places.read == places.save)
         refusedSaveFile_ = load;
+    if (file && places.read == places.save)
+        savedValues_ = *file;
     if (file) {
         loaded_ = *file;
         const SwitchValues& switches = commandLine_.switches;
@@ -120,6 +122,10 @@ bool RunController::saveSettings(const ParameterValues& values, MessageBoxes& me
                                                   refusedSaveFile_.error));
         return false;
     }
+    // A script that runs the same switches again and again finds them saved already: the file is
+    // not made anew (a new file, its flush and its folder's) for the same four values.
+    if (savedValues_ == values)
+        return true;
     const platform::ReplaceResult saved = saveParameterFile(settings_.ParFileName, values);
     if (saved.ok)
         return true;

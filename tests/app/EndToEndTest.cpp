@@ -3,6 +3,9 @@
 #include "TempDir.h"
 #include "TestFiles.h"
 
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
@@ -1552,6 +1555,152 @@ TEST_F(EndToEndTest, AGoneFolderNeverJamsTheHistory) {
     const Outcome first = run({"--undo=1"});
     EXPECT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(entries(d1), (Names{"a.001", "b.001"}));
+}
+
+// A name field of a record read back as JsonLine documents it: the bytes where they are given,
+// the text otherwise.
+std::string nameField(const QJsonObject& record, const QString& key) {
+    if (record.contains(key + "_bytes"))
+        return QByteArray::fromBase64(record[key + "_bytes"].toString().toLatin1()).toStdString();
+    return record[key].toString().toStdString();
+}
+
+// Each record of `out` (one JSON object a line, parsed by Qt's reader, not the program's) as the
+// text line it stands for: "  n NAME --> NEW" or "* n NAME" (the reason after a tab).
+Names recordsAsLines(const std::string& out) {
+    Names lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string text = out.substr(start, end - start);
+        for (const char c : text)
+            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "not printable ASCII: " << text;
+        QJsonParseError error;
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
+        const QJsonObject record = document.object();
+        const std::string n = std::to_string(record["n"].toInteger());
+        if (record["failed"].toBool()) {
+            EXPECT_TRUE(record["new_name"].isNull()) << text;
+            lines.push_back("* " + n + " " + nameField(record, "name") + "\t" +
+                            nameField(record, "reason"));
+        } else {
+            EXPECT_FALSE(record.contains("reason")) << text;
+            lines.push_back("  " + n + " " + nameField(record, "name") + " --> " +
+                            nameField(record, "new_name"));
+        }
+    }
+    EXPECT_EQ(start, out.size()) << "no line end after the last record";
+    return lines;
+}
+
+// `out` split at `end`, which ends every line.
+Names splitLines(const std::string& out, char end) {
+    Names lines;
+    std::size_t start = 0;
+    for (std::size_t at; (at = out.find(end, start)) != std::string::npos; start = at + 1)
+        lines.push_back(out.substr(start, at - start));
+    EXPECT_EQ(start, out.size()) << "no line end after the last line";
+    return lines;
+}
+
+// --json gives the text lines of every mode as records whose names come back byte for byte: a
+// name with a newline and one that is not UTF-8 (bytes given in base64), quotes and a character
+// beyond the basic plane; -0 ends the same text lines with NUL, so the newline splits nothing.
+TEST_F(EndToEndTest, JsonAndNulEndedLinesHoldEveryNameWhole) {
+    const std::string odd = "new\nline\xff.001";
+    const std::string quoted = "q\"\xC3\xA9\xF0\x9F\x98\x80\\.001";
+    for (const std::string& name : {std::string("a.001"), std::string("a001.hgl"), odd, quoted})
+        writeFile(folder + "/" + name, name);
+    writeFile(home.path("Extora.par"), "/elsewhere\r\n*\r\nhgl\r\n\r\n");
+    const QString dir = QString::fromStdString(folder);
+    // The text line of each failed entry with its reason from stderr, as recordsAsLines gives it.
+    const auto withReasons = [](Names lines) {
+        for (std::string& line : lines)
+            if (line.starts_with("* "))
+                line += "\ta001.hgl already exists";
+        return lines;
+    };
+
+    const Outcome nulEnded = run({"/a", dir, "/d", "001", "-n0"});
+    const Names preview = splitLines(nulEnded.out, '\0');
+    ASSERT_EQ(preview.size(), 3u) << nulEnded.out;
+    EXPECT_EQ(nulEnded.exitCode, 1);
+
+    struct Case {
+        const char* name;
+        QStringList args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"dry run", {"/a", dir, "/d", "001", "-n", "--json"}, 1},
+        {"verbose run", {"/a", dir, "/d", "001", "-v", "--json"}, 1},
+        {"dry undo", {"--undo", "-n", "--json"}, 0},
+        {"undo", {"--undo", "--json"}, 0},
+    };
+    Names undoLines;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err;
+        if (c.args.front() != "--undo") {
+            EXPECT_EQ(recordsAsLines(outcome.out), withReasons(preview));
+            EXPECT_EQ(outcome.err.find("extora: a.001: a001.hgl already exists\n") == 0 ||
+                          outcome.err.find("\nextora: a.001: a001.hgl already exists\n") !=
+                              std::string::npos,
+                      true)
+                << outcome.err;
+            continue;
+        }
+        if (undoLines.empty()) {
+            undoLines = recordsAsLines(outcome.out);
+            ASSERT_EQ(undoLines.size(), 2u) << outcome.out;
+            // The dry undo's records are the text lines of the same undo.
+            const Outcome text = run({"--undo", "-n", "-0"});
+            EXPECT_EQ(splitLines(text.out, '\0'), undoLines);
+        } else {
+            EXPECT_EQ(recordsAsLines(outcome.out), undoLines);
+        }
+    }
+    EXPECT_EQ(entries(folder), (Names{"a.001", "a001.hgl", odd, quoted}));
+
+    const Outcome history = run({"--history", "--json"});
+    EXPECT_EQ(history.exitCode, 0) << history.err;
+    const Names kept = splitLines(history.out, '\n');
+    ASSERT_EQ(kept.size(), 1u) << history.out;
+    const QJsonObject record = QJsonDocument::fromJson(QByteArray::fromStdString(kept[0])).object();
+    EXPECT_EQ(record["run"].toInteger(), 1);
+    EXPECT_EQ(record["state"].toString(), "undone");
+    EXPECT_EQ(record["entries"].toInteger(), 3);
+    EXPECT_EQ(nameField(record, "folder"), folder);
+    const auto started = static_cast<long long>(record["started"].toInteger());
+    EXPECT_LE(std::abs(started - static_cast<long long>(std::time(nullptr))), 600) << kept[0];
+}
+
+} // namespace
+
+namespace {
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A run whose settings the parameter file holds already leaves the file as it is (a script that
+// runs the same switches again pays for no new file); other values replace it as before.
+TEST_F(EndToEndTest, TheParameterFileIsMadeAnewOnlyForOtherValues) {
+    const std::string same = folder + "\r\n001\r\nhgl\r\n\r\n";
+    writeFile(home.path("Extora.par"), same);
+    const ino_t before = inodeOf(home.path("Extora.par"));
+    const Outcome unchanged = run({"/a", QString::fromStdString(folder), "/d", "001"});
+    EXPECT_EQ(unchanged.exitCode, 0) << unchanged.err;
+    EXPECT_EQ(inodeOf(home.path("Extora.par")), before);
+    EXPECT_EQ(parameterFile(), same);
+
+    const Outcome changed = run({"/a", QString::fromStdString(folder), "/d", "002"});
+    EXPECT_EQ(changed.exitCode, 0) << changed.err;
+    EXPECT_NE(inodeOf(home.path("Extora.par")), before);
+    EXPECT_EQ(parameterFile(), folder + "\r\n002\r\nhgl\r\n\r\n");
 }
 
 } // namespace
