@@ -72,16 +72,19 @@ TEST_F(FileViewDrag, DragsTheSelectedFilesToADropTarget) {
     const QPoint from = list->ActiveView()->viewport()->mapToGlobal(pointOf("two.txt"));
     const QPoint to = target->mapToGlobal(QPoint(50, 50));
     const QPoint onList = list->mapToGlobal(QPoint(150, 400));
-    // The drag runs its own loop from the press on; the pointer moves and lets go inside it. A
+    // The drag runs its own loop from the press on; the pointer moves and lets go inside it (the
+    // steps are the form's: those a shorter drag left go with it, never into a later test). A
     // right button pressed and released over the list does not drop there (the left one still
     // holds).
-    QTimer::singleShot(50, [&] { send(QEvent::MouseMove, onList, Qt::NoButton, Qt::LeftButton); });
-    QTimer::singleShot(80, [&] {
+    QTimer::singleShot(50, form.get(),
+                       [&] { send(QEvent::MouseMove, onList, Qt::NoButton, Qt::LeftButton); });
+    QTimer::singleShot(80, form.get(), [&] {
         send(QEvent::MouseButtonPress, onList, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
         send(QEvent::MouseButtonRelease, onList, Qt::RightButton, Qt::LeftButton);
     });
-    QTimer::singleShot(110, [&] { send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
-    QTimer::singleShot(140,
+    QTimer::singleShot(110, form.get(),
+                       [&] { send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
+    QTimer::singleShot(140, form.get(),
                        [&] { send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton); });
     // The drag starts at the first move of the drag distance.
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
@@ -109,12 +112,13 @@ TEST_F(FileViewDrag, EscapeCancelsTheDrag) {
     show("home/esc");
     select({"a.txt"});
     const QPoint to = target->mapToGlobal(QPoint(50, 50));
-    QTimer::singleShot(50, [&] { send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
-    QTimer::singleShot(80, [&] {
+    QTimer::singleShot(50, form.get(),
+                       [&] { send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); });
+    QTimer::singleShot(80, form.get(), [&] {
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(form->windowHandle(), &escape);
     });
-    QTimer::singleShot(110,
+    QTimer::singleShot(110, form.get(),
                        [&] { send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton); });
     const QPoint from = list->ActiveView()->viewport()->mapToGlobal(pointOf("a.txt"));
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
@@ -178,10 +182,12 @@ TEST_P(DragLoopEffect, IsWhatTheTargetCarriedOut) {
                           buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &event);
     };
-    QTimer::singleShot(50, [&] { send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); });
-    QTimer::singleShot(
-        80, [&] { send(QEvent::MouseMove, at + QPoint(5, 5), Qt::NoButton, Qt::LeftButton); });
-    QTimer::singleShot(110,
+    QTimer::singleShot(50, &target,
+                       [&] { send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); });
+    QTimer::singleShot(80, &target, [&] {
+        send(QEvent::MouseMove, at + QPoint(5, 5), Qt::NoButton, Qt::LeftButton);
+    });
+    QTimer::singleShot(110, &target,
                        [&] { send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); });
     send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
 
