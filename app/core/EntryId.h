@@ -16,4 +16,9 @@ struct EntryId {
 // The identity of the entry `name` in the folder open as `folder`; nothing when it is not there.
 std::optional<EntryId> entryIdAt(int folder, const char* name);
 
+// The same for the entry a rename has just given the name `name`, from what the kernel knows
+// already: on FUSE and network file systems no request is sent (an entry keeps its number while
+// its other attributes change).
+std::optional<EntryId> renamedEntryIdAt(int folder, const char* name);
+
 } // namespace extora

@@ -14,6 +14,13 @@ std::optional<EntryId> entryIdAt(int folder, const char* name) {
     return EntryId{st.st_dev, st.st_ino};
 }
 
+std::optional<EntryId> renamedEntryIdAt(int folder, const char* name) {
+    struct statx sx {};
+    if (statx(folder, name, AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_INO, &sx) != 0)
+        return std::nullopt;
+    return EntryId{makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino};
+}
+
 std::optional<FolderIdentity> folderIdentity(int folder) {
     struct stat st {};
     if (fstat(folder, &st) != 0)

@@ -23,18 +23,19 @@ struct JournalPair {
     std::string oldName;
     std::string newName;
     Outcome outcome = Outcome::Unknown;
-    // The entry the run renamed (version 3); nothing in older journals, whose undo goes by names
-    // alone.
+    // The entry the run renamed (versions 3 and 4; in version 4 as its rename left it where the
+    // journal gives it after the rename, and then nothing for a pair without an outcome);
+    // nothing in older journals. A pair without one is undone by names alone.
     std::optional<EntryId> id;
 };
 
 // What a journal file holds, read up to its first incomplete or malformed record (the tail a
 // killed run may leave).
 struct JournalContents {
-    int version = 0; // of the file's format: 1, 2 or 3
+    int version = 0; // of the file's format: 1 to 4
     std::string path;
     std::string folder;
-    FolderIdentity folderId; // the birth time only in version 3, where the file system had one
+    FolderIdentity folderId; // the birth time from version 3 on, where the file system had one
     std::string newExt;      // with its "."; version 2 only (version 1 names both names)
     std::vector<JournalPair> pairs; // in the run's order
     bool finished = false;          // the run wrote its "end" record

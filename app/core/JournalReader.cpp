@@ -7,6 +7,7 @@
 #include <climits>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace extora {
 namespace {
@@ -112,6 +113,8 @@ bool readHeader(ChunkedInput& in, JournalContents& journal) {
         journal.version = 2;
     else if (in.literal("extora-journal 3\n"))
         journal.version = 3;
+    else if (in.literal("extora-journal 4\n"))
+        journal.version = 4;
     else
         return false;
     std::size_t folderLength = 0;
@@ -195,6 +198,40 @@ bool readOutcomes(ChunkedInput& in, JournalContents& journal, std::size_t& first
     return true;
 }
 
+// Version 4: "a " and one field per outcome of the "r" record before it, which ended at
+// `firstOpen`: each "<dev>:<ino>" is the entry as its rename left it, "-" none. The fields name the
+// entries the undo compares, in place of any the pairs carried.
+bool readRenamedIds(ChunkedInput& in, JournalContents& journal, std::size_t firstOpen) {
+    std::string_view fields;
+    if (journal.version < 4 || !in.untilLineEnd(maxLineLength, fields))
+        return false;
+    std::vector<std::optional<EntryId>> ids;
+    for (bool more = true; more;) {
+        const std::size_t blank = fields.find(' ');
+        const std::string_view field = fields.substr(0, blank);
+        more = blank != std::string_view::npos;
+        fields.remove_prefix(more ? blank + 1 : fields.size());
+        if (field == "-") {
+            ids.emplace_back();
+            continue;
+        }
+        const std::string withKey = "id=" + std::string(field);
+        const std::optional<EntryId> id = idField(withKey);
+        if (!id)
+            return false;
+        ids.push_back(id);
+    }
+    if (ids.empty() || ids.size() > firstOpen)
+        return false;
+    std::size_t pair = firstOpen - ids.size();
+    for (const std::optional<EntryId>& id : ids) {
+        if (id)
+            journal.pairs[pair].id = id;
+        ++pair;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<JournalContents> readJournal(int fd, const std::string& path) {
@@ -215,6 +252,8 @@ std::optional<JournalContents> readJournal(int fd, const std::string& path) {
                 journal.pairs.push_back(std::move(pair));
         } else if (in.literal("r ")) {
             ok = readOutcomes(in, journal, firstOpen);
+        } else if (in.literal("a ")) {
+            ok = readRenamedIds(in, journal, firstOpen);
         } else if (in.literal("end ")) {
             std::string_view rest;
             ok = in.untilLineEnd(maxLineLength, rest);

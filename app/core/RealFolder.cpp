@@ -22,4 +22,11 @@ std::optional<EntryId> RealFolder::identity(const std::string& name) {
     return entryIdAt(folder_, name.c_str());
 }
 
+std::optional<EntryId> RealFolder::renamedIdentity(const std::string& name,
+                                                   const platform::RenameResult& result) {
+    if (result.entry)
+        return EntryId{result.entry->device, result.entry->inode};
+    return renamedEntryIdAt(folder_, name.c_str());
+}
+
 } // namespace extora

@@ -12,6 +12,8 @@ public:
     platform::RenameResult rename(const std::string& from, const std::string& to) override;
     bool exists(const std::string& name) override;
     std::optional<EntryId> identity(const std::string& name) override;
+    std::optional<EntryId> renamedIdentity(const std::string& name,
+                                           const platform::RenameResult& result) override;
 
 private:
     int folder_;

@@ -36,14 +36,15 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
     auto nextList = plan.mayBeList.begin();
     for (std::size_t first = 0; first < plan.size(); first += journalBlock) {
         const std::size_t end = std::min(plan.size(), first + journalBlock);
-        // The block's pairs reach the journal before any of its renames is tried.
+        // The block's pairs reach the journal before any of its renames is tried. Their
+        // identities go with them where the listing gives them; elsewhere each is taken right
+        // after its rename, at no further request to the file system (asked ahead of the block,
+        // it would cost a second lookup of every name on a slow mount, whose answers expire
+        // before the renames come), and goes with the outcomes.
+        const bool idsAhead = !plan.inodes.empty();
         if (journaling()) {
-            for (std::size_t i = first; i < end; ++i) {
-                // The listing's number where it is the identity: no system call per entry.
-                const std::optional<EntryId> listed = plan.listedId(i);
-                journal->addPair(plan.oldName(i),
-                                 listed ? listed : folder.identity(plan.oldName(i)));
-            }
+            for (std::size_t i = first; i < end; ++i)
+                journal->addPair(plan.oldName(i), plan.listedId(i));
             counts.journalFailed |= !journal->writeBlock();
         }
         for (std::size_t i = first; i < end; ++i) {
@@ -63,8 +64,18 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
                 lines.failed(i + 1, name,
                              isList ? resultListEntryText() : reasonFor(result, newName));
             }
-            if (journaling())
+            if (journaling()) {
                 journal->addOutcome(renamed);
+                // Ahead or not, an entry that the fallback gave another number is recorded
+                // with the number it has now, so that its undo finds it.
+                std::optional<EntryId> now;
+                if (renamed && !idsAhead)
+                    now = folder.renamedIdentity(newName, result);
+                else if (renamed && result.entry)
+                    now = EntryId{result.entry->device, result.entry->inode};
+                journal->addRenamedIdentity(idsAhead && now == plan.listedId(i) ? std::nullopt
+                                                                                : now);
+            }
         }
         if (journaling())
             counts.journalFailed |= !journal->writeOutcomes();
@@ -122,7 +133,8 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
                 lines.renamed(pair.n, pair.newName, pair.oldName);
                 continue;
             }
-            // Journals without identities (versions 1 and 2) go by names. Undoing last first, the
+            // Pairs without identities (journals of versions 1 and 2, pairs of a run stopped
+            // before their outcomes) go by names. Undoing last first, the
             // folder is as the run left it right after this pair: its old name is free exactly
             // when the run renamed it (the run never renames onto a taken name), which tells
             // whether a pair without an outcome was carried out. An entry back at its old name,

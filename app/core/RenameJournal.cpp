@@ -23,7 +23,7 @@ bool RenameJournal::create(NewJournalFile file, const std::string& folderPath,
         error_ = file.error != 0 ? file.error : EBADF;
         return false;
     }
-    std::string header = "extora-journal 3\nfolder ";
+    std::string header = "extora-journal 4\nfolder ";
     appendNumber(header, folderPath.size());
     header.append(" ").append(folderPath).append("\ndevice ");
     appendNumber(header, folder.id.device);
@@ -60,12 +60,28 @@ bool RenameJournal::writeBlock() {
     return ok;
 }
 
+void RenameJournal::addRenamedIdentity(const std::optional<EntryId>& id) {
+    if (!id) {
+        renamedIds_.append(" -");
+        return;
+    }
+    anyRenamedId_ = true;
+    renamedIds_.append(" ");
+    appendNumber(renamedIds_, id->device);
+    renamedIds_.append(":");
+    appendNumber(renamedIds_, id->inode);
+}
+
 bool RenameJournal::writeOutcomes() {
     if (outcomes_.empty())
         return isOpen();
     std::string record = "r ";
     record.append(outcomes_).append("\n");
+    if (anyRenamedId_)
+        record.append("a").append(renamedIds_).append("\n");
     outcomes_.clear();
+    renamedIds_.clear();
+    anyRenamedId_ = false;
     return writeAll(record);
 }
 

@@ -14,7 +14,7 @@ namespace extora {
 // also after it was killed. The journal is a file of records, each ended by LF; names are written
 // with their byte count in front, so any bytes (LF included) pass unchanged. Version 3, written
 // by this class:
-//   extora-journal 3
+//   extora-journal 4
 //   folder <length> <folder path>            absolute path of the processed folder
 //   device <st_dev> <st_ino>                 the folder's identity when the run started
 //   born <seconds> <nanoseconds>             the folder's birth time; only where the file system
@@ -26,11 +26,22 @@ namespace extora {
 //                                            follows from the old one and newext (RenameRules)
 //   r <one '+' or '-' per pair>              outcomes of the pairs since the previous "r" record:
 //                                            '+' renamed, '-' failed
+//   a <dev>:<ino> or - per outcome           the entries as the renames left them, one field per
+//                                            mark of the "r" record before it; '-' keeps what
+//                                            the "p" record gave (a pair not renamed, or one
+//                                            whose entry kept the number recorded ahead)
 //   end <entries> <errors>                   the run completed
 //   undone                                   the run was undone
 // A "p" record may carry further fields after the name, each " <key>=<value>" without blank or
-// LF; a reader passes over those it does not know. Version 2, still read: no "born" record and no
-// "id" field. Version 1, still read: no "newext" record either, and pairs as
+// LF; a reader passes over those it does not know. Where the listing gives each entry's number,
+// the "p" records carry it; elsewhere asking for it before the block would cost a second lookup
+// of every name on a slow mount, so the number is taken right after each rename, from the
+// rename's own lookup, and written in an "a" record with the outcomes. A rename of the fallback
+// that gives the entry another number (a hard link on a FUSE file system that numbers nodes
+// itself) has that number recorded in the "a" record as well. A pair without an outcome has
+// then no identity, and its undo goes by names. Version 3, still read: no "a" record. Version
+// 2, still read: no "born" record and no "id" field. Version 1, still read: no "newext" record
+// either, and pairs as
 //   p <n> <old length> <new length> <old> <new>
 // Pairs are written in blocks before any of their renames is tried, and a block's outcomes after
 // its renames, so the journal never claims a rename that did not happen: a pair without an
@@ -54,7 +65,10 @@ public:
     bool writeBlock();
     // Notes the outcome of the next pair of the written block, in order.
     void addOutcome(bool renamed) { outcomes_.push_back(renamed ? '+' : '-'); }
-    // Writes the outcomes noted since the last call.
+    // Notes the entry the rename of that pair left (nothing: not renamed or not known), for the
+    // pairs written without an identity; called for every outcome of a block or for none.
+    void addRenamedIdentity(const std::optional<EntryId>& id);
+    // Writes the outcomes noted since the last call, and the identities noted with them.
     bool writeOutcomes();
     // Writes the "end" record and closes.
     bool finish(std::size_t entries, std::size_t errors);
@@ -72,6 +86,8 @@ private:
     std::string path_;
     std::string block_;
     std::string outcomes_;
+    std::string renamedIds_;    // the "a" record being built, without its "a"
+    bool anyRenamedId_ = false; // it names an entry (else it is not written)
     int error_ = 0;
 };
 

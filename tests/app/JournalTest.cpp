@@ -9,6 +9,7 @@
 #include "app/core/RenameRules.h"
 #include "app/core/RenameRun.h"
 #include "app/core/UndoRun.h"
+#include "platform/fs/RenameInFolder.h"
 #include "platform/fs/TrustedPath.h"
 
 #include <climits>
@@ -30,9 +31,11 @@ using Names = std::vector<std::string>;
 
 class JournalTest : public testing::Test {
 protected:
-    // A journal of the writer (version 3: the folder born at 1700000000.5, pair k's entry inode
-    // 100 + k on device 7), the same pairs without identities in version 2, or in version 1
-    // bytes, for "/some/folder\nwith a line feed" (device 7, inode 42) with the new extension
+    // A journal of the writer (version 4: the folder born at 1700000000.5, pair k's entry inode
+    // 100 + k on device 7 as its rename left it, for the pairs renamed), the same with each
+    // identity ahead of its rename in version 3, without identities in version 2, or in
+    // version 1 bytes, for "/some/folder\nwith a line feed" (device 7, inode 42) with the new
+    // extension
     // ".hgl".
     std::string writeJournal(int version, const std::vector<std::string>& oldNames,
                              const std::string& outcomes) {
@@ -53,7 +56,7 @@ protected:
         }
         extora::RenameJournal journal;
         const extora::FolderIdentity folderId =
-            version == 3 ? extora::FolderIdentity{{7, 42}, true, 1700000000, 5}
+            version >= 3 ? extora::FolderIdentity{{7, 42}, true, 1700000000, 5}
                          : extora::FolderIdentity{{7, 42}};
         EXPECT_TRUE(journal.create(std::move(file), folderPath, folderId, ".hgl"));
         ino_t inode = 100;
@@ -61,12 +64,18 @@ protected:
             journal.addPair(name, version == 3 ? std::optional<extora::EntryId>({7, ++inode})
                                                : std::nullopt);
         EXPECT_TRUE(journal.writeBlock());
-        for (const char c : outcomes)
+        inode = 100;
+        for (const char c : outcomes) {
             journal.addOutcome(c == '+');
+            ++inode;
+            if (version == 4)
+                journal.addRenamedIdentity(c == '+' ? std::optional<extora::EntryId>({7, inode})
+                                                    : std::nullopt);
+        }
         EXPECT_TRUE(journal.writeOutcomes());
-        if (version == 2) {
+        if (version < 4) {
             std::string bytes = readFile(path);
-            bytes[std::string("extora-journal ").size()] = '2';
+            bytes[std::string("extora-journal ").size()] = static_cast<char>('0' + version);
             writeFile(path, bytes);
         }
         return path;
@@ -113,6 +122,9 @@ TEST_F(JournalTest, BothVersionsReadNamesOfAnyBytesUpToATornTail) {
         {"version 2, torn outcomes", 2, "r +"},
         {"version 2, record of unknown kind", 2, "q 1\n"},
         {"version 3, torn pair", 3, "p 5 d.001 id=7:1"},
+        {"version 4, torn pair", 4, "p 5 d.001"},
+        {"version 4, torn identities", 4, "a 7:9 -"},
+        {"version 4, identities for more pairs than have outcomes", 4, "a 7:9 7:9 7:9\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,11 +148,17 @@ TEST_F(JournalTest, BothVersionsReadNamesOfAnyBytesUpToATornTail) {
         EXPECT_EQ(journal->pairs[1].outcome, JournalPair::Outcome::Failed);
         EXPECT_EQ(journal->pairs[2].outcome, JournalPair::Outcome::Unknown);
         EXPECT_FALSE(journal->finished);
-        EXPECT_EQ(journal->folderId.hasBirth, c.version == 3);
-        if (c.version == 3) {
+        EXPECT_EQ(journal->folderId.hasBirth, c.version >= 3);
+        if (c.version >= 3) {
             EXPECT_EQ(journal->folderId.birthSeconds, 1700000000);
             EXPECT_EQ(journal->folderId.birthNanoseconds, 5u);
+        }
+        if (c.version == 3) {
             EXPECT_EQ(journal->pairs[2].id, (extora::EntryId{7, 103}));
+        } else if (c.version == 4) {
+            EXPECT_EQ(journal->pairs[0].id, (extora::EntryId{7, 101}));
+            EXPECT_FALSE(journal->pairs[1].id) << "not renamed";
+            EXPECT_FALSE(journal->pairs[2].id) << "no outcome";
         } else {
             EXPECT_FALSE(journal->pairs[2].id);
         }
@@ -566,6 +584,46 @@ TEST_F(JournalTest, UndoRenamesBackOnlyTheEntryTheRunRenamed) {
     EXPECT_EQ(twice.events,
               (Events{"clear", "warning:Nothing to undo: the 2 entries of the run have their old "
                                "names already"}));
+}
+
+// On a FUSE file system that numbers nodes itself (libfuse without use_ino), the fallback's hard
+// link gives the entry a new number: the journal holds that number, so the undo takes the entry
+// for the run's and puts every name back.
+TEST_F(JournalTest, AnEntryGivenAnotherNumberByItsRenameIsUndone) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    writeFile(folder + "/b.001", "b");
+    platform::RenameCalls ownNumbers = platform::realRenameCalls();
+    ownNumbers.renameat2 = [](int, const char*, int, const char*, unsigned int) {
+        errno = EINVAL;
+        return -1;
+    };
+    // A "link" that shows as another node: a copy of the file under the new name.
+    ownNumbers.linkat = [](int from, const char* oldName, int to, const char* newName, int) {
+        const platform::UniqueFd in(openat(from, oldName, O_RDONLY | O_CLOEXEC));
+        const platform::UniqueFd out(
+            openat(to, newName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        if (!in || !out)
+            return -1;
+        char bytes[64];
+        const ssize_t got = read(in.get(), bytes, sizeof bytes);
+        return got >= 0 && write(out.get(), bytes, static_cast<std::size_t>(got)) == got ? 0 : -1;
+    };
+    platform::replaceRenameCallsForTesting(&ownNumbers);
+    const extora::RunResult renamed = run();
+    platform::replaceRenameCallsForTesting(nullptr);
+    ASSERT_EQ(renamed.errors, 0u);
+    ASSERT_EQ(entries(folder), (Names{"a001.hgl", "b001.hgl"}));
+
+    RecordingHost host;
+    const std::optional<extora::JournalContents> journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+    const extora::UndoResult undone = extora::runUndo(*journal, host, false);
+    EXPECT_EQ(undone.errors, 0u);
+    EXPECT_TRUE(host.reasons.empty()) << host.reasons[0];
+    EXPECT_TRUE(undone.markedUndone);
+    EXPECT_EQ(entries(folder), (Names{"a.001", "b.001"}));
+    EXPECT_EQ(readFile(folder + "/b.001"), "b");
 }
 
 // A folder deleted and made again at the run's path can get the same inode number (ext4 reuses
