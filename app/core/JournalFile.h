@@ -27,6 +27,8 @@ struct JournalPair {
     // journal gives it after the rename, and then nothing for a pair without an outcome);
     // nothing in older journals. A pair without one is undone by names alone.
     std::optional<EntryId> id;
+    // The id was taken after the rename ("a" record), not ahead of it from the listing.
+    bool idAfterRename = false;
 };
 
 // What a journal file holds, read up to its first incomplete or malformed record (the tail a
@@ -37,6 +39,8 @@ struct JournalContents {
     std::string folder;
     FolderIdentity folderId; // the birth time from version 3 on, where the file system had one
     std::string newExt;      // with its "."; version 2 only (version 1 names both names)
+    // When the run had read its listing (version 4): an entry born later is none it renamed.
+    std::optional<EntryBirth> started;
     std::vector<JournalPair> pairs; // in the run's order
     bool finished = false;          // the run wrote its "end" record
     std::size_t endEntries = 0;     // the entries its "end" record counts

@@ -215,20 +215,46 @@ bool readRenamedIds(ChunkedInput& in, JournalContents& journal, std::size_t firs
             ids.emplace_back();
             continue;
         }
-        const std::string withKey = "id=" + std::string(field);
-        const std::optional<EntryId> id = idField(withKey);
+        const std::string_view number = field.substr(0, field.find('@'));
+        std::optional<EntryId> id = idField("id=" + std::string(number));
         if (!id)
             return false;
+        if (number.size() < field.size()) {
+            const std::string_view birth = field.substr(number.size() + 1);
+            const char* end = birth.data() + birth.size();
+            EntryBirth born;
+            const auto [dot, ec] = std::from_chars(birth.data(), end, born.seconds);
+            if (ec != std::errc() || dot == end || *dot != '.')
+                return false;
+            const auto [stop, ec2] = std::from_chars(dot + 1, end, born.nanoseconds);
+            if (ec2 != std::errc() || stop != end)
+                return false;
+            id->born = born;
+        }
         ids.push_back(id);
     }
     if (ids.empty() || ids.size() > firstOpen)
         return false;
     std::size_t pair = firstOpen - ids.size();
     for (const std::optional<EntryId>& id : ids) {
-        if (id)
+        if (id) {
             journal.pairs[pair].id = id;
+            journal.pairs[pair].idAfterRename = true;
+        }
         ++pair;
     }
+    return true;
+}
+
+// Version 4: "started <seconds> <nanoseconds>".
+bool readStarted(ChunkedInput& in, JournalContents& journal) {
+    EntryBirth started;
+    unsigned long long seconds = 0;
+    if (journal.version < 4 || !(in.number(seconds) && in.literal(" ") &&
+                                 in.number(started.nanoseconds) && in.literal("\n")))
+        return false;
+    started.seconds = static_cast<long long>(seconds);
+    journal.started = started;
     return true;
 }
 
@@ -252,6 +278,8 @@ std::optional<JournalContents> readJournal(int fd, const std::string& path) {
                 journal.pairs.push_back(std::move(pair));
         } else if (in.literal("r ")) {
             ok = readOutcomes(in, journal, firstOpen);
+        } else if (in.literal("started ")) {
+            ok = readStarted(in, journal);
         } else if (in.literal("a ")) {
             ok = readRenamedIds(in, journal, firstOpen);
         } else if (in.literal("end ")) {

@@ -24,6 +24,8 @@ std::optional<EntryId> RealFolder::identity(const std::string& name) {
 
 std::optional<EntryId> RealFolder::renamedIdentity(const std::string& name,
                                                    const platform::RenameResult& result) {
+    // The fallback's word, without a birth time: after a lost reply the kernel's cache may still
+    // show its placeholder under the new name.
     if (result.entry)
         return EntryId{result.entry->device, result.entry->inode};
     return renamedEntryIdAt(folder_, name.c_str());

@@ -25,6 +25,37 @@ std::string reasonFor(const platform::RenameResult& result, const std::string& n
     }
 }
 
+// True when `found` can be the entry the run renamed in `pair` (which has an id): the same device
+// and inode, and where `found` has a birth time, the one recorded, or one no later than the
+// run's listing where the journal has the listing's number (ext4 gives a freed inode number to
+// the next file made).
+bool isRunsEntry(const JournalContents& journal, const JournalPair& pair,
+                 const std::optional<EntryId>& found) {
+    if (!found || *found != *pair.id)
+        return false;
+    if (!found->born)
+        return true;
+    if (pair.id->born)
+        return *found->born == *pair.id->born;
+    return pair.idAfterRename || !journal.started || *found->born <= *journal.started;
+}
+
+// Checks, after the undo's rename of `pair` went through, that the old name holds the pair's
+// entry: another program may have put its own file under the new name between the check and
+// the rename. Such a file is moved back to the new name (never over another entry) and the pair
+// fails. The kernel's rename is checked from what the kernel knows already; the fallback checked
+// the entry it moved itself, and a model has nothing to check.
+bool renamedRunsEntry(const JournalContents& journal, const JournalPair& pair, RenameFolder& folder,
+                      const platform::RenameResult& result) {
+    if (result.entry)
+        return true;
+    const std::optional<EntryId> back = folder.renamedIdentity(pair.oldName, result);
+    if (!back || isRunsEntry(journal, pair, back))
+        return true;
+    folder.rename(pair.oldName, pair.newName);
+    return false;
+}
+
 } // namespace
 
 ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const ResultListCheck& list,
@@ -111,18 +142,19 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
             // entry at its old one, so the answers of the disk hold for the dry run as well. The
             // old name is asked only where the new one does not lead on: one question per pair.
             const std::optional<EntryId> atNew = identities.identity(pair.newName);
-            if (atNew == pair.id) {
+            if (isRunsEntry(journal, pair, atNew)) {
                 const platform::RenameResult result = folder.rename(pair.newName, pair.oldName);
-                if (result.ok()) {
+                if (result.ok() && renamedRunsEntry(journal, pair, folder, result)) {
                     ++counts.entries;
                     lines.renamed(pair.n, pair.newName, pair.oldName);
                     continue;
                 }
-                reason = reasonFor(result, pair.oldName);
+                reason =
+                    result.ok() ? notRunsEntryText(pair.newName) : reasonFor(result, pair.oldName);
             } else {
                 reason = atNew ? notRunsEntryText(pair.newName) : systemErrorText(ENOENT);
             }
-            if (identities.identity(pair.oldName) == pair.id) {
+            if (isRunsEntry(journal, pair, identities.identity(pair.oldName))) {
                 ++counts.alreadyBack;
                 continue;
             }

@@ -16,7 +16,8 @@ void appendNumber(std::string& out, unsigned long long value) {
 } // namespace
 
 bool RenameJournal::create(NewJournalFile file, const std::string& folderPath,
-                           const FolderIdentity& folder, std::string_view newExt) {
+                           const FolderIdentity& folder, std::string_view newExt,
+                           const std::optional<EntryBirth>& started) {
     path_ = std::move(file.path);
     fd_ = std::move(file.fd);
     if (!fd_) {
@@ -38,6 +39,13 @@ bool RenameJournal::create(NewJournalFile file, const std::string& folderPath,
     header.append("\nnewext ");
     appendNumber(header, newExt.size());
     header.append(" ").append(newExt).append("\n");
+    if (started && started->seconds >= 0) {
+        header.append("started ");
+        appendNumber(header, static_cast<unsigned long long>(started->seconds));
+        header.append(" ");
+        appendNumber(header, started->nanoseconds);
+        header.append("\n");
+    }
     return writeAll(header);
 }
 
@@ -70,6 +78,12 @@ void RenameJournal::addRenamedIdentity(const std::optional<EntryId>& id) {
     appendNumber(renamedIds_, id->device);
     renamedIds_.append(":");
     appendNumber(renamedIds_, id->inode);
+    if (id->born && id->born->seconds >= 0) {
+        renamedIds_.append("@");
+        appendNumber(renamedIds_, static_cast<unsigned long long>(id->born->seconds));
+        renamedIds_.append(".");
+        appendNumber(renamedIds_, id->born->nanoseconds);
+    }
 }
 
 bool RenameJournal::writeOutcomes() {

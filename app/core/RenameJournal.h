@@ -20,13 +20,16 @@ namespace extora {
 //   born <seconds> <nanoseconds>             the folder's birth time; only where the file system
 //                                            keeps one
 //   newext <length> <text>                   "." and the extension after change
+//   started <seconds> <nanoseconds>          when the run's listing was read: an entry born
+//                                            after it is none the run renamed
 //   p <length> <old name> id=<dev>:<ino>     one rename the run is about to try, and the entry it
 //                                            renames (no field where it could not be asked); the
 //                                            k-th "p" record is the run's line k, and its new name
 //                                            follows from the old one and newext (RenameRules)
 //   r <one '+' or '-' per pair>              outcomes of the pairs since the previous "r" record:
 //                                            '+' renamed, '-' failed
-//   a <dev>:<ino> or - per outcome           the entries as the renames left them, one field per
+//   a <dev>:<ino>[@<s>.<ns>] or - per outcome the entries as the renames left them (and their
+//                                            birth time where known), one field per
 //                                            mark of the "r" record before it; '-' keeps what
 //                                            the "p" record gave (a pair not renamed, or one
 //                                            whose entry kept the number recorded ahead)
@@ -51,7 +54,7 @@ public:
     // Takes over `file`, the new journal file (JournalStore::createJournal), and writes its
     // header. False, with the errno in error(), when the file could not be made or written.
     bool create(NewJournalFile file, const std::string& folderPath, const FolderIdentity& folder,
-                std::string_view newExt);
+                std::string_view newExt, const std::optional<EntryBirth>& started = std::nullopt);
     bool isOpen() const { return fd_.valid(); }
     // The file's path, for messages; empty when its folder was refused.
     const std::string& path() const { return path_; }

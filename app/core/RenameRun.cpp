@@ -20,13 +20,15 @@
 #include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 
 namespace extora {
 
 namespace {
 
 void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
-                  const std::string& folderText, const std::string& newExt, RunResult& result) {
+                  const std::string& folderText, const std::string& newExt,
+                  const EntryBirth& started, RunResult& result) {
     // Named from the descriptor, not the path text: a path or current directory longer than
     // PATH_MAX is still named, and a folder that cannot be named is the one blamed.
     const std::string resolved = platform::folderPathOf(folder);
@@ -35,12 +37,21 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
         result.journalError = journalFailedText(folderText, errno);
         return;
     }
-    if (!journal.create(journals.createJournal(), resolved, *identity, newExt)) {
+    if (!journal.create(journals.createJournal(), resolved, *identity, newExt, started)) {
         result.journalError = journalFailedText(
             journal.path().empty() ? journals.folder() : journal.path(), journal.error());
         return;
     }
     journals.prune();
+}
+
+// Now, by the fine clock: an entry made before has no later birth time, whether its file system
+// stamped it by the coarse clock (which lags) or the fine one. One made after it up to a tick of
+// the coarse clock later may have an earlier one, and passes for one made before.
+EntryBirth now() {
+    timespec time{};
+    clock_gettime(CLOCK_REALTIME, &time);
+    return {time.tv_sec, static_cast<unsigned>(time.tv_nsec)};
 }
 
 std::string baseName(const std::string& path) {
@@ -125,6 +136,8 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
         host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder));
         return result;
     }
+    // Taken once the listing is read: every entry listed was born by then.
+    const EntryBirth started = now();
     // A result list made by this run is numbered last, wherever the file system lists it: its
     // preview, which cannot know that place, puts it there too.
     const ResultListCheck list =
@@ -143,7 +156,7 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
 
     RenameJournal journal;
     if (journals && plan.size() > 0) {
-        startJournal(journal, *journals, folder.get(), inputs.folder, plan.newExt, result);
+        startJournal(journal, *journals, folder.get(), inputs.folder, plan.newExt, started, result);
     }
 
     RealFolder real(folder.get());

@@ -5,6 +5,7 @@
 #include "app/core/FolderIdentity.h"
 #include "app/core/JournalReader.h"
 #include "app/core/JournalStore.h"
+#include "app/core/RenameEngine.h"
 #include "app/core/RenameJournal.h"
 #include "app/core/RenameRules.h"
 #include "app/core/RenameRun.h"
@@ -17,6 +18,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -624,6 +626,82 @@ TEST_F(JournalTest, AnEntryGivenAnotherNumberByItsRenameIsUndone) {
     EXPECT_TRUE(undone.markedUndone);
     EXPECT_EQ(entries(folder), (Names{"a.001", "b.001"}));
     EXPECT_EQ(readFile(folder + "/b.001"), "b");
+}
+
+// A model of a folder for the undo alone: each name's entry, and entries another program puts
+// under a name right before that name is renamed (the race between the undo's check and its
+// rename).
+class RacedFolder : public extora::RenameFolder {
+public:
+    platform::RenameResult rename(const std::string& from, const std::string& to) override {
+        if (const auto swap = swapped.find(from); swap != swapped.end()) {
+            at.insert_or_assign(from, swap->second);
+            swapped.erase(swap);
+        }
+        const auto entry = at.find(from);
+        if (entry == at.end())
+            return {platform::RenameStatus::Failed, ENOENT};
+        if (at.count(to))
+            return {platform::RenameStatus::TargetExists, EEXIST};
+        at.insert_or_assign(to, entry->second);
+        at.erase(from);
+        return {platform::RenameStatus::Ok, 0};
+    }
+    bool exists(const std::string& name) override { return at.count(name) > 0; }
+    std::optional<extora::EntryId> identity(const std::string& name) override {
+        const auto entry = at.find(name);
+        return entry == at.end() ? std::nullopt : std::optional<extora::EntryId>(entry->second);
+    }
+    std::optional<extora::EntryId> renamedIdentity(const std::string& name,
+                                                   const platform::RenameResult&) override {
+        return identity(name);
+    }
+
+    std::map<std::string, extora::EntryId> at, swapped;
+};
+
+// The undo takes an entry for the run's only where its birth time agrees: the one recorded, or
+// for a number the listing gave, one no later than the run's listing (ext4 gives a freed number
+// to the next file made). And after each rename back it checks the old name: a file put under
+// the new name between the check and the rename goes back there and the pair fails.
+TEST(UndoIdentity, ABirthTimeOrASwapAtTheRenameTellsAnotherFile) {
+    using extora::EntryBirth;
+    using extora::EntryId;
+    extora::JournalContents journal;
+    journal.version = 4;
+    journal.started = EntryBirth{1000, 0};
+    const auto pair = [&](const char* oldName, EntryId id, bool after) {
+        extora::JournalPair p;
+        p.n = journal.pairs.size() + 1;
+        p.oldName = oldName;
+        p.newName = extora::newNameFor(oldName, ".hgl");
+        p.outcome = JournalPair::Outcome::Renamed;
+        p.id = id;
+        p.idAfterRename = after;
+        journal.pairs.push_back(p);
+    };
+    pair("a.001", EntryId{7, 101}, false);
+    pair("b.001", EntryId{7, 102, EntryBirth{500, 0}}, true);
+    pair("c.001", EntryId{7, 103}, false);
+    pair("d.001", EntryId{7, 104}, false);
+    RacedFolder folder;
+    folder.at = {{"a001.hgl", EntryId{7, 101, EntryBirth{2000, 0}}},
+                 {"b001.hgl", EntryId{7, 102, EntryBirth{600, 0}}},
+                 {"c001.hgl", EntryId{7, 103, EntryBirth{900, 0}}},
+                 {"d001.hgl", EntryId{7, 104, EntryBirth{1000, 0}}}};
+    folder.swapped = {{"c001.hgl", EntryId{7, 999}}};
+
+    RecordingHost host;
+    extora::ResultLines lines(host, nullptr);
+    const extora::ApplyCounts counts = extora::applyUndo(journal, folder, lines);
+
+    EXPECT_EQ(host.lines(),
+              (Names{"  4 d001.hgl --> d.001", "* 3 c001.hgl", "* 2 b001.hgl", "* 1 a001.hgl"}));
+    EXPECT_EQ(counts.errors, 3u);
+    EXPECT_EQ(host.reasons[0], "3 c001.hgl: c001.hgl is no longer the entry the run renamed");
+    EXPECT_EQ(folder.at.count("c.001"), 0u) << "the other file went back";
+    EXPECT_EQ(folder.at.at("c001.hgl"), (EntryId{7, 999}));
+    EXPECT_EQ(folder.at.count("a.001") + folder.at.count("b.001"), 0u);
 }
 
 // A folder deleted and made again at the run's path can get the same inode number (ext4 reuses
