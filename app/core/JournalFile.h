@@ -31,6 +31,19 @@ struct JournalPair {
     bool idAfterRename = false;
 };
 
+// A step of the rename fallback that the journal recorded before it could leave something behind
+// (a "s" record, see RenameJournal): what a run or undo killed right after it may have left.
+struct JournalLeftover {
+    enum class Kind {
+        SecondName,  // `name` may be a second name of `entry`, which `oldName` names
+        Placeholder, // `name` may be the empty placeholder `entry` the fallback made
+    };
+    Kind kind = Kind::Placeholder;
+    std::string oldName;
+    std::string name;
+    EntryId entry;
+};
+
 // What a journal file holds, read up to its first incomplete or malformed record (the tail a
 // killed run may leave).
 struct JournalContents {
@@ -41,9 +54,10 @@ struct JournalContents {
     std::string newExt;      // with its "."; version 2 only (version 1 names both names)
     // When the run had read its listing (version 4): an entry born later is none it renamed.
     std::optional<EntryBirth> started;
-    std::vector<JournalPair> pairs; // in the run's order
-    bool finished = false;          // the run wrote its "end" record
-    std::size_t endEntries = 0;     // the entries its "end" record counts
+    std::vector<JournalPair> pairs;         // in the run's order
+    std::vector<JournalLeftover> leftovers; // in the order recorded
+    bool finished = false;                  // the run wrote its "end" record
+    std::size_t endEntries = 0;             // the entries its "end" record counts
     bool undone = false;
     std::size_t validLength = 0; // bytes up to the end of the last complete record
     // The descriptor the journal was read through (JournalStore checked it), which the "undone"

@@ -246,6 +246,30 @@ bool readRenamedIds(ChunkedInput& in, JournalContents& journal, std::size_t firs
     return true;
 }
 
+// Version 4: the rest of "s link <length> <old> <length> <new> <dev>:<ino>" or of
+// "s hold <length> <name> <dev>:<ino>".
+bool readStep(ChunkedInput& in, JournalContents& journal, JournalLeftover::Kind kind) {
+    JournalLeftover leftover;
+    leftover.kind = kind;
+    std::size_t length = 0;
+    if (journal.version < 4)
+        return false;
+    if (kind == JournalLeftover::Kind::SecondName &&
+        !(in.number(length) && in.literal(" ") &&
+          in.bytes(length, maxNameLength, leftover.oldName) && in.literal(" ")))
+        return false;
+    std::string_view entry;
+    if (!(in.number(length) && in.literal(" ") && in.bytes(length, maxNameLength, leftover.name) &&
+          in.literal(" ") && in.untilLineEnd(maxLineLength, entry)))
+        return false;
+    const std::optional<EntryId> id = idField("id=" + std::string(entry));
+    if (!id)
+        return false;
+    leftover.entry = *id;
+    journal.leftovers.push_back(std::move(leftover));
+    return true;
+}
+
 // Version 4: "started <seconds> <nanoseconds>".
 bool readStarted(ChunkedInput& in, JournalContents& journal) {
     EntryBirth started;
@@ -278,6 +302,10 @@ std::optional<JournalContents> readJournal(int fd, const std::string& path) {
                 journal.pairs.push_back(std::move(pair));
         } else if (in.literal("r ")) {
             ok = readOutcomes(in, journal, firstOpen);
+        } else if (in.literal("s link ")) {
+            ok = readStep(in, journal, JournalLeftover::Kind::SecondName);
+        } else if (in.literal("s hold ")) {
+            ok = readStep(in, journal, JournalLeftover::Kind::Placeholder);
         } else if (in.literal("started ")) {
             ok = readStarted(in, journal);
         } else if (in.literal("a ")) {

@@ -6,7 +6,7 @@
 namespace extora {
 
 platform::RenameResult RealFolder::rename(const std::string& from, const std::string& to) {
-    return platform::renameInFolderAt(folder_, from, to);
+    return platform::renameInFolderAt(folder_, from, to, steps_);
 }
 
 bool RealFolder::exists(const std::string& name) {

@@ -5,10 +5,12 @@
 namespace extora {
 
 // The folder on disk, open as a directory descriptor that the caller keeps owning: every rename
-// reaches that folder, whatever its path names by now.
+// reaches that folder, whatever its path names by now. `steps`, when given (not owned), is told
+// of the rename fallback's steps (see platform::renameInFolderAt).
 class RealFolder : public RenameFolder {
 public:
-    explicit RealFolder(int folder) : folder_(folder) {}
+    explicit RealFolder(int folder, platform::FallbackSteps* steps = nullptr)
+        : folder_(folder), steps_(steps) {}
     platform::RenameResult rename(const std::string& from, const std::string& to) override;
     bool exists(const std::string& name) override;
     std::optional<EntryId> identity(const std::string& name) override;
@@ -17,6 +19,7 @@ public:
 
 private:
     int folder_;
+    platform::FallbackSteps* steps_;
 };
 
 } // namespace extora

@@ -33,6 +33,12 @@ namespace extora {
 //                                            mark of the "r" record before it; '-' keeps what
 //                                            the "p" record gave (a pair not renamed, or one
 //                                            whose entry kept the number recorded ahead)
+//   s link <length> <old> <length> <new> <dev>:<ino>
+//                                            the fallback (no RENAME_NOREPLACE) is about to give
+//                                            the entry <dev>:<ino> of <old> the second name <new>
+//   s hold <length> <name> <dev>:<ino>       the fallback has made the empty placeholder
+//                                            <dev>:<ino> under <name> and moves onto it next
+//                                            (also written by an undo, for its own renames)
 //   end <entries> <errors>                   the run completed
 //   undone                                   the run was undone
 // A "p" record may carry further fields after the name, each " <key>=<value>" without blank or
@@ -73,6 +79,9 @@ public:
     void addRenamedIdentity(const std::optional<EntryId>& id);
     // Writes the outcomes noted since the last call, and the identities noted with them.
     bool writeOutcomes();
+    // Writes one whole record (a step of the fallback, see JournalSteps) now, between blocks.
+    // False, and the journal closed, when it could not be written.
+    bool writeRecord(std::string_view record) { return writeAll(record); }
     // Writes the "end" record and closes.
     bool finish(std::size_t entries, std::size_t errors);
 

@@ -2,6 +2,7 @@
 
 #include "app/core/FolderIdentity.h"
 #include "app/core/JournalPlace.h"
+#include "app/core/JournalSteps.h"
 #include "app/core/JournalStore.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/RealFolder.h"
@@ -159,7 +160,10 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
         startJournal(journal, *journals, folder.get(), inputs.folder, plan.newExt, started, result);
     }
 
-    RealFolder real(folder.get());
+    // The fallback's steps are recorded in the journal before they are taken, so that an undo
+    // after a kill between them knows what they left.
+    JournalSteps steps([&journal](std::string_view record) { return journal.writeRecord(record); });
+    RealFolder real(folder.get(), journal.isOpen() ? &steps : nullptr);
     ResultLines lines(host, &resultList);
     const ApplyCounts counts = applyPlan(plan, real, list, lines, &journal);
     result.entries = counts.entries;

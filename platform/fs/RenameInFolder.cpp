@@ -67,6 +67,14 @@ bool refusesLinks(int error) {
            error == EXDEV || error == EACCES || error == EROFS || error == ENOSPC;
 }
 
+// Removes the placeholder `ours` this call made under `name` again, while the name holds it, and
+// fails with `error`.
+RenameResult takeBack(int dirfd, const std::string& name, const struct stat& ours, int error) {
+    if (isSameInode(dirfd, name, ours))
+        calls.unlinkat(dirfd, name.c_str(), S_ISDIR(ours.st_mode) ? AT_REMOVEDIR : 0);
+    return failed(error);
+}
+
 RenameResult done(const struct stat& entry) {
     return {RenameStatus::Ok, 0, FileIdentity{entry.st_dev, entry.st_ino}};
 }
@@ -109,7 +117,7 @@ RenameResult dropOldName(int dirfd, const std::string& oldName, const std::strin
 }
 
 RenameResult renameWithoutKernelSupport(int dirfd, const std::string& oldName,
-                                        const std::string& newName) {
+                                        const std::string& newName, FallbackSteps* steps) {
     struct stat st {};
     if (fstatat(dirfd, oldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return failed(errno);
@@ -125,9 +133,13 @@ RenameResult renameWithoutKernelSupport(int dirfd, const std::string& oldName,
         if (!made || fstat(made.get(), &ours) != 0)
             return failed(errno);
         made.reset();
+        if (steps && !steps->madePlaceholder(newName, {ours.st_dev, ours.st_ino}))
+            return takeBack(dirfd, newName, ours, errno);
         return moveOntoPlaceholder(dirfd, oldName, newName, st, ours);
     }
 
+    if (steps && !steps->aboutToLink(oldName, newName, {st.st_dev, st.st_ino}))
+        return failed(errno);
     int linkError = 0;
     if (calls.linkat(dirfd, oldName.c_str(), dirfd, newName.c_str(), 0) != 0)
         linkError = errno;
@@ -155,6 +167,8 @@ RenameResult renameWithoutKernelSupport(int dirfd, const std::string& oldName,
     struct stat ours {};
     if (fstat(placeholder.get(), &ours) != 0)
         return failed(errno);
+    if (steps && !steps->madePlaceholder(newName, {ours.st_dev, ours.st_ino}))
+        return takeBack(dirfd, newName, ours, errno);
     // Closed before the move: some FUSE file systems keep a replaced file that is still open
     // under a hidden name until it is closed.
     placeholder.reset();
@@ -178,10 +192,14 @@ RenameResult inOpenedFolder(const std::string& dir, const std::string& oldName,
 
 RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::string& oldName,
                                             const std::string& newName) {
-    return inOpenedFolder(dir, oldName, newName, renameWithoutKernelSupport);
+    return inOpenedFolder(dir, oldName, newName,
+                          [](int dirfd, const std::string& from, const std::string& to) {
+                              return renameWithoutKernelSupport(dirfd, from, to, nullptr);
+                          });
 }
 
-RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName) {
+RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName,
+                              FallbackSteps* steps) {
     if (!isSingleComponent(oldName) || !isSingleComponent(newName))
         return {RenameStatus::InvalidName, EINVAL};
     if (calls.renameat2(dirfd, oldName.c_str(), dirfd, newName.c_str(), RENAME_NOREPLACE) == 0)
@@ -190,7 +208,7 @@ RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::
     case EEXIST:
         return onTargetExists(dirfd, oldName, newName);
     case EINVAL:
-        return renameWithoutKernelSupport(dirfd, oldName, newName);
+        return renameWithoutKernelSupport(dirfd, oldName, newName, steps);
     default:
         return failed(errno);
     }
@@ -202,7 +220,10 @@ void replaceRenameCallsForTesting(const RenameCalls* replacement) {
 
 RenameResult renameInFolder(const std::string& dir, const std::string& oldName,
                             const std::string& newName) {
-    return inOpenedFolder(dir, oldName, newName, renameInFolderAt);
+    return inOpenedFolder(dir, oldName, newName,
+                          [](int dirfd, const std::string& from, const std::string& to) {
+                              return renameInFolderAt(dirfd, from, to);
+                          });
 }
 
 } // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/fs/TrustedPath.h"
 
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -626,6 +627,119 @@ TEST_F(JournalTest, AnEntryGivenAnotherNumberByItsRenameIsUndone) {
     EXPECT_TRUE(undone.markedUndone);
     EXPECT_EQ(entries(folder), (Names{"a.001", "b.001"}));
     EXPECT_EQ(readFile(folder + "/b.001"), "b");
+}
+
+// A file system without RENAME_NOREPLACE, with or without hard links, that kills the process
+// between two steps of the fallback of its `killAt`-th rename (0: never): right after the hard
+// link, or right after the placeholder was made, before the move onto it.
+class KillingKernel {
+public:
+    KillingKernel(bool links, int killAt) {
+        links_ = links;
+        killAt_ = killAt;
+        renames_ = 0;
+        platform::RenameCalls calls = platform::realRenameCalls();
+        calls.renameat2 = [](int, const char*, int, const char*, unsigned int) {
+            ++renames_;
+            errno = EINVAL;
+            return -1;
+        };
+        calls.linkat = [](int from, const char* oldName, int to, const char* newName, int flags) {
+            if (!links_) {
+                errno = EPERM;
+                return -1;
+            }
+            const int linked = ::linkat(from, oldName, to, newName, flags);
+            if (renames_ == killAt_)
+                raise(SIGKILL);
+            return linked;
+        };
+        calls.renameat = [](int from, const char* oldName, int to, const char* newName) {
+            if (renames_ == killAt_)
+                raise(SIGKILL);
+            return ::renameat(from, oldName, to, newName);
+        };
+        platform::replaceRenameCallsForTesting(&calls);
+    }
+    KillingKernel(const KillingKernel&) = delete;
+    KillingKernel& operator=(const KillingKernel&) = delete;
+    ~KillingKernel() { platform::replaceRenameCallsForTesting(nullptr); }
+
+private:
+    static inline bool links_ = false;
+    static inline int killAt_ = 0, renames_ = 0;
+};
+
+// Runs `body` in a child process and tells whether SIGKILL ended it.
+bool killedIn(const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
+// A run or an undo killed between two steps of the rename fallback leaves a second name or an
+// empty placeholder of its own. The journal holds each step before it is taken, so the next
+// undo removes them and puts every name back; it never jams on them.
+TEST_F(JournalTest, AKillBetweenTheFallbacksStepsLeavesNothingInTheUndosWay) {
+    struct Case {
+        const char* name;
+        bool links;
+        bool killTheUndo;
+    };
+    const Case cases[] = {
+        {"run killed after its hard link", true, false},
+        {"run killed after its placeholder", false, false},
+        {"undo killed after its hard link", true, true},
+        {"undo killed after its placeholder", false, true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string here = dir.path("case" + std::to_string(++round));
+        ASSERT_EQ(mkdir(here.c_str(), 0755), 0);
+        for (const char* name : {"a.001", "b.001", "c.001"})
+            writeFile(here + "/" + name, name);
+        const auto runHere = [&] {
+            RecordingHost host;
+            return extora::runRename({here, "001", "hgl", "", true}, host, &store);
+        };
+        if (c.killTheUndo) {
+            {
+                KillingKernel kernel(c.links, 0);
+                ASSERT_EQ(runHere().errors, 0u);
+            }
+            ASSERT_TRUE(killedIn([&] {
+                KillingKernel kernel(c.links, 2);
+                undo();
+            }));
+        } else {
+            ASSERT_TRUE(killedIn([&] {
+                KillingKernel kernel(c.links, 2);
+                runHere();
+            }));
+        }
+        ASSERT_EQ(entries(here).size(), 4u) << "both names of the entry of the killed step";
+
+        RecordingHost host;
+        std::optional<extora::JournalContents> journal = store.newestNotUndone();
+        ASSERT_TRUE(journal);
+        const extora::UndoResult undone = extora::runUndo(*journal, host, false);
+        EXPECT_EQ(undone.errors, 0u);
+        EXPECT_TRUE(host.reasons.empty()) << host.reasons[0];
+        EXPECT_EQ(entries(here), (Names{"a.001", "b.001", "c.001"}));
+        for (const char* name : {"a.001", "b.001", "c.001"})
+            EXPECT_EQ(readFile(here + "/" + name), name);
+        // Marked undone, or, after a killed run, kept as one short of its run: either way no
+        // later undo stops at it.
+        if (!undone.markedUndone && (journal = store.newestNotUndone())) {
+            EXPECT_EQ(extora::runUndo(*journal, host, false).errors, 0u);
+        }
+    }
 }
 
 // A model of a folder for the undo alone: each name's entry, and entries another program puts
