@@ -27,6 +27,7 @@ test_packages=(
     appstream lintian dpkg-dev file
     exfat-fuse exfatprogs
     bash-completion zsh fish
+    libfuse3-dev fuse3 xfsprogs e2fsprogs
 )
 case $side in
 run) packages=("${run_packages[@]}") ;;

@@ -339,10 +339,11 @@ TEST_F(EndToEndTest, WithoutSwitchesPrintsUsage) {
 TEST_F(EndToEndTest, UnwritableParameterFileExitsWithTwo) {
     writeFile(folder + "/a.001", "a");
     ASSERT_EQ(mkdir(home.path("Extora.par").c_str(), 0755), 0);
-    const std::string warning = home.path("Extora.par") + "Do not open parameter file!\n";
     const Outcome outcome = run({"/a", QString::fromStdString(folder)});
     EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.err, warning + warning); // at start and at close
+    // At start; the close leaves what it could not read alone, and no setting of the run is lost.
+    EXPECT_EQ(outcome.err,
+              home.path("Extora.par") + "Do not open parameter file! (it is not a regular file)\n");
     EXPECT_EQ(entries(folder), Names{"a.001"});
 }
 
