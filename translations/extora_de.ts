@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Cut(&amp;T)</source>
-        <translation>Aussc&amp;hneiden</translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Create link(&amp;S)</source>
-        <translation>Verknüpfung &amp;erstellen</translation>
+        <translation>&amp;Verknüpfung erstellen</translation>
     </message>
     <message>
         <source>Delete(&amp;D)</source>
@@ -513,6 +513,18 @@
     <message>
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 ist nicht mehr der Eintrag, den der Lauf umbenannt hat</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>Das Journal %1 kann nicht gelesen werden (%2): nichts wurde rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>Lauf %1 ist noch nicht beendet</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>nicht umbenannt: das Journal kann nicht geschrieben werden (%1)</translation>
     </message>
 </context>
 <context>

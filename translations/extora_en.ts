@@ -514,6 +514,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 is no longer the entry the run renamed</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>The journal %1 cannot be read (%2): nothing was undone</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>Run %1 is still going</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>not renamed: the journal cannot be written (%1)</translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>

@@ -505,6 +505,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 は、実行が名前を変えた項目ではなくなっています</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>ジャーナル %1 を読み取れません (%2): 何も元に戻していません</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>実行 %1 はまだ終わっていません</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>名前を変更していません: ジャーナルに書き込めません (%1)</translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <string_view>
+#include <sys/types.h>
 #include <unistd.h>
 #include <vector>
 
@@ -25,7 +26,7 @@ constexpr std::size_t maxLineLength = 1 << 20;
 // do not fit); a record is taken whole or not at all.
 class ChunkedInput {
 public:
-    explicit ChunkedInput(int fd) : fd_(fd) {}
+    explicit ChunkedInput(const JournalRead& read) : read_(read) {}
 
     bool literal(std::string_view text) {
         if (!ensure(text.size()) || std::string_view(buffer_).substr(pos_, text.size()) != text)
@@ -71,6 +72,8 @@ public:
     // Offset in the file of the next byte to take.
     std::size_t position() const { return consumed_ + pos_; }
     bool atEnd() { return !ensure(1); }
+    // The errno of a read that failed: the bytes after those read are not known, which is no end.
+    int error() const { return error_; }
     // Gives up the bytes taken so far, so the buffer holds one chunk and the record at hand.
     void release() {
         if (pos_ < chunkSize)
@@ -90,16 +93,19 @@ private:
             buffer_.resize(had + chunkSize);
             ssize_t got;
             do
-                got = ::read(fd_, buffer_.data() + had, chunkSize);
+                got = read_(buffer_.data() + had, chunkSize);
             while (got < 0 && errno == EINTR);
             buffer_.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
+            if (got < 0)
+                error_ = errno != 0 ? errno : EIO;
             if (got <= 0)
                 eof_ = true;
         }
         return true;
     }
 
-    int fd_;
+    const JournalRead& read_;
+    int error_ = 0;
     std::string buffer_;
     std::size_t pos_ = 0;
     std::size_t consumed_ = 0; // bytes of the file dropped from the front of the buffer
@@ -107,15 +113,8 @@ private:
 };
 
 bool readHeader(ChunkedInput& in, JournalContents& journal) {
-    if (in.literal("extora-journal 1\n"))
-        journal.version = 1;
-    else if (in.literal("extora-journal 2\n"))
-        journal.version = 2;
-    else if (in.literal("extora-journal 3\n"))
-        journal.version = 3;
-    else if (in.literal("extora-journal 4\n"))
-        journal.version = 4;
-    else
+    if (!in.literal("extora-journal ") || !in.number(journal.version) || journal.version < 1 ||
+        journal.version > 5 || !in.literal("\n"))
         return false;
     std::size_t folderLength = 0;
     unsigned long long device = 0, inode = 0;
@@ -198,12 +197,36 @@ bool readOutcomes(ChunkedInput& in, JournalContents& journal, std::size_t& first
     return true;
 }
 
-// Version 4: "a " and one field per outcome of the "r" record before it, which ended at
+bool readPair(ChunkedInput& in, JournalContents& journal, std::size_t&) {
+    JournalPair pair;
+    if (!(journal.version == 1 ? readPairV1(in, pair) : readPairV2(in, journal, pair)))
+        return false;
+    journal.pairs.push_back(std::move(pair));
+    return true;
+}
+
+bool readEnd(ChunkedInput& in, JournalContents& journal, std::size_t&) {
+    std::string_view rest;
+    if (!in.untilLineEnd(maxLineLength, rest))
+        return false;
+    if (!journal.finished) {
+        journal.finished = true;
+        std::from_chars(rest.data(), rest.data() + rest.size(), journal.endEntries);
+    }
+    return true;
+}
+
+bool readUndone(ChunkedInput&, JournalContents& journal, std::size_t&) {
+    journal.undone = true;
+    return true;
+}
+
+// Version 5: "a " and one field per outcome of the "r" record before it, which ended at
 // `firstOpen`: each "<dev>:<ino>" is the entry as its rename left it, "-" none. The fields name the
 // entries the undo compares, in place of any the pairs carried.
-bool readRenamedIds(ChunkedInput& in, JournalContents& journal, std::size_t firstOpen) {
+bool readRenamedIds(ChunkedInput& in, JournalContents& journal, std::size_t& firstOpen) {
     std::string_view fields;
-    if (journal.version < 4 || !in.untilLineEnd(maxLineLength, fields))
+    if (journal.version < 5 || !in.untilLineEnd(maxLineLength, fields))
         return false;
     std::vector<std::optional<EntryId>> ids;
     for (bool more = true; more;) {
@@ -246,13 +269,13 @@ bool readRenamedIds(ChunkedInput& in, JournalContents& journal, std::size_t firs
     return true;
 }
 
-// Version 4: the rest of "s link <length> <old> <length> <new> <dev>:<ino>" or of
+// Version 5: the rest of "s link <length> <old> <length> <new> <dev>:<ino>" or of
 // "s hold <length> <name> <dev>:<ino>".
 bool readStep(ChunkedInput& in, JournalContents& journal, JournalLeftover::Kind kind) {
     JournalLeftover leftover;
     leftover.kind = kind;
     std::size_t length = 0;
-    if (journal.version < 4)
+    if (journal.version < 5)
         return false;
     if (kind == JournalLeftover::Kind::SecondName &&
         !(in.number(length) && in.literal(" ") &&
@@ -270,11 +293,19 @@ bool readStep(ChunkedInput& in, JournalContents& journal, JournalLeftover::Kind 
     return true;
 }
 
-// Version 4: "started <seconds> <nanoseconds>".
-bool readStarted(ChunkedInput& in, JournalContents& journal) {
+bool readSecondName(ChunkedInput& in, JournalContents& journal, std::size_t&) {
+    return readStep(in, journal, JournalLeftover::Kind::SecondName);
+}
+
+bool readPlaceholder(ChunkedInput& in, JournalContents& journal, std::size_t&) {
+    return readStep(in, journal, JournalLeftover::Kind::Placeholder);
+}
+
+// Version 5: "started <seconds> <nanoseconds>".
+bool readStarted(ChunkedInput& in, JournalContents& journal, std::size_t&) {
     EntryBirth started;
     unsigned long long seconds = 0;
-    if (journal.version < 4 || !(in.number(seconds) && in.literal(" ") &&
+    if (journal.version < 5 || !(in.number(seconds) && in.literal(" ") &&
                                  in.number(started.nanoseconds) && in.literal("\n")))
         return false;
     started.seconds = static_cast<long long>(seconds);
@@ -282,51 +313,58 @@ bool readStarted(ChunkedInput& in, JournalContents& journal) {
     return true;
 }
 
+// The records after the header, each known by its first bytes (a new kind is one row and its
+// reader). `firstOpen` is the first pair without an outcome.
+struct RecordKind {
+    std::string_view start;
+    bool (*read)(ChunkedInput& in, JournalContents& journal, std::size_t& firstOpen);
+};
+constexpr RecordKind recordKinds[] = {
+    {"p ", readPair},
+    {"r ", readOutcomes},
+    {"a ", readRenamedIds},
+    {"s link ", readSecondName},
+    {"s hold ", readPlaceholder},
+    {"started ", readStarted},
+    {"end ", readEnd},
+    {"undone\n", readUndone},
+};
+
 } // namespace
 
-std::optional<JournalContents> readJournal(int fd, const std::string& path) {
-    ChunkedInput in(fd);
+std::optional<JournalContents> readJournalFrom(const JournalRead& read, const std::string& path) {
+    ChunkedInput in(read);
     JournalContents journal;
     journal.path = path;
-    if (!readHeader(in, journal))
+    if (!readHeader(in, journal)) {
+        errno = in.error() != 0 ? in.error() : EINVAL;
         return std::nullopt;
+    }
     journal.validLength = in.position();
 
     std::size_t firstOpen = 0;
     while (!in.atEnd()) {
         bool ok = false;
-        if (in.literal("p ")) {
-            JournalPair pair;
-            ok = journal.version == 1 ? readPairV1(in, pair) : readPairV2(in, journal, pair);
-            if (ok)
-                journal.pairs.push_back(std::move(pair));
-        } else if (in.literal("r ")) {
-            ok = readOutcomes(in, journal, firstOpen);
-        } else if (in.literal("s link ")) {
-            ok = readStep(in, journal, JournalLeftover::Kind::SecondName);
-        } else if (in.literal("s hold ")) {
-            ok = readStep(in, journal, JournalLeftover::Kind::Placeholder);
-        } else if (in.literal("started ")) {
-            ok = readStarted(in, journal);
-        } else if (in.literal("a ")) {
-            ok = readRenamedIds(in, journal, firstOpen);
-        } else if (in.literal("end ")) {
-            std::string_view rest;
-            ok = in.untilLineEnd(maxLineLength, rest);
-            if (ok && !journal.finished) {
-                journal.finished = true;
-                std::from_chars(rest.data(), rest.data() + rest.size(), journal.endEntries);
+        for (const RecordKind& kind : recordKinds)
+            if (in.literal(kind.start)) {
+                ok = kind.read(in, journal, firstOpen);
+                break;
             }
-        } else if (in.literal("undone\n")) {
-            ok = true;
-            journal.undone = true;
-        }
         if (!ok)
             break;
         journal.validLength = in.position();
         in.release();
     }
+    // A record cut short by a failed read is not a torn tail: the bytes after it are unknown.
+    journal.readError = in.error();
     return journal;
+}
+
+std::optional<JournalContents> readJournal(int fd, const std::string& path) {
+    const JournalRead read = [fd](char* buffer, std::size_t size) {
+        return ::read(fd, buffer, size);
+    };
+    return readJournalFrom(read, path);
 }
 
 } // namespace extora

@@ -31,10 +31,14 @@ bool clearOne(int folder, const JournalLeftover& leftover) {
 
 } // namespace
 
-std::size_t clearLeftovers(int folder, const JournalContents& journal) {
+std::size_t clearLeftovers(int folder, const JournalContents& journal, dev_t deviceNow) {
     std::size_t removed = 0;
-    for (auto it = journal.leftovers.rbegin(); it != journal.leftovers.rend(); ++it)
-        removed += clearOne(folder, *it) ? 1 : 0;
+    for (auto it = journal.leftovers.rbegin(); it != journal.leftovers.rend(); ++it) {
+        JournalLeftover leftover = *it;
+        if (deviceNow != 0 && leftover.entry.device == journal.folderId.id.device)
+            leftover.entry.device = deviceNow;
+        removed += clearOne(folder, leftover) ? 1 : 0;
+    }
     return removed;
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/JournalFile.h"
 
 #include <cstddef>
+#include <sys/types.h>
 
 namespace extora {
 
@@ -11,7 +12,8 @@ namespace extora {
 // after it: a second name of an entry whose first name still holds it (the entry keeps all its
 // data) and an empty placeholder the fallback made. Each goes only while it provably is that:
 // the recorded entry under the name, the entry's other name there too, the placeholder still
-// empty. Newest first. Returns how many were removed.
-std::size_t clearLeftovers(int folder, const JournalContents& journal);
+// empty. Newest first. Recorded entries of the run's device are looked for on `deviceNow` where
+// given (the folder back under another device number). Returns how many were removed.
+std::size_t clearLeftovers(int folder, const JournalContents& journal, dev_t deviceNow = 0);
 
 } // namespace extora

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -35,15 +36,12 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
     const std::string resolved = platform::folderPathOf(folder);
     const std::optional<FolderIdentity> identity = folderIdentity(folder);
     if (resolved.empty() || !identity) {
-        result.journalError = journalFailedText(folderText, errno);
+        result.journalError = journalFailedText(folderText, std::strerror(errno));
         return;
     }
-    if (!journal.create(journals.createJournal(), resolved, *identity, newExt, started)) {
+    if (!journal.create(journals.createJournal(), resolved, *identity, newExt, started))
         result.journalError = journalFailedText(
-            journal.path().empty() ? journals.folder() : journal.path(), journal.error());
-        return;
-    }
-    journals.prune();
+            journal.path().empty() ? journals.folder() : journal.path(), journal.reason());
 }
 
 // Now, by the fine clock: an entry made before has no later birth time, whether its file system
@@ -169,7 +167,10 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     result.entries = counts.entries;
     result.errors = counts.errors;
     if (counts.journalFailed)
-        result.journalError = journalFailedText(journal.path(), journal.error());
+        result.journalError = journalStoppedRunText(journal.path(), journal.error());
+    // After the run, so that its own journal counts only where it kept one.
+    if (journals)
+        journals->prune();
     result.resultListComplete = resultList.close();
 
     if (!inputs.autoRun)
