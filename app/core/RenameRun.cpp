@@ -58,24 +58,18 @@ std::string baseName(const std::string& path) {
 }
 
 // Moves the result list, which this run has just made in the folder, to the end of `listing`.
-// Where the listing's numbers single it out (`watched` holds one entry), that is it; where they
-// cannot (a file system whose listing gives every entry the same number), the entry under the
-// list's own name is asked first, then the others, each by a stat.
+// The entries the listing's numbers point at (`watched`) are asked by a stat, the one under the
+// list's own name first: where the listing gives numbers that tell nothing (exfat-fuse lists the
+// same for every entry) there are many.
 void moveListLast(platform::FolderListing& listing, const ResultListCheck& list,
                   const std::string& listName) {
     std::vector<std::size_t>& watched = listing.watched;
-    auto at = watched.end();
-    if (watched.size() == 1) {
-        at = watched.begin();
-    } else {
-        at = std::find_if(watched.begin(), watched.end(), [&](std::size_t position) {
-            return listing.names[position] == listName && list.is(listing.names[position]);
-        });
-        if (at == watched.end())
-            at = std::find_if(watched.begin(), watched.end(), [&](std::size_t position) {
-                return list.is(listing.names[position]);
-            });
-    }
+    auto at = std::find_if(watched.begin(), watched.end(), [&](std::size_t position) {
+        return listing.names[position] == listName && list.is(listing.names[position]);
+    });
+    if (at == watched.end())
+        at = std::find_if(watched.begin(), watched.end(),
+                          [&](std::size_t position) { return list.is(listing.names[position]); });
     if (at == watched.end())
         return;
     const std::size_t from = *at;
