@@ -32,8 +32,8 @@ struct EntryId {
 };
 
 // The identity of the entry `name` in the folder open as `folder`, with its birth time where the
-// file system gives one; nothing when it is not there.
-std::optional<EntryId> entryIdAt(int folder, const char* name);
+// file system gives one and `withBirth` asks for it; nothing when it is not there.
+std::optional<EntryId> entryIdAt(int folder, const char* name, bool withBirth = true);
 
 // The same for the entry a rename has just given the name `name`, from what the kernel knows
 // already: on FUSE and network file systems no request is sent (an entry keeps its number while

@@ -21,8 +21,13 @@ std::optional<EntryId> statxEntryId(int folder, const char* name, int flags) {
 
 } // namespace
 
-std::optional<EntryId> entryIdAt(int folder, const char* name) {
-    return statxEntryId(folder, name, AT_STATX_SYNC_AS_STAT);
+std::optional<EntryId> entryIdAt(int folder, const char* name, bool withBirth) {
+    if (withBirth)
+        return statxEntryId(folder, name, AT_STATX_SYNC_AS_STAT);
+    struct stat st {};
+    if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return EntryId{st.st_dev, st.st_ino};
 }
 
 std::optional<EntryId> renamedEntryIdAt(int folder, const char* name) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace extora {
 
@@ -19,7 +20,19 @@ bool RealFolder::exists(const std::string& name) {
 namespace extora {
 
 std::optional<EntryId> RealFolder::identity(const std::string& name) {
-    return entryIdAt(folder_, name.c_str());
+    // A birth time tells a reused inode number apart, which takes another account deleting the
+    // user's entry: only where it may change the folder is it worth asking for.
+    return entryIdAt(folder_, name.c_str(), othersMayReplace());
+}
+
+bool RealFolder::othersMayReplace() {
+    if (othersMayReplace_ < 0) {
+        struct stat st {};
+        othersMayReplace_ =
+            fstat(folder_, &st) != 0 || st.st_uid != geteuid() ||
+            ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0);
+    }
+    return othersMayReplace_ != 0;
 }
 
 std::optional<EntryId> RealFolder::renamedIdentity(const std::string& name,

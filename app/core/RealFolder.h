@@ -16,10 +16,12 @@ public:
     std::optional<EntryId> identity(const std::string& name) override;
     std::optional<EntryId> renamedIdentity(const std::string& name,
                                            const platform::RenameResult& result) override;
+    bool othersMayReplace() override;
 
 private:
     int folder_;
     platform::FallbackSteps* steps_;
+    int othersMayReplace_ = -1; // not asked yet
 };
 
 } // namespace extora

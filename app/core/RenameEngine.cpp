@@ -132,10 +132,9 @@ std::optional<EntryId> entryNow(const JournalContents& journal, const JournalPai
 }
 
 // True when `found` can be the entry the run renamed in `pair`, `id` on the folder's device now:
-// the same device
-// and inode, and where `found` has a birth time, the one recorded, or one no later than the
-// run's listing where the journal has the listing's number (ext4 gives a freed inode number to
-// the next file made).
+// the same device and inode, and where `found` has a birth time, the one recorded, or one no
+// later than the run's listing where the journal has the listing's number (ext4 gives a freed
+// inode number to the next file made).
 bool isRunsEntry(const JournalContents& journal, const JournalPair& pair, const EntryId& id,
                  const std::optional<EntryId>& found) {
     if (!found || *found != id)
@@ -151,10 +150,12 @@ bool isRunsEntry(const JournalContents& journal, const JournalPair& pair, const 
 // entry: another program may have put its own file under the new name between the check and
 // the rename. Such a file is moved back to the new name (never over another entry) and the pair
 // fails. The kernel's rename is checked from what the kernel knows already; the fallback checked
-// the entry it moved itself, and a model has nothing to check.
+// the entry it moved itself, and a model has nothing to check. Only another account can swap
+// the entry, and only in a folder it may change: elsewhere the check would cost a stat per entry
+// and could not fail.
 bool renamedRunsEntry(const JournalContents& journal, const JournalPair& pair, const EntryId& id,
                       RenameFolder& folder, const platform::RenameResult& result) {
-    if (result.entry)
+    if (result.entry || !folder.othersMayReplace())
         return true;
     const std::optional<EntryId> back = folder.renamedIdentity(pair.oldName, result);
     if (!back || isRunsEntry(journal, pair, id, back))
@@ -223,8 +224,8 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
                 continue;
             }
             // Pairs without identities (journals of versions 1 and 2, pairs of a run stopped
-            // before their outcomes) go by names. Undoing last first, the
-            // folder is as the run left it right after this pair: its old name is free exactly
+            // before their outcomes) go by names. Undoing last first, the folder is as the run
+            // left it right after this pair: its old name is free exactly
             // when the run renamed it (the run never renames onto a taken name), which tells
             // whether a pair without an outcome was carried out. An entry back at its old name,
             // its new one free, was renamed back by an earlier undo that was stopped.

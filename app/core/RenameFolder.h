@@ -34,6 +34,9 @@ public:
         (void)result;
         return std::nullopt;
     }
+    // True when another account may replace an entry of this folder by a file of its own between
+    // two calls (it can write the folder, and no sticky bit keeps it off the user's entries).
+    virtual bool othersMayReplace() { return false; }
 };
 
 } // namespace extora

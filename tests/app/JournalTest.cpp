@@ -772,6 +772,7 @@ public:
                                                    const platform::RenameResult&) override {
         return identity(name);
     }
+    bool othersMayReplace() override { return true; } // a folder the group can write
 
     std::map<std::string, extora::EntryId> at, swapped;
 };
