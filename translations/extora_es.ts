@@ -320,6 +320,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>el nombre no es válido (vacío, «.», «..» o con «/»)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>No se puede pegar en «%1»: la lista de archivos del portapapeles supera los %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -356,7 +360,7 @@
     </message>
     <message>
         <source>アドレス：</source>
-        <translation>Dirección:</translation>
+        <translation>Ruta:</translation>
     </message>
     <message>
         <source>選択フォルダ名：</source>
@@ -514,6 +518,26 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 ya no es la entrada que renombró la ejecución</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>No se puede leer el diario %1 (%2): no se deshizo nada</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>La ejecución %1 aún está en curso</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>sin cambiar el nombre: no se puede escribir el diario (%1)</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>El enlace %1 en el camino a %2 no se siguió: pertenece a otra cuenta o está en una carpeta que otros pueden cambiar. No se renombró nada</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 ya no es la carpeta que mostró la vista previa: no se renombró nada. Vuelva a hacer la vista previa antes de ejecutar</translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -559,7 +583,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Simular</translation>
     </message>
     <message>
         <source>Undo last run</source>
