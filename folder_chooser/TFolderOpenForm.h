@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/layout/AnchoredLayout.h"
+
 #include <QDialog>
 #include <QMargins>
 #include <QPointer>
@@ -84,6 +86,7 @@ protected:
     // The dialog's window: its first exposure centres the dialog again once the frame is known.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
@@ -92,6 +95,8 @@ private:
     // frame.
     QMargins frameMarginsOfAnotherWindow() const;
 
+    // The design's pixel layout at the dialog's font, stretched to the dialog.
+    platform::AnchoredLayout layout_;
     // The frame size the dialog was last centred with.
     QSize centredFrame_;
     // The control that had the focus when the dialog last ended.

@@ -6,6 +6,7 @@
 #include "app/core/RenameRunHost.h"
 #include "app/core/RunController.h"
 #include "app/core/Settings.h"
+#include "platform/layout/AnchoredLayout.h"
 
 #include <QWidget>
 #include <memory>
@@ -82,6 +83,8 @@ public:
     QPushButton* ButtonPreview;
     QPushButton* ButtonUndo;
     QProgressBar* ProgressBar1; // shown only while a long run or undo goes on
+    // Under the result list, while the current line has a reason: why that entry failed.
+    QLabel* StatusLine;
 
     void ButtonDirClick();
     void ButtonListFileClick();
@@ -103,6 +106,7 @@ protected:
     // run started there can paint its progress.
     void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -117,6 +121,11 @@ private:
     void closeMainWindow() override;
 
     void buildControls();
+    // The layout for the window's present size (see layout_).
+    void placeControls();
+    QSize minimumClientSize() const;
+    // How far the rows under Label1 move down so that its text fits, at a client size.
+    int label1Growth(QSize client) const;
     RunInputs inputs() const;
     // Names for assistive technology: labels as buddies, the "Refer" buttons' targets.
     void describeControls();
@@ -132,6 +141,8 @@ private:
     void updateUndoButton();
 
     Form1Services services_;
+    // The design's pixel layout at the window's font, stretched to the window.
+    platform::AnchoredLayout layout_;
     std::unique_ptr<RunController> ownController_;
     RunController* controller_;
     std::unique_ptr<MessageBoxes> ownMessages_;
@@ -141,6 +152,7 @@ private:
     // out every row again at each progress step. Owned through Qt's parent link.
     QStringListModel* tailModel_;
     bool shown_ = false;
+    bool framed_ = false; // the window manager's frame has been seen
     bool inShowHandler_ = false;
     bool closed_ = false;
     bool running_ = false;

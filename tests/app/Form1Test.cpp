@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
@@ -129,6 +130,36 @@ TEST_F(Form1Test, WindowFontIsCalibriOrItsMetricTwin) {
     EXPECT_TRUE(info.family() == "Calibri" || info.family() == "Carlito")
         << info.family().toStdString();
     EXPECT_EQ(form->size(), QSize(650, 706));
+}
+
+TEST_F(Form1Test, DesktopFontScalesTheLayoutAndTheListTakesTheExtraRoom) {
+    // A general font of 20 pt, as a platform theme sets it: the window's text takes its size and
+    // the layout grows with it.
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(20);
+    QApplication::setFont(large);
+    auto form = makeForm();
+    QApplication::setFont(before);
+    const int pixels = QFontInfo(form->EditOldExt->font()).pixelSize();
+    EXPECT_GE(pixels, 26);
+    const double scale = form->width() / 650.0;
+    EXPECT_NEAR(scale, pixels / 16.0, 0.1);
+    EXPECT_NEAR(form->ButtonOK->x(), 458 * scale, 2);
+    EXPECT_NEAR(form->ListBox2->height(), 381 * scale, 2);
+
+    // Resized, the list takes the room and the buttons keep their distance to the corner.
+    auto plain = makeForm();
+    EXPECT_FALSE(plain->minimumSize() == plain->maximumSize()) << "the window is resizable";
+    plain->show();
+    plain->resize(900, 800);
+    EXPECT_EQ(plain->ListBox2->geometry(), QRect(20, 284, 615 + 250, 381 + 94));
+    EXPECT_EQ(plain->ButtonCancel->geometry(), QRect(554 + 250, 673 + 94, 75, 25));
+    EXPECT_EQ(plain->EditOldExt->geometry(), QRect(464, 146, 70, 27));
+    plain->resize(plain->minimumSize());
+    EXPECT_GE(plain->ListBox2->height(), 40);
+    EXPECT_GT(plain->ButtonUndo->y(), plain->ListBox2->geometry().bottom());
+    EXPECT_GT(plain->ButtonDir->x(), plain->Label2->geometry().right());
 }
 
 TEST_F(Form1Test, LongSettingsSurviveTheEdits) {
