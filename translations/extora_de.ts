@@ -557,5 +557,21 @@
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>Nächste fehlgeschlagene Zeile</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>Vorige fehlgeschlagene Zeile</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>Warum die aktuelle Zeile fehlschlug</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>Die Zeilen dieses Laufs stehen in %1.</translation>
+    </message>
 </context>
 </TS>

@@ -557,5 +557,21 @@
         <source>Progress</source>
         <translation>Progress</translation>
     </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>Next failed line</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>Previous failed line</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>Why the current line failed</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>The lines of this run are in %1.</translation>
+    </message>
 </context>
 </TS>

@@ -548,5 +548,21 @@
         <source>Progress</source>
         <translation>進行状況</translation>
     </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>次の失敗した行</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>前の失敗した行</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>現在の行が失敗した理由</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>この実行の結果行は %1 にあります。</translation>
+    </message>
 </context>
 </TS>

@@ -15,7 +15,8 @@ namespace extora {
 // fixed size (no reallocation of everything as the list grows) and converted for display only
 // when a view asks (undecodable bytes shown as "\xNN").
 // Lines are staged one by one without any view work, then shown in one batch by commit(). A
-// failed line may carry its reason, shown as the line's tooltip in the user's language (CoreTexts).
+// failed line may carry its reason in the user's language (CoreTexts): the line's tooltip and its
+// accessible description.
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -37,6 +38,13 @@ public:
     std::string_view line(std::size_t row) const;
     // The reason given to `row`, empty when none.
     std::string_view reason(std::size_t row) const;
+    // The reason of `row` as shown, in the user's language; empty when none.
+    QString shownReason(std::size_t row) const;
+    bool hasReasons() const { return !reasons_.empty(); }
+    // The nearest row after `row` (before it, when not `forward`) whose line is a failure line
+    // ("* "), among the shown rows; -1 when there is none. A `row` of -1 searches from the
+    // first (or last) row.
+    int nextFailed(int row, bool forward) const;
 
 private:
     struct LineRef {

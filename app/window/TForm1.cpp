@@ -17,6 +17,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -263,6 +265,20 @@ void TForm1::buildControls() {
     StatusLine = new QLabel(this);
     StatusLine->setTextFormat(Qt::PlainText);
     StatusLine->hide();
+    // F8 and Shift+F8 as in the editors and compilers that step through errors with them; the
+    // list's arrow keys with Ctrl are taken by its own moving without selecting.
+    NextFailed = new QAction(tr("Next failed line"), ListBox2);
+    NextFailed->setShortcut(QKeySequence(Qt::Key_F8));
+    PreviousFailed = new QAction(tr("Previous failed line"), ListBox2);
+    PreviousFailed->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    for (QAction* action : {NextFailed, PreviousFailed}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        ListBox2->addAction(action);
+    }
+    ListBox2->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(NextFailed, &QAction::triggered, this, [this] { goToFailedLine(true); });
+    connect(PreviousFailed, &QAction::triggered, this, [this] { goToFailedLine(false); });
+    watchCurrentLine();
     describeControls();
 
     setTabOrder(OutDirEdit, ButtonDir);
@@ -299,10 +315,52 @@ void TForm1::describeControls() {
     ButtonDir->setToolTip(ButtonDir->accessibleName());
     ButtonListFile->setToolTip(ButtonListFile->accessibleName());
     ProgressBar1->setAccessibleName(tr("Progress"));
+    StatusLine->setAccessibleName(tr("Why the current line failed"));
     // The style shows a focused list only by its current row, which an empty list has none of;
     // the frame shows where the focus is instead.
     ListBox2->setStyleSheet(
         QStringLiteral("QListView:focus { border: 1px solid palette(highlight); }"));
+}
+
+void TForm1::announceNewModel() {
+    // The accessibility layer keeps the rows it handed out, tied to the model they came from;
+    // a new model is a reset to it, or its readers would go on reading the old model's rows.
+    QAccessibleTableModelChangeEvent reset(ListBox2, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+}
+
+void TForm1::watchCurrentLine() {
+    connect(ListBox2->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TForm1::updateStatusLine, Qt::UniqueConnection);
+    updateStatusLine();
+}
+
+void TForm1::updateStatusLine() {
+    // Shown, once some line has a reason, for as long as the list shows all lines: a line that
+    // moves from a failed line to another keeps the list where it is.
+    const bool show = ListBox2->model() == resultModel_ && resultModel_->hasReasons();
+    const QModelIndex current = ListBox2->currentIndex();
+    StatusLine->setText(show && current.isValid()
+                            ? resultModel_->shownReason(static_cast<std::size_t>(current.row()))
+                            : QString());
+    if (show != StatusLine->isVisibleTo(this)) {
+        StatusLine->setVisible(show);
+        placeControls();
+    }
+}
+
+void TForm1::goToFailedLine(bool forward) {
+    if (ListBox2->model() != resultModel_)
+        return;
+    const int row = resultModel_->nextFailed(ListBox2->currentIndex().row(), forward);
+    if (row < 0) {
+        QApplication::beep();
+        return;
+    }
+    const QModelIndex index = resultModel_->index(row, 0);
+    ListBox2->setCurrentIndex(index);
+    ListBox2->scrollTo(index);
+    ListBox2->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TForm1::ButtonDirClick() {
@@ -387,6 +445,8 @@ void TForm1::setRunning(bool running) {
              OutDirEdit, ButtonDir, ButtonOK, ButtonCancel, EditNewExt, EditFileListFname,
              ButtonListFile, EditOldExt, ButtonPreview})
         control->setEnabled(!running);
+    NextFailed->setEnabled(!running);
+    PreviousFailed->setEnabled(!running);
     if (running) {
         ButtonUndo->setEnabled(false);
     } else {
@@ -522,6 +582,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::clearListBox() {
     resultModel_->clear();
+    updateStatusLine();
 }
 
 void TForm1::startLines(std::size_t total) {
@@ -531,6 +592,7 @@ void TForm1::startLines(std::size_t total) {
     // closes never lays out the full list.
     tailModel_->setStringList({});
     ListBox2->setModel(tailModel_);
+    announceNewModel();
     resultModel_->reserve(total);
     ProgressBar1->setRange(0, static_cast<int>(std::min<std::size_t>(total, INT_MAX)));
     ProgressBar1->setValue(0);
@@ -573,6 +635,8 @@ void TForm1::showAllLines() {
     if (ListBox2->model() == resultModel_)
         return;
     ListBox2->setModel(resultModel_);
+    announceNewModel();
+    watchCurrentLine();
     if (pacer_.showing()) {
         ProgressBar1->setValue(static_cast<int>(std::min<std::size_t>(linesAdded_, INT_MAX)));
         ListBox2->scrollToBottom();
@@ -583,7 +647,15 @@ void TForm1::showMessage(MessageKind kind, const std::string& text) {
     showAllLines();
     if (services_.lineOutput)
         services_.lineOutput->flush();
-    services_.messages->show(kind, text);
+    // The window closes after a run's closing report: where failed lines were written to a
+    // result list, the report says where they can be read afterwards.
+    std::string shown = text;
+    if (kind == MessageKind::Confirmation && running_ && resultModel_->hasReasons() &&
+        !settings().FileListFname.empty())
+        shown += "\n\n" +
+                 NarrowText::toBytes(tr("The lines of this run are in %1.")
+                                         .arg(NarrowText::toDisplayText(settings().FileListFname)));
+    services_.messages->show(kind, shown);
 }
 
 void TForm1::closeMainWindow() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QDropEvent;
 class QLabel;
 class QLineEdit;
@@ -85,6 +86,9 @@ public:
     QProgressBar* ProgressBar1; // shown only while a long run or undo goes on
     // Under the result list, while the current line has a reason: why that entry failed.
     QLabel* StatusLine;
+    // In the list's context menu: F8 and Shift+F8 move to the next and previous failed line.
+    QAction* NextFailed;
+    QAction* PreviousFailed;
 
     void ButtonDirClick();
     void ButtonListFileClick();
@@ -136,6 +140,11 @@ private:
     bool handleDrag(DropTarget target, QDropEvent* event, bool dropped);
     bool isOverListFileField(const QDropEvent* event) const;
     void setRunning(bool running);
+    // The status line follows the list's current line (connected anew for each selection model).
+    void watchCurrentLine();
+    void announceNewModel();
+    void updateStatusLine();
+    void goToFailedLine(bool forward);
     void showProgress();
     void showAllLines();
     void updateUndoButton();

@@ -7,6 +7,8 @@
 #include "app/window/SaveFileDialog.h"
 #include "app/window/TForm1.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFontInfo>
@@ -441,6 +443,79 @@ TEST_F(Form1Test, PreviewShowsTheRunsLinesAndLeavesTheWindowOpen) {
 
     QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
     EXPECT_EQ(listBoxLines(*form), previewed);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Form1Test, FailedLinesAndTheirReasonsAreReachedByKeyboard) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "a001.hgl", "b.001", "c.001", "c001.hgl"})
+        writeFile(folder + "/" + name, name);
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    auto form = makeForm();
+    form->show();
+    EXPECT_FALSE(form->StatusLine->isVisible()) << "no line has a reason yet";
+    const QRect listBefore = form->ListBox2->geometry();
+    QTest::mouseClick(form->ButtonPreview, Qt::LeftButton);
+    ASSERT_EQ(listBoxLines(*form).size(), 3u);
+    EXPECT_TRUE(form->StatusLine->isVisible());
+    EXPECT_LT(form->ListBox2->geometry().bottom(), form->StatusLine->geometry().top());
+    EXPECT_EQ(form->ListBox2->geometry().top(), listBefore.top());
+
+    // F8 from anywhere in the window moves to the next failed line and gives it the focus;
+    // Shift+F8 goes back; past the last one the current line stays.
+    std::vector<int> failedRows;
+    for (int row = 0; row < 3; ++row)
+        if (listBoxLines(*form)[static_cast<std::size_t>(row)].starts_with("* "))
+            failedRows.push_back(row);
+    ASSERT_EQ(failedRows.size(), 2u);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->OutDirEdit->setFocus();
+    form->ListBox2->setCurrentIndex({});
+    const auto press = [&](Qt::KeyboardModifiers modifiers) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : form->OutDirEdit, Qt::Key_F8, modifiers);
+        return form->ListBox2->currentIndex().row();
+    };
+    EXPECT_EQ(press(Qt::NoModifier), failedRows[0]);
+    EXPECT_EQ(QApplication::focusWidget(), form->ListBox2);
+    const QModelIndex current = form->ListBox2->currentIndex();
+    const QString reason = current.data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(reason.endsWith(QStringLiteral("001.hgl already exists"))) << reason.toStdString();
+    EXPECT_EQ(form->StatusLine->text(), reason);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->ListBox2);
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface* item = list->child(failedRows[0]);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(),
+              listBoxLines(*form)[static_cast<std::size_t>(failedRows[0])]);
+    EXPECT_EQ(item->text(QAccessible::Description), reason);
+    EXPECT_EQ(press(Qt::NoModifier), failedRows[1]);
+    EXPECT_EQ(press(Qt::NoModifier), failedRows[1]);
+    EXPECT_EQ(press(Qt::ShiftModifier), failedRows[0]);
+    QTest::keyClick(form->ListBox2, Qt::Key_Down);
+    if (form->ListBox2->currentIndex().row() != failedRows[1]) {
+        EXPECT_TRUE(form->StatusLine->text().isEmpty()) << "a renamed line has no reason";
+    }
+    const QList<QAction*> menu = form->ListBox2->actions();
+    EXPECT_EQ(form->ListBox2->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(menu.size(), 2);
+}
+
+TEST_F(Form1Test, ClosingReportNamesTheResultListWhereFailedLinesWentToIt) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "a001.hgl"})
+        writeFile(folder + "/" + name, name);
+    const std::string list = dir.path("list.txt");
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n" + list + "\r\n");
+    auto form = makeForm();
+    form->show();
+    QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"confirm:1 error generation\n\nThe lines of "
+                                                       "this run are in " +
+                                                       list + "."});
     EXPECT_FALSE(form->isVisible());
 }
 
