@@ -96,9 +96,18 @@ int main(int argc, char** argv) {
     extora::CommandLine line = extora::parseCommandLine(arguments);
     if (!line.badOption.empty()) {
         // Stops before anything happens: nothing read, renamed or saved.
-        note(line.missingValue ? "option \"" + line.badOption + "\" needs a value"
-                               : "unknown option \"" + line.badOption + "\"");
-        return usage();
+        if (line.missingValue) {
+            note("option \"" + line.badOption + "\" needs a value");
+        } else if (!line.candidates.empty()) {
+            std::string possibilities;
+            for (const std::string& candidate : line.candidates)
+                possibilities += " \"" + candidate + "\"";
+            note("option \"" + line.badOption + "\" is ambiguous; possibilities:" + possibilities);
+        } else {
+            note("unknown option \"" + line.badOption + "\"");
+        }
+        std::fputs(extora::tryHelpLine(), stderr);
+        return static_cast<int>(extora::ExitStatus::Stopped);
     }
     if (line.options.help)
         return printed(extora::usageText(), stdoutClosed, "the usage text");

@@ -108,9 +108,21 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${EXTORA_HOMEPAGE})
 # and the program relies on: the SVG image plugin draws the window icon, the icon theme and the
 # MIME database give the chooser its icons and types, and the windows are laid out for Carlito
 # (the main window) and IPA Gothic (the chooser): with another font their texts are clipped.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+#
+# dpkg-shlibdeps runs on the built program and its window module at packaging time
+# (packaging/DebianDepends.cmake), not through CPACK_DEBIAN_PACKAGE_SHLIBDEPS: CPack's own scan
+# takes the module in /usr/lib/extora/ for a library of the linker's path and adds postinst and
+# postrm scripts that call ldconfig (lintian: maintscript-calls-ldconfig), though the module is
+# only ever dlopen'ed by its full path and no ldconfig is needed.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, adwaita-icon-theme, shared-mime-info, \
 fonts-crosextra-carlito, fonts-ipafont-gothic")
+set(EXTORA_SHLIBDEPS_DIR ${PROJECT_BINARY_DIR}/debian/shlibdeps)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/DebianDepends.cmake.in
+               ${PROJECT_BINARY_DIR}/debian/DebianDepends.cmake.in @ONLY)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/debian/DebianDepends.cmake
+     INPUT ${PROJECT_BINARY_DIR}/debian/DebianDepends.cmake.in)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/debian/DebianDepends.cmake)
 # The window under Wayland, opening files with the desktop's programs, and Qt's own texts (the
 # save dialog, the message boxes' buttons) in the user's language: Extora's catalogues hold only
 # its own texts.

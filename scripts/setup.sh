@@ -5,7 +5,8 @@
 #   run   what building and running the program needs (scripts/run.sh)
 #   test  that, plus what the tests, benchmarks, fuzzers and screenshots add (the default)
 # Building renders the bitmap icons with rsvg-convert (librsvg2-bin); the tests check the AppStream
-# record (appstream) and the Debian package (dpkg-dev for dpkg-shlibdeps, lintian, file).
+# record (appstream) and the Debian package (dpkg-dev for dpkg-shlibdeps, lintian, file), and run
+# the completions in their shells (bash-completion, zsh, fish).
 set -euo pipefail
 
 side=${1:-test}
@@ -25,6 +26,8 @@ test_packages=(
     clang libclang-rt-14-dev
     appstream lintian dpkg-dev file
     exfat-fuse exfatprogs
+    bash-completion zsh fish
+    libfuse3-dev fuse3 xfsprogs e2fsprogs
 )
 case $side in
 run) packages=("${run_packages[@]}") ;;

@@ -479,6 +479,26 @@
         <translation>%1Parameterdatei lässt sich nicht öffnen!</translation>
     </message>
     <message>
+        <source>%1Do not open parameter file! (group or others can write it)</source>
+        <translation>%1Parameterdatei lässt sich nicht öffnen! (Gruppe oder andere können sie schreiben)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (it is another account&apos;s)</source>
+        <translation>%1Parameterdatei lässt sich nicht öffnen! (sie gehört einem anderen Konto)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (it has more than one name)</source>
+        <translation>%1Parameterdatei lässt sich nicht öffnen! (sie hat mehr als einen Namen)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (it is not a regular file)</source>
+        <translation>%1Parameterdatei lässt sich nicht öffnen! (sie ist keine gewöhnliche Datei)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (%2)</source>
+        <translation>%1Parameterdatei lässt sich nicht öffnen! (%2)</translation>
+    </message>
+    <message>
         <source>%1 holds the journals of the undo: nothing was renamed</source>
         <translation>%1 enthält die Journale zum Rückgängigmachen: nichts wurde umbenannt</translation>
     </message>

@@ -479,6 +479,26 @@
         <translation>%1Do not open parameter file!</translation>
     </message>
     <message>
+        <source>%1Do not open parameter file! (group or others can write it)</source>
+        <translation>%1Do not open parameter file! (group or others can write it)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (it is another account&apos;s)</source>
+        <translation>%1Do not open parameter file! (it is another account&apos;s)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (it has more than one name)</source>
+        <translation>%1Do not open parameter file! (it has more than one name)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (it is not a regular file)</source>
+        <translation>%1Do not open parameter file! (it is not a regular file)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (%2)</source>
+        <translation>%1Do not open parameter file! (%2)</translation>
+    </message>
+    <message>
         <source>%1 holds the journals of the undo: nothing was renamed</source>
         <translation>%1 holds the journals of the undo: nothing was renamed</translation>
     </message>

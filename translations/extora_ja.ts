@@ -470,6 +470,26 @@
         <translation>%1パラメーター ファイルを開けません！</translation>
     </message>
     <message>
+        <source>%1Do not open parameter file! (group or others can write it)</source>
+        <translation>%1パラメーター ファイルを開けません！(グループまたは他のユーザーが書き込めます)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (it is another account&apos;s)</source>
+        <translation>%1パラメーター ファイルを開けません！(別のアカウントのファイルです)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (it has more than one name)</source>
+        <translation>%1パラメーター ファイルを開けません！(複数の名前があります)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (it is not a regular file)</source>
+        <translation>%1パラメーター ファイルを開けません！(通常のファイルではありません)</translation>
+    </message>
+    <message>
+        <source>%1Do not open parameter file! (%2)</source>
+        <translation>%1パラメーター ファイルを開けません！(%2)</translation>
+    </message>
+    <message>
         <source>%1 holds the journals of the undo: nothing was renamed</source>
         <translation>%1 には元に戻すためのジャーナルがあります: 何も名前を変更していません</translation>
     </message>

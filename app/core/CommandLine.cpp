@@ -2,9 +2,33 @@
 
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 namespace extora {
 namespace {
+
+// The long options, each a whole word; an argument may give any prefix that is one option's
+// alone (as getopt_long takes them), so a new option can make a short prefix ambiguous.
+constexpr std::string_view longNames[] = {"dry-run", "folder",  "help",   "history",
+                                          "undo",    "verbose", "version"};
+
+// The option `name` stands for: itself, or the one option it is a prefix of. Empty when it is
+// none; when it is a prefix of several, empty with those in `candidates`.
+std::string_view resolveLongName(std::string_view name, std::vector<std::string>& candidates) {
+    std::vector<std::string_view> matches;
+    for (std::string_view known : longNames) {
+        if (known == name)
+            return known;
+        if (!name.empty() && known.starts_with(name))
+            matches.push_back(known);
+    }
+    if (matches.size() == 1)
+        return matches.front();
+    if (matches.size() > 1)
+        for (std::string_view match : matches)
+            candidates.push_back("--" + std::string(match));
+    return {};
+}
 
 // The flag a long option without a value sets; null for an unknown name.
 bool* longFlag(GnuOptions& options, std::string_view name) {
@@ -43,14 +67,18 @@ std::size_t readOption(CommandLine& line, const std::string& argument, const std
     if (argument.compare(0, 2, "--") == 0) {
         const std::string_view word = std::string_view(argument).substr(2);
         const std::size_t equals = word.find('=');
-        const std::string_view name = word.substr(0, equals);
+        const std::string_view name = resolveLongName(word.substr(0, equals), line.candidates);
+        if (name.empty()) {
+            line.badOption = argument;
+            return 0;
+        }
         if (name == "folder") {
             if (equals != std::string_view::npos) {
                 options.folder = std::string(word.substr(equals + 1));
                 return 0;
             }
             if (!next) {
-                line.badOption = argument;
+                line.badOption = "--folder";
                 line.missingValue = true;
                 return 0;
             }

@@ -4,8 +4,8 @@ namespace extora {
 
 const char* usageText() {
     return "Usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] [OPTION]...\n"
-           "Renames every entry of FOLDER whose extension is OLD_EXT (\"*\" for all) by moving\n"
-           "the old extension to the end of the base name and adding NEW_EXT:\n"
+           "Renames every entry of FOLDER whose extension is OLD_EXT (\"*\" for all) by\n"
+           "moving the old extension to the end of the base name and adding NEW_EXT:\n"
            "with /b hgl, abc.001 becomes abc001.hgl. A rename never replaces an entry.\n"
            "\n"
            "Switches (each followed by its value; any of them starts the run at once):\n"
@@ -13,13 +13,13 @@ const char* usageText() {
            "  /b NEW_EXT      the extension after change, without its dot\n"
            "  /c RESULT_LIST  the file that receives the result lines\n"
            "  /d OLD_EXT      the extension before change, \"*\" for every entry\n"
-           "Settings not given are taken from the parameter file Extora.par, read from the\n"
-           "first that exists of: beside the executable, $XDG_CONFIG_HOME/extora/ (default\n"
-           "~/.config/extora/), extora/ in each folder of $XDG_CONFIG_DIRS (default /etc/xdg),\n"
-           "and the installed defaults ../share/extora/ beside the executable's folder. It is\n"
-           "saved beside the executable where it exists there, otherwise in\n"
-           "$XDG_CONFIG_HOME/extora/ (a lone copy of the executable saves beside itself\n"
-           "where it may).\n"
+           "Settings not given are taken from the parameter file Extora.par, read from\n"
+           "the first that exists of: beside the executable, $XDG_CONFIG_HOME/extora/\n"
+           "(default ~/.config/extora/), extora/ in each folder of $XDG_CONFIG_DIRS\n"
+           "(default /etc/xdg), and the installed defaults ../share/extora/ beside the\n"
+           "executable's folder. It is saved beside the executable where it exists\n"
+           "there, otherwise in $XDG_CONFIG_HOME/extora/ (a lone copy of the executable\n"
+           "saves beside itself where it may).\n"
            "\n"
            "Options:\n"
            "  -n, --dry-run      print the lines the run would give, rename nothing\n"
@@ -32,14 +32,15 @@ const char* usageText() {
            "      --folder DIR   open the window with DIR as the folder, start nothing\n"
            "  -h, --help         print this text and exit\n"
            "      --version      print the version and exit\n"
-           "Short options combine (-nv); \"--\" ends the options. --dry-run, --undo and\n"
+           "Short options combine (-nv); a long option may be shortened to any prefix\n"
+           "no other one shares (--hist); \"--\" ends the options. --dry-run, --undo and\n"
            "--history never write the parameter file.\n"
            "\n"
-           "Result lines: \"  n OLD --> NEW\" for a rename, \"* n OLD\" for a failed one; the\n"
-           "reason of a failed one goes to stderr.\n"
-           "Exit status: 0 normal end, 1 some renames failed (or the undone journal does not\n"
-           "hold the whole run), 2 the run stopped at a check or an option is unknown, 3 the\n"
-           "result list or the lines on stdout are incomplete.\n"
+           "Result lines: \"  n OLD --> NEW\" for a rename, \"* n OLD\" for a failed one;\n"
+           "the reason of a failed one goes to stderr.\n"
+           "Exit status: 0 normal end, 1 some renames failed (or the undone journal does\n"
+           "not hold the whole run), 2 the run stopped at a check or an option is\n"
+           "unknown, 3 the result list or the lines on stdout are incomplete.\n"
            "Without a display at least one switch with its value, --dry-run, --undo or\n"
            "--history is needed.\n";
 }
@@ -48,6 +49,10 @@ const char* usageLine() {
     return "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] [-n] [-v] "
            "[--undo[=N]] [--history] [--folder DIR] -- without a display at least one switch with "
            "its value, --dry-run, --undo or --history is needed (extora --help tells more)\n";
+}
+
+const char* tryHelpLine() {
+    return "Try 'extora --help' for more information.\n";
 }
 
 } // namespace extora

@@ -23,8 +23,11 @@ struct GnuOptions {
 // The usage text printed for "--help", ended by a newline.
 const char* usageText();
 
-// The one-line usage written to stderr when nothing was asked for or an option is wrong, ended
-// by a newline.
+// The one-line usage written to stderr when nothing was asked for, ended by a newline.
 const char* usageLine();
+
+// The line written to stderr after the note on a wrong option ("Try 'extora --help' for more
+// information."), ended by a newline: the whole usage would bury the note.
+const char* tryHelpLine();
 
 } // namespace extora

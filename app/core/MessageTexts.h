@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/ParameterFile.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -28,6 +30,36 @@ inline std::string listFileFailedText(const std::string& fileName) {
 }
 inline std::string parameterFileFailedText(const std::string& parFileName) {
     return parFileName + "Do not open parameter file!";
+}
+// A save that failed, with the errno of the step that failed.
+inline std::string parameterFileSaveFailedText(const std::string& parFileName, int error) {
+    return parameterFileFailedText(parFileName) + " (" + std::strerror(error) + ")";
+}
+// The same for a file that is there and was not read, with the reason.
+inline std::string parameterFileFailedText(const std::string& parFileName,
+                                           ParameterFileProblem problem, int error) {
+    const char* reason = nullptr;
+    switch (problem) {
+    case ParameterFileProblem::OthersCanWrite:
+        reason = "group or others can write it";
+        break;
+    case ParameterFileProblem::NotOwn:
+        reason = "it is another account's";
+        break;
+    case ParameterFileProblem::MoreThanOneName:
+        reason = "it has more than one name";
+        break;
+    case ParameterFileProblem::NotRegular:
+        reason = "it is not a regular file";
+        break;
+    case ParameterFileProblem::Unreadable:
+        reason = std::strerror(error);
+        break;
+    case ParameterFileProblem::None:
+    case ParameterFileProblem::Missing:
+        return parameterFileFailedText(parFileName);
+    }
+    return parameterFileFailedText(parFileName) + " (" + reason + ")";
 }
 // A note on stderr, not a message box, naming what failed (the journal, its folder, or the folder
 // the run renamed in when that cannot be named): the run goes on without (the rest of) its

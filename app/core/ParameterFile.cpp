@@ -5,7 +5,10 @@
 #include "platform/fs/ReplaceFileContents.h"
 #include "platform/fs/TrustedPath.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace extora {
 
@@ -39,26 +42,50 @@ std::string formatParameterText(const ParameterValues& values) {
     return text;
 }
 
-std::optional<ParameterValues> loadParameterFile(const std::string& path) {
+ParameterFileLoad loadParameterFile(const std::string& path) {
     const platform::OwnFile file =
         platform::openOwnFile(path, O_RDONLY, 0, platform::OwnFileUse::Settings);
-    if (!file.fd)
-        return std::nullopt;
+    ParameterFileLoad load;
+    if (!file.fd) {
+        const struct stat& st = file.st;
+        const bool examined = st.st_mode != 0;
+        const bool ownOrRoot = st.st_uid == geteuid() || st.st_uid == 0;
+        if (file.error == ENOENT)
+            load.problem = ParameterFileProblem::Missing;
+        else if (examined && !S_ISREG(st.st_mode))
+            load.problem = ParameterFileProblem::NotRegular;
+        else if (examined && file.error == EMLINK)
+            load.problem = ParameterFileProblem::MoreThanOneName;
+        else if (examined && file.error == EACCES)
+            load.problem =
+                ownOrRoot ? ParameterFileProblem::OthersCanWrite : ParameterFileProblem::NotOwn;
+        else
+            load.problem = ParameterFileProblem::Unreadable;
+        load.error = file.error;
+        return load;
+    }
     const std::optional<std::string> bytes =
         platform::readFileBytes(file.fd.get(), maxParameterFileBytes);
-    if (!bytes)
-        return std::nullopt;
-    return parseParameterText(*bytes);
+    if (!bytes) {
+        load.problem = ParameterFileProblem::Unreadable;
+        load.error = errno;
+        return load;
+    }
+    load.values = parseParameterText(*bytes);
+    return load;
 }
 
-bool saveParameterFile(const std::string& path, const ParameterValues& values) {
+platform::ReplaceResult saveParameterFile(const std::string& path, const ParameterValues& values) {
     // The settings folder of an installed program may not exist yet: only the missing levels are
     // made, for the user alone, and only where the file would then be written (the rule of
     // trust). A folder that cannot be made shows as the save's own failure.
     platform::makeTrustedFolders(platform::path::folderForOpening(path),
                                  platform::LinkTrust::OwnOrRootInUnsharedFolder, 0700);
     // Never writable by group or others: such a file would not be read back (loadParameterFile).
-    return platform::replaceFileContents(path, formatParameterText(values), 0644).ok;
+    // Never rewritten in place: a kill or a full disk in the middle would leave the next start
+    // a file with part of the settings, which it would take for the user's.
+    return platform::replaceFileContents(path, formatParameterText(values),
+                                         {.maxMode = 0644, .rewriteInPlace = false});
 }
 
 } // namespace extora

@@ -9,11 +9,13 @@
 #include "app/core/RenameJournal.h"
 #include "app/core/RenamePlan.h"
 #include "app/core/RenameRules.h"
+#include "app/core/ResultListCheck.h"
 #include "platform/fs/FolderHandle.h"
 #include "platform/fs/FolderListing.h"
 #include "platform/fs/TextFileWriter.h"
 #include "platform/fs/UniqueFd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -39,6 +41,47 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
         return;
     }
     journals.prune();
+}
+
+std::string baseName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// Moves the result list, which this run has just made in the folder, to the end of `listing`.
+// Where the listing's numbers single it out (`watched` holds one entry), that is it; where they
+// cannot (a file system whose listing gives every entry the same number), the entry under the
+// list's own name is asked first, then the others, each by a stat.
+void moveListLast(platform::FolderListing& listing, const ResultListCheck& list,
+                  const std::string& listName) {
+    std::vector<std::size_t>& watched = listing.watched;
+    auto at = watched.end();
+    if (watched.size() == 1) {
+        at = watched.begin();
+    } else {
+        at = std::find_if(watched.begin(), watched.end(), [&](std::size_t position) {
+            return listing.names[position] == listName && list.is(listing.names[position]);
+        });
+        if (at == watched.end())
+            at = std::find_if(watched.begin(), watched.end(), [&](std::size_t position) {
+                return list.is(listing.names[position]);
+            });
+    }
+    if (at == watched.end())
+        return;
+    const std::size_t from = *at;
+    watched.erase(at);
+    for (std::size_t& position : watched)
+        if (position > from)
+            --position;
+    std::string name = std::move(listing.names[from]);
+    listing.names.erase(listing.names.begin() + static_cast<std::ptrdiff_t>(from));
+    listing.names.push_back(std::move(name));
+    if (!listing.inodes.empty()) {
+        const ino_t inode = listing.inodes[from];
+        listing.inodes.erase(listing.inodes.begin() + static_cast<std::ptrdiff_t>(from));
+        listing.inodes.push_back(inode);
+    }
+    watched.push_back(listing.names.size() - 1);
 }
 
 } // namespace
@@ -84,18 +127,11 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     }
     // A result list made by this run is numbered last, wherever the file system lists it: its
     // preview, which cannot know that place, puts it there too.
-    if (listIsNew && listing.watched.size() == 1) {
-        const std::size_t at = listing.watched[0];
-        std::string name = std::move(listing.names[at]);
-        listing.names.erase(listing.names.begin() + static_cast<std::ptrdiff_t>(at));
-        listing.names.push_back(std::move(name));
-        if (!listing.inodes.empty()) {
-            const ino_t inode = listing.inodes[at];
-            listing.inodes.erase(listing.inodes.begin() + static_cast<std::ptrdiff_t>(at));
-            listing.inodes.push_back(inode);
-        }
-        listing.watched[0] = listing.names.size() - 1;
-    }
+    const ResultListCheck list =
+        listMayBeInFolder ? ResultListCheck(folder.get(), resultList.device(), resultList.inode())
+                          : ResultListCheck();
+    if (listIsNew)
+        moveListLast(listing, list, baseName(inputs.fileListFname));
     RenamePlan plan = planRename(std::move(listing), nullptr, "." + inputs.newExt);
     plan.device = folderStat.st_dev;
     const std::string inTheWay = journalsInTheWay(
@@ -112,9 +148,6 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
 
     RealFolder real(folder.get());
     ResultLines lines(host, &resultList);
-    const ResultListCheck list =
-        listMayBeInFolder ? ResultListCheck(folder.get(), resultList.device(), resultList.inode())
-                          : ResultListCheck();
     const ApplyCounts counts = applyPlan(plan, real, list, lines, &journal);
     result.entries = counts.entries;
     result.errors = counts.errors;

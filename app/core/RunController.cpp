@@ -38,8 +38,13 @@ bool RunController::loadSettings(MessageBoxes& messages) {
     const ParameterFilePlaces places = parameterFilePlaces(executablePath_);
     settings_.ParFileName = places.save;
     settings_.AutoRun = false;
-    const std::optional<ParameterValues> file =
-        places.read.empty() ? std::nullopt : loadParameterFile(places.read);
+    ParameterFileLoad load;
+    load.problem = ParameterFileProblem::Missing;
+    if (!places.read.empty())
+        load = loadParameterFile(places.read);
+    const std::optional<ParameterValues>& file = load.values;
+    if (load.refused() && places.read == places.save)
+        refusedSaveFile_ = load;
     if (file) {
         loaded_ = *file;
         const SwitchValues& switches = commandLine_.switches;
@@ -61,7 +66,9 @@ bool RunController::loadSettings(MessageBoxes& messages) {
         // An existing file that cannot be read is named; on a first start, where it will be made.
         exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
         messages.show(MessageKind::Warning,
-                      parameterFileFailedText(places.read.empty() ? places.save : places.read));
+                      places.read.empty()
+                          ? parameterFileFailedText(places.save)
+                          : parameterFileFailedText(places.read, load.problem, load.error));
     }
     return file.has_value();
 }
@@ -98,10 +105,19 @@ JournalStore RunController::journals() const {
 bool RunController::saveSettings(const ParameterValues& values, MessageBoxes& messages) {
     if (commandLine_.options.dryRun || commandLine_.options.undo || commandLine_.options.history)
         return true;
-    if (saveParameterFile(settings_.ParFileName, values))
+    if (refusedSaveFile_.refused()) {
+        if (values != loaded_)
+            messages.show(MessageKind::Warning,
+                          parameterFileFailedText(settings_.ParFileName, refusedSaveFile_.problem,
+                                                  refusedSaveFile_.error));
+        return false;
+    }
+    const platform::ReplaceResult saved = saveParameterFile(settings_.ParFileName, values);
+    if (saved.ok)
         return true;
     exitStatus_ = worse(exitStatus_, ExitStatus::Stopped);
-    messages.show(MessageKind::Warning, parameterFileFailedText(settings_.ParFileName));
+    messages.show(MessageKind::Warning,
+                  parameterFileSaveFailedText(settings_.ParFileName, saved.error));
     return false;
 }
 

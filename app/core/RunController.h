@@ -36,9 +36,10 @@ public:
 
     // Finds the parameter file (see parameterFilePlaces) and reads it into the settings; then the
     // switches override its values and AutoRun is set. When no file exists or it cannot be read:
-    // the warning naming it goes to `messages`, the settings keep their initial values (empty
-    // folder, "*", "hgl", no result list), the switches are not read, the exit status becomes
-    // Stopped, and false. "--folder DIR" sets the folder in both cases: it starts nothing.
+    // the warning naming it (and why a file that is there was not read) goes to `messages`, the
+    // settings keep their initial values (empty folder, "*", "hgl", no result list), the switches
+    // are not read, the exit status becomes Stopped, and false. "--folder DIR" sets the folder in
+    // both cases: it starts nothing.
     bool loadSettings(MessageBoxes& messages);
     // The settings shared with the window. ParFileName is where they are saved; the four texts as
     // loaded are in loadedValues().
@@ -58,7 +59,10 @@ public:
 
     // Writes `values` to settings().ParFileName, except in a dry run, an undo or a history from
     // the command line, which never write it. When it cannot be written: the warning to
-    // `messages`, the status becomes Stopped, and false.
+    // `messages`, the status becomes Stopped, and false. A file there that loadSettings found
+    // and could not read or trust is left as it is (false): the settings in it are the user's,
+    // for all this run knows; the start's warning is given again only when `values` differ from
+    // the settings loadSettings fell back to, since those changes are not kept.
     bool saveSettings(const ParameterValues& values, MessageBoxes& messages);
 
     // A stop at a check makes the status Stopped, failed entries RenamesFailed (never lowering it).
@@ -77,6 +81,8 @@ private:
     std::string journalFolder_;
     Settings settings_;
     ParameterValues loaded_;
+    // Why the file at settings().ParFileName was not read, when it is there and was refused.
+    ParameterFileLoad refusedSaveFile_;
     ExitStatus exitStatus_ = ExitStatus::NormalEnd;
 };
 

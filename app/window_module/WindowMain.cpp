@@ -127,7 +127,7 @@ void showWindow(const extora::WindowStart& start) {
     // Every window shows the built-in icon; on Wayland the compositor takes it from the installed
     // desktop entry instead, found by this name.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/extora.svg")));
-    QGuiApplication::setDesktopFileName(QStringLiteral("extora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.extora.Extora"));
 
     extora::FolderOpenFormChooser folderChooser; // the main window's way to FolderOpenForm
     extora::Form1Services services;

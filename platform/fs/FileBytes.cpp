@@ -22,9 +22,16 @@ std::optional<std::string> readFileBytes(const std::string& path, std::size_t ma
 
 std::optional<std::string> readFileBytes(int fd, std::size_t maxBytes) {
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<unsigned long long>(st.st_size) > maxBytes)
+    if (fstat(fd, &st) != 0)
         return std::nullopt;
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return std::nullopt;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        errno = EFBIG;
+        return std::nullopt;
+    }
     // The size can grow after the check: the reading itself is bounded too.
     std::string bytes;
     char chunk[16 * 1024];
@@ -33,12 +40,16 @@ std::optional<std::string> readFileBytes(int fd, std::size_t maxBytes) {
         const ssize_t n = ::read(fd, chunk, want);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
+            return std::nullopt; // errno of the read: the bytes so far may be any part
+        if (n == 0)
             break;
         bytes.append(chunk, static_cast<std::size_t>(n));
     }
-    if (bytes.size() > maxBytes)
+    if (bytes.size() > maxBytes) {
+        errno = EFBIG;
         return std::nullopt;
+    }
     return bytes;
 }
 

@@ -10,6 +10,10 @@
 namespace platform {
 namespace {
 
+// The number libfuse gives every listed entry of a file system that numbers its nodes itself
+// (exfat-fuse, and any mounted without use_ino): it says nothing of which entry a name is.
+constexpr ino_t unknownInode = 0xffffffff;
+
 void readMatching(DirStream& stream, const WildcardPattern& pattern, FolderListing& listing,
                   ino_t watchedInode = 0, bool withInodes = false) {
     // readdir signals both the end and an error by nullptr; only errno tells them apart.
@@ -21,7 +25,7 @@ void readMatching(DirStream& stream, const WildcardPattern& pattern, FolderListi
         const std::string_view name(entry->d_name);
         if (!pattern.matches(name))
             continue;
-        if (watchedInode != 0 && entry->d_ino == watchedInode)
+        if (watchedInode != 0 && (entry->d_ino == watchedInode || entry->d_ino == unknownInode))
             listing.watched.push_back(listing.names.size());
         listing.names.emplace_back(name);
         if (withInodes)
@@ -59,6 +63,26 @@ FolderListing listFolderAt(int dirfd, const WildcardPattern& pattern, ino_t watc
     rewinddir(stream.get());
     readMatching(stream, pattern, listing, watchedInode, withInodes);
     return listing;
+}
+
+std::optional<bool> listsNameAfresh(int dirfd, const std::string& name) {
+    // A descriptor of its own, opened anew: a FUSE file system answers a new open and its reads
+    // from the server, not from what the kernel noted earlier.
+    const int own = openat(dirfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DirStream stream(own >= 0 ? fdopendir(own) : nullptr);
+    if (!stream) {
+        if (own >= 0)
+            close(own);
+        return std::nullopt;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(stream.get());
+        if (!entry)
+            return errno == 0 ? std::optional<bool>(false) : std::nullopt;
+        if (name == entry->d_name)
+            return true;
+    }
 }
 
 bool listedInodesAreIdentities(int dirfd) {

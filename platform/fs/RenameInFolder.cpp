@@ -1,5 +1,6 @@
 #include "platform/fs/RenameInFolder.h"
 
+#include "platform/fs/FolderListing.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <cerrno>
@@ -9,9 +10,14 @@
 #include <unistd.h>
 
 namespace platform {
+
+RenameCalls realRenameCalls() {
+    return {&::renameat2, &::renameat, &::linkat, &::unlinkat};
+}
+
 namespace {
 
-RenameAt2Call renameAt2 = &::renameat2;
+RenameCalls calls = realRenameCalls();
 
 // Called twice for every rename of a run: two scans of the name, no temporary.
 bool isSingleComponent(const std::string& name) {
@@ -42,31 +48,63 @@ RenameResult onTargetExists(int dirfd, const std::string& oldName, const std::st
         return {RenameStatus::TargetExists, EEXIST};
     if (oldName == newName)
         return {RenameStatus::Ok, 0};
-    if (renameat(dirfd, oldName.c_str(), dirfd, newName.c_str()) != 0)
+    if (calls.renameat(dirfd, oldName.c_str(), dirfd, newName.c_str()) != 0)
         return failed(errno);
     return {RenameStatus::Ok, 0};
 }
 
-// True when `name` in the folder is still the entry identified by `expected` (device and inode).
+// True when `name` in the folder is the entry identified by `expected` (device and inode).
 bool isSameInode(int dirfd, const std::string& name, const struct stat& expected) {
     struct stat now {};
     return fstatat(dirfd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
            now.st_dev == expected.st_dev && now.st_ino == expected.st_ino;
 }
 
-// Moves `oldName` onto the placeholder this call has just created under `newName`. Another
-// process may have replaced the placeholder in the meantime: the move only goes ahead, and a
-// failed move only removes the name again, while the name still holds our placeholder.
+// Errors by which a file system says it has no hard links (or none here), as opposed to a link
+// that failed on its way and may have been made after all.
+bool refusesLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK ||
+           error == EXDEV || error == EACCES || error == EROFS || error == ENOSPC;
+}
+
+RenameResult done(const struct stat& entry) {
+    return {RenameStatus::Ok, 0, FileIdentity{entry.st_dev, entry.st_ino}};
+}
+
+// Moves `oldName` (the entry `source`) onto the placeholder `ours` that this call has just made
+// under `newName`. When the move answers with an error, the folder is read afresh, since a lost
+// reply leaves the kernel's cache of names as it was before the move: the old name gone and the
+// new one there is a move carried out. Only while both names are there (nothing moved, so the
+// cache is right) does the placeholder go again, and only while the new name still holds it.
 RenameResult moveOntoPlaceholder(int dirfd, const std::string& oldName, const std::string& newName,
-                                 bool placeholderIsDir) {
-    struct stat ours {};
-    if (fstatat(dirfd, newName.c_str(), &ours, AT_SYMLINK_NOFOLLOW) != 0)
-        return failed(errno);
-    if (renameat(dirfd, oldName.c_str(), dirfd, newName.c_str()) == 0)
-        return {RenameStatus::Ok, 0};
+                                 const struct stat& source, const struct stat& ours) {
+    if (calls.renameat(dirfd, oldName.c_str(), dirfd, newName.c_str()) == 0)
+        return done(source);
     const int error = errno;
-    if (isSameInode(dirfd, newName, ours))
-        unlinkat(dirfd, newName.c_str(), placeholderIsDir ? AT_REMOVEDIR : 0);
+    const std::optional<bool> oldListed = listsNameAfresh(dirfd, oldName);
+    const std::optional<bool> newListed = listsNameAfresh(dirfd, newName);
+    if (oldListed == false && newListed == true)
+        return done(source);
+    if (oldListed == true && newListed == true && isSameInode(dirfd, newName, ours))
+        calls.unlinkat(dirfd, newName.c_str(), S_ISDIR(ours.st_mode) ? AT_REMOVEDIR : 0);
+    return failed(error);
+}
+
+// The second half of a rename by hard link: `newName` is a second name of the entry `source`
+// (`linked` as it shows under that name) and the old name goes. An unlink that answers with an
+// error is checked afresh: the old name gone is a rename done. Where it is still there, the
+// second name goes only while both names are provably the one entry, so no data can be lost.
+RenameResult dropOldName(int dirfd, const std::string& oldName, const std::string& newName,
+                         const struct stat& source, const struct stat& linked) {
+    if (calls.unlinkat(dirfd, oldName.c_str(), 0) == 0)
+        return done(linked);
+    const int error = errno;
+    const std::optional<bool> oldListed = listsNameAfresh(dirfd, oldName);
+    if (oldListed == false)
+        return done(linked);
+    if (oldListed == true && isSameInode(dirfd, oldName, source) &&
+        isSameInode(dirfd, newName, source))
+        calls.unlinkat(dirfd, newName.c_str(), 0);
     return failed(error);
 }
 
@@ -79,27 +117,48 @@ RenameResult renameWithoutKernelSupport(int dirfd, const std::string& oldName,
     if (S_ISDIR(st.st_mode)) {
         if (mkdirat(dirfd, newName.c_str(), 0700) != 0)
             return errno == EEXIST ? onTargetExists(dirfd, oldName, newName) : failed(errno);
-        return moveOntoPlaceholder(dirfd, oldName, newName, true);
+        // The folder made is known by what its descriptor shows, opened right after: a name
+        // checked later might lead to another folder by then.
+        struct stat ours {};
+        UniqueFd made(
+            openat(dirfd, newName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!made || fstat(made.get(), &ours) != 0)
+            return failed(errno);
+        made.reset();
+        return moveOntoPlaceholder(dirfd, oldName, newName, st, ours);
     }
 
-    if (linkat(dirfd, oldName.c_str(), dirfd, newName.c_str(), 0) == 0) {
-        if (unlinkat(dirfd, oldName.c_str(), 0) == 0)
-            return {RenameStatus::Ok, 0};
-        const int error = errno;
-        if (isSameInode(dirfd, newName, st))
-            unlinkat(dirfd, newName.c_str(), 0);
-        return failed(error);
-    }
-    if (errno == EEXIST)
+    int linkError = 0;
+    if (calls.linkat(dirfd, oldName.c_str(), dirfd, newName.c_str(), 0) != 0)
+        linkError = errno;
+    if (linkError == EEXIST)
         return onTargetExists(dirfd, oldName, newName);
+    if (linkError == 0 || !refusesLinks(linkError)) {
+        // A link that answered with another error may still have been made (a lost reply): the
+        // new name showing the same entry is this call's link, since it was free a moment ago.
+        struct stat linked {};
+        if (fstatat(dirfd, newName.c_str(), &linked, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (linkError == 0 || (linked.st_dev == st.st_dev && linked.st_ino == st.st_ino))
+                return dropOldName(dirfd, oldName, newName, st, linked);
+            return {RenameStatus::TargetExists, EEXIST};
+        }
+        if (linkError == 0)
+            return failed(errno); // made and gone again, by another program: nothing to take back
+    }
 
-    // No hard links here either: reserve the name with an empty file of our own.
+    // No hard links here either: reserve the name with an empty file of our own, known by what
+    // the descriptor that made it shows, never by its name alone.
     UniqueFd placeholder(
         openat(dirfd, newName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!placeholder)
         return errno == EEXIST ? onTargetExists(dirfd, oldName, newName) : failed(errno);
+    struct stat ours {};
+    if (fstat(placeholder.get(), &ours) != 0)
+        return failed(errno);
+    // Closed before the move: some FUSE file systems keep a replaced file that is still open
+    // under a hidden name until it is closed.
     placeholder.reset();
-    return moveOntoPlaceholder(dirfd, oldName, newName, false);
+    return moveOntoPlaceholder(dirfd, oldName, newName, st, ours);
 }
 
 // Checks the names, opens `dir` and hands its descriptor to `rename`.
@@ -125,7 +184,7 @@ RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::s
 RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName) {
     if (!isSingleComponent(oldName) || !isSingleComponent(newName))
         return {RenameStatus::InvalidName, EINVAL};
-    if (renameAt2(dirfd, oldName.c_str(), dirfd, newName.c_str(), RENAME_NOREPLACE) == 0)
+    if (calls.renameat2(dirfd, oldName.c_str(), dirfd, newName.c_str(), RENAME_NOREPLACE) == 0)
         return {RenameStatus::Ok, 0};
     switch (errno) {
     case EEXIST:
@@ -137,8 +196,8 @@ RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::
     }
 }
 
-void replaceRenameAt2ForTesting(RenameAt2Call call) {
-    renameAt2 = call ? call : &::renameat2;
+void replaceRenameCallsForTesting(const RenameCalls* replacement) {
+    calls = replacement ? *replacement : realRenameCalls();
 }
 
 RenameResult renameInFolder(const std::string& dir, const std::string& oldName,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/fs/FileIdentity.h"
+
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -12,8 +15,16 @@ enum class RenameStatus {
 };
 
 struct RenameResult {
+    RenameResult() = default;
+    RenameResult(RenameStatus status, int error, std::optional<FileIdentity> entry = std::nullopt)
+        : status(status), error(error), entry(entry) {}
+
     RenameStatus status = RenameStatus::Failed;
     int error = 0; // errno of the failing call, 0 when not applicable
+    // The entry under its new name, after an Ok, where the fallback knows it (a hard link may
+    // give the entry another number on FUSE file systems that number nodes themselves); nothing
+    // after the kernel's own rename, whose entry keeps its number.
+    std::optional<FileIdentity> entry;
 
     bool ok() const { return status == RenameStatus::Ok; }
 };
@@ -25,6 +36,11 @@ struct RenameResult {
 // exclusively created placeholder, and a directory is moved onto an empty directory reserved
 // with mkdir. A change of letter case only, on a file system that ignores case, is a plain
 // rename. Renaming an entry to its own name succeeds without touching it.
+// When a step of the fallback answers with an error, what happened is found out afresh (the
+// folder read again, the placeholder asked through the descriptor that made it), since a reply
+// may be lost after the step was carried out: a move that took place is Ok, and only a
+// placeholder or second name that is provably this call's own is taken back. Nothing that might
+// be the caller's entry is ever removed.
 RenameResult renameInFolder(const std::string& dir, const std::string& oldName,
                             const std::string& newName);
 
@@ -37,11 +53,20 @@ RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::
 RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::string& oldName,
                                             const std::string& newName);
 
-// The kernel call the renames above start with, renameat2(2). Tests replace it to stand for a
-// file system that refuses RENAME_NOREPLACE; nullptr puts the real call back. The replacement
-// holds for the whole process: set it only while no rename runs.
-using RenameAt2Call = int (*)(int oldDirFd, const char* oldName, int newDirFd, const char* newName,
-                              unsigned int flags);
-void replaceRenameAt2ForTesting(RenameAt2Call call);
+// The system calls the renames above make. Tests replace them to stand for a file system that
+// refuses RENAME_NOREPLACE or hard links, or that carries a call out and then answers with an
+// error (a lost reply). The replacement holds for the whole process: set it only while no rename
+// runs.
+struct RenameCalls {
+    int (*renameat2)(int oldDirFd, const char* oldName, int newDirFd, const char* newName,
+                     unsigned int flags);
+    int (*renameat)(int oldDirFd, const char* oldName, int newDirFd, const char* newName);
+    int (*linkat)(int oldDirFd, const char* oldName, int newDirFd, const char* newName, int flags);
+    int (*unlinkat)(int dirFd, const char* name, int flags);
+};
+// The real calls of the C library.
+RenameCalls realRenameCalls();
+// Installs `calls`; nullptr puts the real ones back.
+void replaceRenameCallsForTesting(const RenameCalls* calls);
 
 } // namespace platform

@@ -1,9 +1,9 @@
 #include "platform/fs/ReplaceFileContents.h"
 
+#include "platform/fs/ReplacementTempFile.h"
 #include "platform/fs/TrustedPath.h"
 #include "platform/fs/UniqueFd.h"
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,30 +34,22 @@ bool writeAll(int fd, std::string_view bytes, int& error) {
 // Makes `bytes` the content of the file open as `fd`, as a plain write would: in place.
 ReplaceResult rewriteInPlace(UniqueFd fd, std::string_view bytes) {
     struct stat st {};
-    if (fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd.get(), 0) != 0)
+    const bool regular = fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
+    if (regular && ftruncate(fd.get(), 0) != 0)
         return failure(errno);
     int error = 0;
     if (!writeAll(fd.get(), bytes, error))
         return failure(error);
+    if (regular && fsync(fd.get()) != 0)
+        return failure(errno);
     if (::close(fd.release()) != 0)
         return failure(errno);
     return {true, 0};
 }
 
-// Creates a new, empty file beside `name` in `folder` under a name nobody else uses (`mode` less
-// the umask); `tempName` receives its name.
-UniqueFd createBeside(int folder, const std::string& name, mode_t mode, std::string& tempName) {
-    static std::atomic<unsigned> counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = name + ".new-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-        UniqueFd fd(openat(folder, tempName.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (!fd && errno == EEXIST)
-            continue;
-        return fd;
-    }
-    errno = EEXIST;
-    return UniqueFd();
+void reached(const ReplaceOptions& options, ReplaceStep step) {
+    if (options.afterStep)
+        options.afterStep(step);
 }
 
 // Gives the new file the owner, group and permission bits of the file it replaces (none of the
@@ -78,22 +70,27 @@ bool takeOverIdentity(int temp, const struct stat& old, mode_t maxMode) {
 // that failed. Flushed before the rename, so that after a crash the name holds the old content or
 // the new one, whole.
 int writeAndRename(UniqueFd temp, int folder, const std::string& tempName, const std::string& name,
-                   std::string_view bytes) {
+                   std::string_view bytes, const ReplaceOptions& options) {
     int error = 0;
     if (!writeAll(temp.get(), bytes, error))
         return error;
+    reached(options, ReplaceStep::NewFileWritten);
     if (fsync(temp.get()) != 0)
+        return errno;
+    reached(options, ReplaceStep::NewFileFlushed);
+    // Renamed while still open, so that the lock of an unfinished file holds until its rename.
+    if (renameat(folder, tempName.c_str(), folder, name.c_str()) != 0)
         return errno;
     if (::close(temp.release()) != 0)
         return errno;
-    if (renameat(folder, tempName.c_str(), folder, name.c_str()) != 0)
-        return errno;
+    reached(options, ReplaceStep::Renamed);
     return 0;
 }
 
 } // namespace
 
-ReplaceResult replaceFileContents(const std::string& path, std::string_view bytes, mode_t maxMode) {
+ReplaceResult replaceFileContents(const std::string& path, std::string_view bytes,
+                                  const ReplaceOptions& options) {
     const TrustedPlace place = reachTrustedPlace(path, LinkTrust::OwnOrRootInUnsharedFolder);
     if (!place.ok())
         return failure(place.error);
@@ -118,33 +115,43 @@ ReplaceResult replaceFileContents(const std::string& path, std::string_view byte
         if (!S_ISREG(old.st_mode))
             return inPlace == 0 ? rewriteInPlace(std::move(existing), bytes) : failure(inPlace);
     }
+    // A regular file that cannot be replaced, `error` being why.
+    const auto notReplaceable = [&](int error) {
+        if (!options.rewriteInPlace)
+            return failure(error);
+        return inPlace == 0 ? rewriteInPlace(std::move(existing), bytes) : failure(inPlace);
+    };
 
+    removeReplacementLeftovers(folder, name);
     std::string tempName;
-    UniqueFd temp = createBeside(folder, name, maxMode, tempName);
+    UniqueFd temp = createReplacementTemp(folder, name, options.maxMode, tempName);
     if (!temp) {
         const int error = errno;
         if ((error == EACCES || error == EPERM) && existing)
-            return inPlace == 0 ? rewriteInPlace(std::move(existing), bytes) : failure(inPlace);
+            return notReplaceable(error);
         return failure(error);
     }
+    reached(options, ReplaceStep::NewFileMade);
     if (existing) {
-        if (!takeOverIdentity(temp.get(), old, maxMode)) {
+        if (!takeOverIdentity(temp.get(), old, options.maxMode)) {
+            const int error = errno != 0 ? errno : EPERM;
             temp.reset();
             unlinkat(folder, tempName.c_str(), 0);
-            return inPlace == 0 ? rewriteInPlace(std::move(existing), bytes) : failure(inPlace);
+            return notReplaceable(error);
         }
         existing.reset();
     }
 
-    if (const int error = writeAndRename(std::move(temp), folder, tempName, name, bytes);
+    if (const int error = writeAndRename(std::move(temp), folder, tempName, name, bytes, options);
         error != 0) {
         unlinkat(folder, tempName.c_str(), 0);
         return failure(error);
     }
-    // The rename itself reaches the disk with the folder; a failure here changes nothing above.
+    // The rename itself reaches the disk with the folder. A folder the file system cannot flush
+    // (EINVAL) has nothing to flush; a folder that cannot be opened for it is left as it is.
     const UniqueFd listing(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (listing)
-        fsync(listing.get());
+    if (listing && fsync(listing.get()) != 0 && errno != EINVAL)
+        return failure(errno);
     return {true, 0};
 }
 

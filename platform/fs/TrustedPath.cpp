@@ -192,8 +192,12 @@ OwnFile openIn(int folder, const std::string& name, int flags, mode_t mode, OwnF
     // counts.
     if (descriptorLink && (error == EACCES || error == EMLINK))
         error = 0;
-    if (error != 0)
-        return failedFile(error);
+    if (error != 0) {
+        // The status stays, so that the caller can say why the file was refused.
+        OwnFile refused = failedFile(error);
+        refused.st = file.st;
+        return refused;
+    }
     return file;
 }
 
@@ -245,9 +249,13 @@ int checkOwnFile(const struct stat& st, OwnFileUse use) {
             return ownOrRoot(st) ? 0 : EACCES;
         return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     case OwnFileUse::Settings:
+        // A second name could be another account's hard link to a file of the user's or root's
+        // (where fs.protected_hardlinks=0 lets it make one): its content is no settings.
         if (!S_ISREG(st.st_mode))
             return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return ownOrRoot(st) && !writableByOthers(st) ? 0 : EACCES;
+        if (!ownOrRoot(st) || writableByOthers(st))
+            return EACCES;
+        return st.st_nlink > 1 ? EMLINK : 0;
     case OwnFileUse::ReadBack:
         if (!S_ISREG(st.st_mode))
             return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;

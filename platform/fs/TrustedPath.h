@@ -50,8 +50,8 @@ enum class OwnFileUse {
     // name whose file would change with it), a FIFO of the user's, or a character device of the
     // user's or root's (a terminal, /dev/null).
     WrittenInPlace,
-    // Read as settings: a regular file of the user's or root's that neither group nor others can
-    // write.
+    // Read as settings: a regular file of the user's or root's with one link, that neither group
+    // nor others can write.
     Settings,
     // Read back and marked (a journal): a regular file of the user's with one link.
     ReadBack,
@@ -63,6 +63,8 @@ int checkOwnFile(const struct stat& st, OwnFileUse use);
 
 struct OwnFile {
     UniqueFd fd;
+    // The file's status; also when !fd for a file that was opened and then refused by
+    // checkOwnFile (st_mode 0 when there was none to examine).
     struct stat st {};
     int error = 0; // when !fd
     bool created = false;

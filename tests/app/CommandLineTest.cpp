@@ -97,6 +97,12 @@ TEST(CommandLine, Options) {
         {"folder takes the next argument", {"--folder", "/a", "-n"}, "n", "/a"},
         {"folder with =", {"--folder=/my dir", "--folder=/last"}, "", "/last"},
         {"folder may be empty", {"--folder="}, "", ""},
+        {"prefixes that are one option's alone",
+         {"--hel", "--vers", "--d", "--un", "--verb", "--hi"},
+         "hVnuvH"},
+        {"an abbreviated folder takes the next argument", {"--fo", "x"}, "", "x"},
+        {"an abbreviated folder with =", {"--f=y"}, "", "y"},
+        {"an abbreviated run to undo", {"--u=3"}, "u", std::nullopt, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,8 +138,10 @@ TEST(CommandLine, TheFirstBadOptionStopsTheWalk) {
         {"a value where none is taken", {"--dry-run=yes"}, "--dry-run=yes"},
         {"letter case counts", {"--Help"}, "--Help"},
         {"a short option in capitals", {"-N"}, "-N"},
-        {"no abbreviations", {"--dry"}, "--dry"},
+        {"longer than the option", {"--helpme"}, "--helpme"},
         {"folder without its value", {"-n", "--folder"}, "--folder", true},
+        {"an abbreviated folder without its value", {"--fol"}, "--folder", true},
+        {"an abbreviated flag with a value", {"--hel=1"}, "--hel=1"},
         {"a value where a flag stands", {"--history=2"}, "--history=2"},
         {"a run number that is none", {"--undo=2x"}, "--undo=2x"},
         {"no run 0", {"--undo=0"}, "--undo=0"},
@@ -145,6 +153,23 @@ TEST(CommandLine, TheFirstBadOptionStopsTheWalk) {
         const extora::CommandLine line = extora::parseCommandLine(c.args);
         EXPECT_EQ(line.badOption, c.bad);
         EXPECT_EQ(line.missingValue, c.missingValue);
+    }
+    // A prefix of several options names them all, and nothing else is ambiguous.
+    struct Ambiguous {
+        const char* prefix;
+        std::vector<std::string> candidates;
+    };
+    const Ambiguous ambiguous[] = {
+        {"--h", {"--help", "--history"}},
+        {"--ver", {"--verbose", "--version"}},
+        {"--v=1", {"--verbose", "--version"}},
+        {"--", {}}, // the end of the options, not a prefix of every one
+        {"--x", {}},
+    };
+    for (const Ambiguous& c : ambiguous) {
+        SCOPED_TRACE(c.prefix);
+        const extora::CommandLine line = extora::parseCommandLine({c.prefix, "-x"});
+        EXPECT_EQ(line.candidates, c.candidates);
     }
     // Nothing of a bad combination is taken.
     EXPECT_FALSE(extora::parseCommandLine({"-nx"}).options.dryRun);

@@ -22,6 +22,7 @@
 #include <pty.h>
 #include <regex>
 #include <spawn.h>
+#include <sstream>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -338,10 +339,11 @@ TEST_F(EndToEndTest, WithoutSwitchesPrintsUsage) {
 TEST_F(EndToEndTest, UnwritableParameterFileExitsWithTwo) {
     writeFile(folder + "/a.001", "a");
     ASSERT_EQ(mkdir(home.path("Extora.par").c_str(), 0755), 0);
-    const std::string warning = home.path("Extora.par") + "Do not open parameter file!\n";
     const Outcome outcome = run({"/a", QString::fromStdString(folder)});
     EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.err, warning + warning); // at start and at close
+    // At start; the close leaves what it could not read alone, and no setting of the run is lost.
+    EXPECT_EQ(outcome.err,
+              home.path("Extora.par") + "Do not open parameter file! (it is not a regular file)\n");
     EXPECT_EQ(entries(folder), Names{"a.001"});
 }
 
@@ -423,13 +425,15 @@ TEST_F(EndToEndTest, UnknownOptionsStopBeforeAnythingHappens) {
         {{"/b", "hgl", "--dryrun"}, "extora: unknown option \"--dryrun\"\n"},
         {{"-nx", "/b", "hgl"}, "extora: unknown option \"-nx\"\n"},
         {{"/b", "hgl", "--folder"}, "extora: option \"--folder\" needs a value\n"},
+        {{"/b", "hgl", "--fo"}, "extora: option \"--folder\" needs a value\n"},
+        {{"--ver", "/b", "hgl"},
+         "extora: option \"--ver\" is ambiguous; possibilities: \"--verbose\" \"--version\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const Outcome outcome = run(c.args);
         EXPECT_EQ(outcome.exitCode, 2);
-        EXPECT_EQ(outcome.err.rfind(c.line + "usage: extora ", 0), 0u) << outcome.err;
-        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 2);
+        EXPECT_EQ(outcome.err, c.line + "Try 'extora --help' for more information.\n");
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(entries(folder), Names{"a.001"});
         EXPECT_EQ(parameterFile(), par);
@@ -881,6 +885,10 @@ TEST_F(EndToEndTest, HelpAndVersionTouchNothing) {
             EXPECT_EQ(outcome.out, "extora " EXTORA_VERSION "\n");
         else
             EXPECT_EQ(outcome.out.rfind("Usage: extora [/a FOLDER]", 0), 0u) << outcome.out;
+        // Within the 80 columns of a terminal (the help holds no wide characters).
+        std::istringstream text(outcome.out);
+        for (std::string line; std::getline(text, line);)
+            EXPECT_LE(line.size(), 80u) << line;
         EXPECT_EQ(parameterFile(), "x\r\n");
     }
 }
@@ -1150,6 +1158,7 @@ TEST_F(EndToEndTest, AGoneFolderNeverJamsTheHistory) {
     EXPECT_EQ(withoutTimes(history.out),
               (Names{"1  T  1 entries  folder gone  " + d2, "2  T  1 entries  undone  " + d1}));
 
+    const std::string tryHelp = "Try 'extora --help' for more information.\n";
     struct Case {
         const char* name;
         QStringList args;
@@ -1163,17 +1172,14 @@ TEST_F(EndToEndTest, AGoneFolderNeverJamsTheHistory) {
          2,
          "There is no run 3 (extora --history lists the kept runs)\n"},
         {"a run whose folder is gone", {"--undo=1"}, 2, d2 + "Folder does not exist!\n"},
-        {"no number", {"--undo=x"}, 2, "extora: unknown option \"--undo=x\"\nusage: extora "},
-        {"no run 0", {"--undo=0"}, 2, "extora: unknown option \"--undo=0\"\nusage: extora "},
+        {"no number", {"--undo=x"}, 2, "extora: unknown option \"--undo=x\"\n" + tryHelp},
+        {"no run 0", {"--undo=0"}, 2, "extora: unknown option \"--undo=0\"\n" + tryHelp},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome outcome = run(c.args);
         EXPECT_EQ(outcome.exitCode, c.exitCode);
-        if (c.err.ends_with("usage: extora "))
-            EXPECT_EQ(outcome.err.rfind(c.err, 0), 0u) << outcome.err;
-        else
-            EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.err, c.err);
     }
 
     // A newer run in d1: "--undo=2" now reaches the run of d2's, still gone; "--undo=1" undoes.

@@ -1,5 +1,6 @@
 #include "app/core/ParameterFile.h"
 
+#include "FaultFs.h"
 #include "SecondAccount.h"
 #include "SmallTmpfs.h"
 #include "TempDir.h"
@@ -51,19 +52,19 @@ TEST(ParameterFile, SaveAndLoadKeepEveryValue) {
     const std::string path = dir.path("Extora.par");
     std::ofstream(path) << "longer old content\r\nthat must go\r\n\r\n\r\n\r\n";
     const ParameterValues values{" /my dir ", "*", "hgl", ""};
-    ASSERT_TRUE(extora::saveParameterFile(path, values));
+    ASSERT_TRUE(extora::saveParameterFile(path, values).ok);
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), " /my dir \r\n*\r\nhgl\r\n\r\n");
-    EXPECT_EQ(extora::loadParameterFile(path), values);
+    EXPECT_EQ(extora::loadParameterFile(path).values, values);
 }
 
 TEST(ParameterFile, MissingOrUnwritable) {
     TempDir dir;
-    EXPECT_EQ(extora::loadParameterFile(dir.path("Extora.par")), std::nullopt);
-    EXPECT_EQ(extora::loadParameterFile(dir.path()), std::nullopt);
+    EXPECT_EQ(extora::loadParameterFile(dir.path("Extora.par")).values, std::nullopt);
+    EXPECT_EQ(extora::loadParameterFile(dir.path()).values, std::nullopt);
     writeFile(dir.path("a file"), "x");
-    EXPECT_FALSE(extora::saveParameterFile(dir.path("a file/absent/Extora.par"), {}));
-    EXPECT_FALSE(extora::saveParameterFile(dir.path(), {}));
+    EXPECT_FALSE(extora::saveParameterFile(dir.path("a file/absent/Extora.par"), {}).ok);
+    EXPECT_FALSE(extora::saveParameterFile(dir.path(), {}).ok);
 }
 
 TEST(ParameterFile, FailedSaveKeepsThePreviousSettings) {
@@ -72,11 +73,11 @@ TEST(ParameterFile, FailedSaveKeepsThePreviousSettings) {
         GTEST_SKIP() << "mounting a tmpfs is not permitted here";
     const std::string path = fs.path("Extora.par");
     const ParameterValues previous{"/data", "001", "hgl", "/data/list.txt"};
-    ASSERT_TRUE(extora::saveParameterFile(path, previous));
+    ASSERT_TRUE(extora::saveParameterFile(path, previous).ok);
     ASSERT_TRUE(fs.fill("filler"));
 
-    EXPECT_FALSE(extora::saveParameterFile(path, {std::string(8000, 'f'), "*", "x", ""}));
-    EXPECT_EQ(extora::loadParameterFile(path), previous);
+    EXPECT_FALSE(extora::saveParameterFile(path, {std::string(8000, 'f'), "*", "x", ""}).ok);
+    EXPECT_EQ(extora::loadParameterFile(path).values, previous);
 }
 
 } // namespace
@@ -87,8 +88,8 @@ TEST(ParameterFile, SavingMakesTheSettingsFolder) {
     TempDir dir;
     const std::string path = dir.path("config/extora/Extora.par");
     const ParameterValues values{"/data", "001", "hgl", ""};
-    ASSERT_TRUE(extora::saveParameterFile(path, values));
-    EXPECT_EQ(extora::loadParameterFile(path), values);
+    ASSERT_TRUE(extora::saveParameterFile(path, values).ok);
+    EXPECT_EQ(extora::loadParameterFile(path).values, values);
     struct stat st {};
     ASSERT_EQ(stat(dir.path("config/extora").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -108,15 +109,15 @@ TEST(ParameterFile, WhatIsNoParameterFileCannotBeOpened) {
     ASSERT_EQ(lchown(dir.path("planted.par").c_str(), SecondAccount::uid, SecondAccount::gid), 0);
     ASSERT_EQ(symlink(dir.path("real.par").c_str(), (shared + "/Extora.par").c_str()), 0);
 
-    EXPECT_EQ(extora::loadParameterFile(dir.path("own.par"))->folder, "/data");
+    EXPECT_EQ(extora::loadParameterFile(dir.path("own.par")).values->folder, "/data");
     for (const std::string& path : {dir.path("fifo.par"), dir.path("big.par"), dir.path("zero.par"),
                                     dir.path("planted.par"), shared + "/Extora.par"}) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(extora::loadParameterFile(path), std::nullopt);
+        EXPECT_EQ(extora::loadParameterFile(path).values, std::nullopt);
     }
     // The planted links are not written through either.
-    EXPECT_FALSE(extora::saveParameterFile(dir.path("planted.par"), {}));
-    EXPECT_FALSE(extora::saveParameterFile(shared + "/Extora.par", {}));
+    EXPECT_FALSE(extora::saveParameterFile(dir.path("planted.par"), {}).ok);
+    EXPECT_FALSE(extora::saveParameterFile(shared + "/Extora.par", {}).ok);
     EXPECT_EQ(readFile(dir.path("real.par")), "/data\r\n");
 }
 
@@ -128,20 +129,24 @@ namespace {
 // another account could have written are not the user's, so they are not read (the same as a
 // file that cannot be opened: the caller warns and keeps the defaults).
 TEST(ParameterFile, SettingsOthersCouldHaveWrittenAreNotRead) {
+    using Problem = extora::ParameterFileProblem;
     struct Case {
         const char* name;
         bool byAttacker; // written by the other account, else by the user
         mode_t mode;
         bool inAttackersFolder;
-        bool read;
+        bool secondName; // another name in the shared folder (a hard link) leads to the file
+        Problem problem;
     };
     const Case cases[] = {
-        {"the user's own file", false, 0644, false, true},
-        {"another account's file anyone can write", true, 0666, false, false},
-        {"another account's file", true, 0644, false, false},
-        {"the user's file anyone can write", false, 0666, false, false},
-        {"the user's file its group can write", false, 0664, false, false},
-        {"the user's file in a folder another account made", false, 0644, true, false},
+        {"the user's own file", false, 0644, false, false, Problem::None},
+        {"another account's file anyone can write", true, 0666, false, false, Problem::NotOwn},
+        {"another account's file", true, 0644, false, false, Problem::NotOwn},
+        {"the user's file anyone can write", false, 0666, false, false, Problem::OthersCanWrite},
+        {"the user's file its group can write", false, 0664, false, false, Problem::OthersCanWrite},
+        {"the user's file in a folder another account made", false, 0644, true, false,
+         Problem::Unreadable},
+        {"the user's file with a second name", false, 0644, false, true, Problem::MoreThanOneName},
     };
     const ParameterValues planted{"/home/user", "*", "hgl", ".bashrc"};
     for (const Case& c : cases) {
@@ -167,11 +172,15 @@ TEST(ParameterFile, SettingsOthersCouldHaveWrittenAreNotRead) {
             ASSERT_TRUE(SecondAccount::run(write));
         else
             ASSERT_TRUE(write());
+        if (c.secondName) {
+            ASSERT_EQ(link(path.c_str(), (team + "/planted").c_str()), 0);
+        }
 
-        const std::optional<ParameterValues> loaded = extora::loadParameterFile(path);
-        EXPECT_EQ(loaded.has_value(), c.read);
-        if (c.read) {
-            EXPECT_EQ(loaded, planted);
+        const extora::ParameterFileLoad loaded = extora::loadParameterFile(path);
+        EXPECT_EQ(loaded.problem, c.problem);
+        EXPECT_EQ(loaded.values.has_value(), c.problem == Problem::None);
+        if (c.problem == Problem::None) {
+            EXPECT_EQ(loaded.values, planted);
         }
     }
 }
@@ -182,18 +191,18 @@ TEST(ParameterFile, SavedFilesAreNeverWritableByOthers) {
     TempDir dir;
     const std::string path = dir.path("Extora.par");
     const mode_t old = umask(0);
-    const bool saved = extora::saveParameterFile(path, {"/a", "*", "hgl", ""});
+    const bool saved = extora::saveParameterFile(path, {"/a", "*", "hgl", ""}).ok;
     umask(old);
     ASSERT_TRUE(saved);
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
     ASSERT_EQ(chmod(path.c_str(), 0664), 0);
-    EXPECT_EQ(extora::loadParameterFile(path), std::nullopt);
-    ASSERT_TRUE(extora::saveParameterFile(path, {"/b", "*", "hgl", ""}));
+    EXPECT_EQ(extora::loadParameterFile(path).values, std::nullopt);
+    ASSERT_TRUE(extora::saveParameterFile(path, {"/b", "*", "hgl", ""}).ok);
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
-    EXPECT_EQ(extora::loadParameterFile(path)->folder, "/b");
+    EXPECT_EQ(extora::loadParameterFile(path).values->folder, "/b");
 }
 
 } // namespace
@@ -237,7 +246,7 @@ TEST(FolderMakingAttack, NoFolderIsMadeThroughALinkTheRuleDoesNotFollow) {
 
             bool saved = false;
             if (settings) {
-                saved = extora::saveParameterFile(link + "/config/extora/Extora.par", {});
+                saved = extora::saveParameterFile(link + "/config/extora/Extora.par", {}).ok;
             } else {
                 const extora::JournalStore store(link + "/state/extora", [](const std::string&) {});
                 saved = store.createJournal().fd.valid();
@@ -245,6 +254,56 @@ TEST(FolderMakingAttack, NoFolderIsMadeThroughALinkTheRuleDoesNotFollow) {
             EXPECT_EQ(saved, c.made);
             EXPECT_EQ(entries(target).empty(), !c.made);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Where the folder takes no new file (the user's file in a folder of root's), the save is not
+// made in place, which a kill or a full disk would leave empty or cut: the old settings stay.
+TEST(ParameterFile, ASaveThatCannotReplaceTheFileLeavesItWhole) {
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "room left");
+        SmallTmpfs fs;
+        if (!fs.mounted())
+            GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+        ASSERT_EQ(chmod(fs.path().c_str(), 0755), 0);
+        const std::string path = fs.path("Extora.par");
+        const ParameterValues previous{"/data", "001", "hgl", "/data/list.txt"};
+        writeFile(path, extora::formatParameterText(previous));
+        ASSERT_EQ(chown(path.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+        if (fullDisk) {
+            ASSERT_TRUE(fs.fill("filler"));
+        }
+
+        EXPECT_FALSE(SecondAccount::run([&] {
+            return extora::saveParameterFile(path, {std::string(6000, 'f'), "*", "x", ""}).ok;
+        }));
+        EXPECT_EQ(readFile(path), extora::formatParameterText(previous));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A read that fails (EIO from a failing disk), at the first read or a later one, is no shorter
+// file: nothing is read, and the errno says why.
+TEST(ParameterFile, AReadErrorIsReportedNotTakenForAShortFile) {
+    for (const long goodReads : {0L, 1L}) {
+        SCOPED_TRACE(goodReads);
+        FaultFs fs;
+        if (!fs.skipReason().empty())
+            GTEST_SKIP() << fs.skipReason();
+        // Larger than one read, so that a later read can fail after a first part came.
+        writeFile(fs.source("Extora.par"), "/data\r\n001\r\nhgl\r\n" + std::string(200000, 'x'));
+        ASSERT_TRUE(fs.failReads("Extora.par", goodReads));
+        const extora::ParameterFileLoad load = extora::loadParameterFile(fs.path("Extora.par"));
+        EXPECT_EQ(load.values, std::nullopt);
+        EXPECT_EQ(load.problem, extora::ParameterFileProblem::Unreadable);
+        EXPECT_EQ(load.error, EIO);
     }
 }
 

@@ -1,5 +1,6 @@
 // The cases where the preview once differed from the run because of where the folder lies: each
 // folder is previewed, then run, and both must give the same lines and reasons.
+#include "ExfatFuseVolume.h"
 #include "RecordingHost.h"
 #include "SmallTmpfs.h"
 #include "TempDir.h"
@@ -7,6 +8,7 @@
 #include "app/core/RenamePreview.h"
 #include "app/core/RenameRun.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -49,6 +51,34 @@ TEST(PreviewOnMountsTest, ANewResultListInTheFolderIsNumberedAsPreviewed) {
     EXPECT_EQ(preview.lines, run.lines);
     ASSERT_EQ(run.lines.size(), 4u);
     EXPECT_EQ(run.lines.back(), "* 4 list.txt");
+}
+
+// exfat-fuse lists every entry with the number 4294967295, so the listing cannot single out the
+// result list: the run, which has it open, must still know it among the folder's entries and keep
+// it, as the preview does, whether the run makes it or it was there already.
+TEST(PreviewOnMountsTest, OnExfatFuseTheResultListInTheFolderIsKnownAsPreviewed) {
+    ExfatFuseVolume volume;
+    if (!volume.mounted())
+        GTEST_SKIP() << volume.why();
+    for (const bool listExists : {false, true}) {
+        SCOPED_TRACE(listExists ? "list there already" : "list made by the run");
+        const std::string folder = volume.path() + (listExists ? "/old" : "/new");
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        for (const char* name : {"a.001", "b.001"})
+            writeFile(folder + "/" + name, name);
+        if (listExists)
+            writeFile(folder + "/list.001", "");
+        const extora::RunInputs inputs{folder, "001", "hgl", folder + "/list.001", true};
+        const Outcome preview = previewOf(inputs);
+        const Outcome run = runOf(inputs);
+        EXPECT_EQ(preview.lines, run.lines);
+        EXPECT_EQ(preview.reasons, run.reasons);
+        ASSERT_EQ(run.lines.size(), 3u);
+        EXPECT_NE(std::find(run.lines.begin(), run.lines.end(),
+                            listExists ? "* 1 list.001" : "* 3 list.001"),
+                  run.lines.end());
+        EXPECT_TRUE(exists(folder + "/list.001"));
+    }
 }
 
 // A read-only bind mount refuses every rename with EROFS before it looks at the names: a rename

@@ -1,5 +1,6 @@
 #include "app/core/RunController.h"
 
+#include "FaultFs.h"
 #include "ScopedEnvironment.h"
 #include "TempDir.h"
 #include "TestFiles.h"
@@ -8,6 +9,7 @@
 #include "app/core/StdoutLines.h"
 
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -126,6 +128,95 @@ TEST_F(RunControllerTest, FirstStartWarnsReadsNoSwitchAndSavesTheInitialSettings
     EXPECT_EQ(messages.shown, Names{dir.path("Extora.par") + "Do not open parameter file!"});
     EXPECT_EQ(entries(folder), Names{"a.001"});
     EXPECT_EQ(parameterFile(), "\r\n*\r\nhgl\r\n\r\n");
+}
+
+// A parameter file that is there but was not read is never saved over: the settings in it are
+// the user's for all the run knows. The warning says why it was not read, and comes again at the
+// end only when settings would be lost (the window's changed fields).
+TEST_F(RunControllerTest, AFileTheStartRefusedIsNeverSavedOver) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool secondName;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"its group can write it", 0664, false, " (group or others can write it)"},
+        {"others can write it", 0646, false, " (group or others can write it)"},
+        {"it has a second name", 0644, true, " (it has more than one name)"},
+    };
+    const std::string path = dir.path("Extora.par");
+    const std::string text = folder + "\r\n001\r\nhgl\r\n\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder + "/a.001", "a");
+        writeFile(path, text);
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+        if (c.secondName) {
+            ASSERT_EQ(link(path.c_str(), dir.path("second").c_str()), 0);
+        }
+        const std::string warning = path + "Do not open parameter file!" + c.reason;
+
+        messages.shown.clear();
+        EXPECT_EQ(controller({"/a", folder, "/b", "xyz"}).runWithoutWindow(&output, messages),
+                  ExitStatus::Stopped);
+        EXPECT_EQ(messages.shown, Names{warning});
+        EXPECT_EQ(entries(folder), Names{"a.001"});
+        EXPECT_EQ(parameterFile(), text);
+
+        messages.shown.clear();
+        extora::RunController window = controller({});
+        EXPECT_FALSE(window.loadSettings(messages));
+        EXPECT_FALSE(window.saveSettings({"/typed", "*", "hgl", ""}, messages));
+        EXPECT_EQ(messages.shown, (Names{warning, warning}));
+        EXPECT_EQ(parameterFile(), text);
+        struct stat st {};
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.mode);
+        std::remove(dir.path("second").c_str());
+    }
+}
+
+// A parameter file whose reading fails: the warning names it with the read's error, the switches
+// are not read (nothing is renamed), and the file is not saved over.
+TEST_F(RunControllerTest, AParameterFileThatCannotBeReadIsNeitherUsedNorSavedOver) {
+    FaultFs fs;
+    if (!fs.skipReason().empty())
+        GTEST_SKIP() << fs.skipReason();
+    writeFile(folder + "/a.001", "a");
+    const std::string text = folder + "\r\n001\r\nhgl\r\n\r\n";
+    writeFile(fs.source("Extora.par"), text);
+    ASSERT_TRUE(fs.failReads("Extora.par", 0));
+
+    extora::RunController run(fs.path("extora"),
+                              extora::parseCommandLine({"/a", folder, "/b", "xyz"}), state);
+    EXPECT_EQ(run.runWithoutWindow(&output, messages), ExitStatus::Stopped);
+    EXPECT_EQ(messages.shown, Names{fs.path("Extora.par") + "Do not open parameter file! (" +
+                                    std::strerror(EIO) + ")"});
+    EXPECT_TRUE(output.lines.empty());
+    EXPECT_EQ(entries(folder), Names{"a.001"});
+    EXPECT_EQ(readFile(fs.source("Extora.par")), text);
+    EXPECT_EQ(entries(fs.source()), Names{"Extora.par"});
+}
+
+// The save reaches the disk or says it did not: a flush that fails is the warning naming the
+// file, with the error, and the old settings stay.
+TEST_F(RunControllerTest, ASaveWhoseFlushFailsIsAFailedSave) {
+    FaultFs fs;
+    if (!fs.skipReason().empty())
+        GTEST_SKIP() << fs.skipReason();
+    writeFile(folder + "/a.001", "a");
+    const std::string text = folder + "\r\n001\r\nhgl\r\n\r\n";
+    writeFile(fs.source("Extora.par"), text);
+    ASSERT_TRUE(fs.failFsync("*"));
+
+    extora::RunController run(fs.path("extora"), extora::parseCommandLine({"/b", "xyz"}), state);
+    EXPECT_EQ(run.runWithoutWindow(nullptr, messages), ExitStatus::Stopped);
+    EXPECT_EQ(entries(folder), Names{"a001.xyz"});
+    EXPECT_EQ(messages.shown, Names{fs.path("Extora.par") + "Do not open parameter file! (" +
+                                    std::strerror(EIO) + ")"});
+    EXPECT_EQ(readFile(fs.source("Extora.par")), text);
+    EXPECT_EQ(entries(fs.source()), Names{"Extora.par"});
 }
 
 TEST_F(RunControllerTest, UndoAndDryRunNeverWriteTheParameterFile) {

@@ -139,6 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "l.txtDatei kann nicht angelegt werden!"},
         MessageCase{"ParameterFile", extora::parameterFileFailedText("/p/Extora.par"),
                     "/p/Extora.parParameterdatei lässt sich nicht öffnen!"},
+        MessageCase{"ParameterFileOthersCanWrite",
+                    extora::parameterFileFailedText(
+                        "/p/Extora.par", extora::ParameterFileProblem::OthersCanWrite, 0),
+                    "/p/Extora.parParameterdatei lässt sich nicht öffnen! (Gruppe oder andere "
+                    "können sie schreiben)"},
+        MessageCase{"ParameterFileReadError",
+                    extora::parameterFileFailedText("/p/Extora.par",
+                                                    extora::ParameterFileProblem::Unreadable, EIO),
+                    "/p/Extora.parParameterdatei lässt sich nicht öffnen! (" +
+                        extora::systemErrorText(EIO) + ")"},
         MessageCase{"PreviewPlural", extora::previewEndText(3, 1),
                     "Vorschau: 3 Einträge, 1 würde scheitern"},
         MessageCase{"UndoQuestion", extora::undoQuestionText("/d/x? 2 y", 1),

@@ -12,12 +12,16 @@ fail() {
     echo "install: $*" >&2
     exit 1
 }
-metainfo=share/metainfo/io.github.extora.Extora.metainfo.xml
+# The desktop entry, the icon and the AppStream record are named after the application's id.
+app_id=io.github.extora.Extora
+metainfo=share/metainfo/$app_id.metainfo.xml
 action=share/file-manager/actions/extora.desktop
 servicemenu=share/kio/servicemenus/extora.desktop
 for f in bin/extora lib/extora/extora-window.so share/extora/Extora.par \
-    share/applications/extora.desktop share/icons/hicolor/scalable/apps/extora.svg \
+    share/applications/$app_id.desktop share/icons/hicolor/scalable/apps/$app_id.svg \
     share/man/man1/extora.1.gz $metainfo $action $servicemenu \
+    share/bash-completion/completions/extora share/zsh/vendor-completions/_extora \
+    share/fish/vendor_completions.d/extora.fish \
     share/extora/translations/extora_de.qm share/extora/translations/extora_en.qm \
     share/extora/translations/extora_ja.qm; do
     [ -f "$prefix/$f" ] || fail "$f is missing"
@@ -39,16 +43,16 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$run/config" XDG_STATE_HOME="
 [ -f "$run/config/extora/Extora.par" ] && [ ! -e "$prefix/bin/Extora.par" ] ||
     fail "the settings were not saved under XDG_CONFIG_HOME"
 
-desktop=$prefix/share/applications/extora.desktop
+desktop=$prefix/share/applications/$app_id.desktop
 desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
-for line in 'Exec=extora' 'Icon=extora' 'Categories=Utility;FileTools;'; do
+for line in 'Exec=extora' "Icon=$app_id" 'Categories=Utility;FileTools;'; do
     grep -qxF "$line" "$desktop" || fail "the desktop entry lacks $line"
 done
 grep -q '^Name\[de\]=' "$desktop" && grep -q '^Name\[ja\]=' "$desktop" ||
     fail "the desktop entry lacks its German or Japanese name"
-grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/extora.svg" || fail "the icon is no SVG"
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the icon is no SVG"
 for size in 16 24 32 48 64 128 256; do
-    icon=share/icons/hicolor/${size}x${size}/apps/extora.png
+    icon=share/icons/hicolor/${size}x${size}/apps/$app_id.png
     [ -f "$prefix/$icon" ] || fail "$icon is missing"
     file -b "$prefix/$icon" | grep -q "^PNG image data, $size x $size," ||
         fail "$icon is no $size x $size PNG: $(file -b "$prefix/$icon")"
@@ -59,8 +63,8 @@ appstreamcli validate --no-net "$prefix/$metainfo" >/dev/null ||
     fail "appstreamcli rejects $metainfo: $(appstreamcli validate --no-net "$prefix/$metainfo")"
 grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$prefix/$metainfo" ||
     fail "$metainfo has no release $version"
-grep -qF '<launchable type="desktop-id">extora.desktop</launchable>' "$prefix/$metainfo" ||
-    fail "$metainfo does not launch extora.desktop"
+grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$prefix/$metainfo" ||
+    fail "$metainfo does not launch $app_id.desktop"
 
 # The folder actions open Extora on the folder; Dolphin needs its service menu executable.
 grep -qxF 'Exec=extora --folder %f' "$prefix/$action" || fail "$action does not run extora --folder"
@@ -92,4 +96,11 @@ for expected in "extora $version" "SWITCHES" "/a folder" "/d old-ext" "--dry-run
     "XDG_CONFIG_HOME/extora/Extora.par" "XDG_STATE_HOME/extora/" "EXAMPLES"; do
     grep -qF -- "$expected" <<<"$text" || fail "the man page lacks \"$expected\""
 done
+# apropos finds the page by what it does: mandb indexes its NAME line in a manual of its own.
+manual=$(mktemp -d)
+trap 'rm -rf "$prefix" "$run" "$manual"' EXIT
+mkdir "$manual/man1" && cp "$page" "$manual/man1/"
+mandb -q -c "$manual" >/dev/null 2>&1 || fail "mandb cannot index the man page"
+found=$(MANPATH=$manual man -k rename 2>/dev/null || true)
+grep -q '^extora (1) ' <<<"$found" || fail "man -k rename does not find extora: $found"
 echo "install: layout, desktop entry, icons, AppStream record, folder actions and man page are fine"

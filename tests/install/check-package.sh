@@ -18,6 +18,8 @@ debs=("$out"/extora_"$version"-*_*.deb)
 [ -f "${debs[0]}" ] || fail "no extora_${version}-*.deb in $(ls "$out")"
 deb=${debs[0]}
 
+# The desktop entry, the icon and the AppStream record are named after the application's id.
+app_id=io.github.extora.Extora
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = extora ] || fail "Package is $(field Package)"
 [ "$(field Section)" = utils ] || fail "Section is $(field Section)"
@@ -30,16 +32,33 @@ grep -qF qt6-translations-l10n <<<"$(field Recommends)" ||
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/extora ./usr/share/doc/extora/copyright ./usr/share/doc/extora/changelog.Debian.gz \
-    ./usr/share/man/man1/extora.1.gz ./usr/share/applications/extora.desktop \
-    ./usr/share/metainfo/io.github.extora.Extora.metainfo.xml \
-    ./usr/share/icons/hicolor/256x256/apps/extora.png; do
+    ./usr/share/man/man1/extora.1.gz ./usr/share/applications/$app_id.desktop \
+    ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/$app_id.png \
+    ./usr/share/bash-completion/completions/extora ./usr/share/zsh/vendor-completions/_extora \
+    ./usr/share/fish/vendor_completions.d/extora.fish; do
     grep -qxF "$f" <<<"$files" || fail "the package lacks $f"
 done
 outside=$(grep -v -e '^\./$' -e '^\./usr/' <<<"$files" || true)
 [ -z "$outside" ] && ! grep -q '^\./usr/local/' <<<"$files" ||
     fail "the package installs outside /usr: $outside $(grep '^\./usr/local/' <<<"$files")"
 
+# The package installs no maintainer scripts: nothing it holds needs ldconfig or anything else.
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'postinst|postrm|preinst|prerm' || true)
+[ -z "$scripts" ] || fail "the package has maintainer scripts: $scripts"
+
+# What a software centre and the desktop read from the unpacked package.
+dpkg-deb -x "$deb" "$out/root"
+desktop-file-validate "$out/root/usr/share/applications/$app_id.desktop" ||
+    fail "the packaged desktop entry is not valid"
+appstreamcli validate --no-net "$out/root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
+    fail "appstreamcli rejects the packaged record: $(appstreamcli validate --no-net \
+        "$out/root/usr/share/metainfo/$app_id.metainfo.xml")"
+
+# No lintian error and no warning, but for the one a package outside Debian's archive cannot
+# avoid (its changelog closes no ITP bug).
 lintian --fail-on error "$deb" >"$out/lintian.log" 2>&1 ||
     fail "lintian: $(grep -v 'root privileges' "$out/lintian.log")"
 grep -v 'root privileges' "$out/lintian.log" || true
+warnings=$(grep '^W: ' "$out/lintian.log" | grep -v ' initial-upload-closes-no-bugs' || true)
+[ -z "$warnings" ] || fail "lintian warns: $warnings"
 echo "package: $(basename "$deb") is fine"

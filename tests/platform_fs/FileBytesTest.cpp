@@ -3,6 +3,8 @@
 #include "TempDir.h"
 #include "TestFiles.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,13 +20,32 @@ TEST(FileBytes, ReadsOnlyRegularFilesOfBoundedSize) {
     ASSERT_EQ(symlink(dir.path("exactly").c_str(), dir.path("link").c_str()), 0);
 
     EXPECT_EQ(platform::readFileBytes(dir.path("exactly"), limit)->size(), limit);
-    // None of these blocks or reads without bound.
-    for (const char* name : {"too big", "fifo", "link", "absent", ""}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(platform::readFileBytes(dir.path(name), limit), std::nullopt);
+    // None of these blocks or reads without bound, and each says why.
+    const std::pair<std::string, int> refused[] = {
+        {dir.path("too big"), EFBIG}, {dir.path("fifo"), EINVAL}, {dir.path("link"), ELOOP},
+        {dir.path("absent"), ENOENT}, {"/dev/zero", EINVAL},      {dir.path(), EISDIR},
+    };
+    for (const auto& [path, error] : refused) {
+        SCOPED_TRACE(path);
+        errno = 0;
+        EXPECT_EQ(platform::readFileBytes(path, limit), std::nullopt);
+        EXPECT_EQ(errno, error);
     }
-    EXPECT_EQ(platform::readFileBytes("/dev/zero", limit), std::nullopt);
-    EXPECT_EQ(platform::readFileBytes(dir.path(), limit), std::nullopt);
+    EXPECT_EQ(platform::readFileBytes("", limit), std::nullopt);
+}
+
+// A file whose reading fails is no shorter file: nothing is returned, with the read's errno.
+TEST(FileBytes, AReadErrorIsNoEndOfTheFile) {
+    TempDir dir;
+    writeFile(dir.path("settings"), "/data\r\n001\r\n");
+    // A regular file open for writing only: every read of it fails (EBADF), as a read from a
+    // failing disk fails (EIO).
+    const int fd = open(dir.path("settings").c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    errno = 0;
+    EXPECT_EQ(platform::readFileBytes(fd, 1024), std::nullopt);
+    EXPECT_EQ(errno, EBADF);
+    close(fd);
 }
 
 } // namespace

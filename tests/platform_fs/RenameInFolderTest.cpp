@@ -131,11 +131,13 @@ class RefusingKernel {
 public:
     RefusingKernel() {
         calls = 0;
-        platform::replaceRenameAt2ForTesting(&refuse);
+        platform::RenameCalls replaced = platform::realRenameCalls();
+        replaced.renameat2 = &refuse;
+        platform::replaceRenameCallsForTesting(&replaced);
     }
     RefusingKernel(const RefusingKernel&) = delete;
     RefusingKernel& operator=(const RefusingKernel&) = delete;
-    ~RefusingKernel() { platform::replaceRenameAt2ForTesting(nullptr); }
+    ~RefusingKernel() { platform::replaceRenameCallsForTesting(nullptr); }
 
     static inline int calls = 0;
 
@@ -257,6 +259,162 @@ TEST_P(RenameInFolderTest, TargetCreatedConcurrentlyIsNeverReplaced) {
             EXPECT_EQ(readFile(dir.path(newName(i))), "theirs " + std::to_string(i));
         }
     }
+}
+
+// How a faulty file system answers one kind of call of the fallback.
+enum class Answer {
+    Real,      // carried out, answered truly
+    LostReply, // carried out, answered with EIO
+    Error,     // not carried out, answered with EIO
+    Refused,   // not carried out, answered with EPERM (no hard links here)
+};
+
+// A file system without RENAME_NOREPLACE whose link, move and unlink answer as a case says,
+// for its life.
+class FaultyKernel {
+public:
+    FaultyKernel(Answer link, Answer move, Answer unlink) {
+        linkAnswer = link;
+        moveAnswer = move;
+        unlinkAnswer = unlink;
+        unlinks = 0;
+        platform::RenameCalls faulty{&refuseFlag, &move_, &link_, &unlink_};
+        platform::replaceRenameCallsForTesting(&faulty);
+    }
+    FaultyKernel(const FaultyKernel&) = delete;
+    FaultyKernel& operator=(const FaultyKernel&) = delete;
+    ~FaultyKernel() { platform::replaceRenameCallsForTesting(nullptr); }
+
+private:
+    static int answer(Answer how, int result) {
+        switch (how) {
+        case Answer::Real:
+            return result;
+        case Answer::LostReply:
+            if (result != 0)
+                return result;
+            errno = EIO;
+            return -1;
+        case Answer::Error:
+            errno = EIO;
+            return -1;
+        case Answer::Refused:
+            errno = EPERM;
+            return -1;
+        }
+        return -1;
+    }
+    static bool carriedOut(Answer how) { return how == Answer::Real || how == Answer::LostReply; }
+    static int refuseFlag(int, const char*, int, const char*, unsigned int) {
+        errno = EINVAL;
+        return -1;
+    }
+    static int move_(int a, const char* from, int b, const char* to) {
+        return answer(moveAnswer, carriedOut(moveAnswer) ? ::renameat(a, from, b, to) : 0);
+    }
+    static int link_(int a, const char* from, int b, const char* to, int flags) {
+        return answer(linkAnswer, carriedOut(linkAnswer) ? ::linkat(a, from, b, to, flags) : 0);
+    }
+    // Only the first unlink (of the old name) answers as the case says; taking back a second
+    // name after it is a real call.
+    static int unlink_(int dir, const char* name, int flags) {
+        const Answer how = unlinks++ == 0 ? unlinkAnswer : Answer::Real;
+        return answer(how, carriedOut(how) ? ::unlinkat(dir, name, flags) : 0);
+    }
+
+    static inline Answer linkAnswer = Answer::Real, moveAnswer = Answer::Real,
+                         unlinkAnswer = Answer::Real;
+    static inline int unlinks = 0;
+};
+
+// Each step of the fallback may be carried out and still answer with an error (a lost reply on
+// FUSE or NFS), or fail. The rename reports what really happened, takes back only what it made
+// itself, and never removes the entry it renamed.
+TEST(RenameInFolderOnFaultyKernel, AnErrorOfAStepIsCheckedAgainstTheFolder) {
+    struct Case {
+        const char* name;
+        bool isDir;
+        Answer link, move, unlink;
+        RenameStatus expected;
+        std::vector<std::string> left;
+    };
+    const std::vector<std::string> renamed{"report001.hgl"}, kept{"report.001"};
+    for (const Case& c : {
+             // linkat EPERM, the placeholder made, renameat carried out but EIO: the entry is
+             // at its new name and stays there.
+             Case{"move onto the placeholder, reply lost", false, Answer::Refused,
+                  Answer::LostReply, Answer::Real, RenameStatus::Ok, renamed},
+             Case{"move onto the placeholder fails", false, Answer::Refused, Answer::Error,
+                  Answer::Real, RenameStatus::Failed, kept},
+             Case{"move onto the reserved folder, reply lost", true, Answer::Refused,
+                  Answer::LostReply, Answer::Real, RenameStatus::Ok, renamed},
+             Case{"move onto the reserved folder fails", true, Answer::Refused, Answer::Error,
+                  Answer::Real, RenameStatus::Failed, kept},
+             Case{"link made, reply lost", false, Answer::LostReply, Answer::Real, Answer::Real,
+                  RenameStatus::Ok, renamed},
+             Case{"old name unlinked, reply lost", false, Answer::Real, Answer::Real,
+                  Answer::LostReply, RenameStatus::Ok, renamed},
+             Case{"old name cannot be unlinked", false, Answer::Real, Answer::Real, Answer::Error,
+                  RenameStatus::Failed, kept},
+         }) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        if (c.isDir) {
+            ASSERT_EQ(mkdir(d.path("report.001").c_str(), 0755), 0);
+            writeFile(d.path("report.001/inner"), "x");
+        } else {
+            writeFile(d.path("report.001"), "the user's data");
+        }
+
+        RenameResult r;
+        {
+            FaultyKernel kernel(c.link, c.move, c.unlink);
+            r = platform::renameInFolder(d.path(), "report.001", "report001.hgl");
+        }
+
+        EXPECT_EQ(r.status, c.expected);
+        EXPECT_EQ(entries(d.path()), c.left);
+        const std::string at = d.path(c.left[0]);
+        EXPECT_EQ(readFile(c.isDir ? at + "/inner" : at), c.isDir ? "x" : "the user's data");
+        if (r.ok()) {
+            struct stat st {};
+            ASSERT_EQ(lstat(at.c_str(), &st), 0);
+            ASSERT_TRUE(r.entry.has_value()) << "the fallback knows the entry it renamed";
+            EXPECT_EQ(r.entry->inode, st.st_ino);
+        }
+    }
+}
+
+// Another program replaces the placeholder with a file of its own while the move fails: that
+// file is not the fallback's to remove.
+TEST(RenameInFolderOnFaultyKernel, APlaceholderReplacedMeanwhileIsKept) {
+    TempDir d;
+    writeFile(d.path("report.001"), "mine");
+    writeFile(d.path("theirs"), "theirs");
+    static std::string folder;
+    folder = d.path();
+    platform::RenameCalls calls = platform::realRenameCalls();
+    calls.renameat2 = [](int, const char*, int, const char*, unsigned int) {
+        errno = EINVAL;
+        return -1;
+    };
+    calls.linkat = [](int, const char*, int, const char*, int) {
+        errno = EPERM;
+        return -1;
+    };
+    calls.renameat = [](int, const char*, int, const char* to) {
+        ::rename((folder + "/theirs").c_str(), (folder + "/" + to).c_str());
+        errno = EIO;
+        return -1;
+    };
+    platform::replaceRenameCallsForTesting(&calls);
+    const RenameResult r = platform::renameInFolder(d.path(), "report.001", "report001.hgl");
+    platform::replaceRenameCallsForTesting(nullptr);
+
+    EXPECT_EQ(r.status, RenameStatus::Failed);
+    EXPECT_EQ(entries(d.path()), (std::vector<std::string>{"report.001", "report001.hgl"}));
+    EXPECT_EQ(readFile(d.path("report.001")), "mine");
+    EXPECT_EQ(readFile(d.path("report001.hgl")), "theirs");
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RenameInFolderTest,

@@ -1,5 +1,6 @@
 #include "platform/fs/ReplaceFileContents.h"
 
+#include "FaultFs.h"
 #include "ImmutableFolder.h"
 #include "SecondAccount.h"
 #include "SmallTmpfs.h"
@@ -7,10 +8,15 @@
 #include "TestFiles.h"
 
 #include <algorithm>
+#include <csignal>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -213,6 +219,150 @@ TEST(ReplaceFileContents, AFileWithASecondNameIsReplacedNotWrittenThrough) {
     ASSERT_TRUE(platform::replaceFileContents(path, "settings\r\n").ok);
     EXPECT_EQ(readFile(path), "settings\r\n");
     EXPECT_EQ(readFile(bashrc), "user's shell settings\n");
+}
+
+} // namespace
+
+namespace {
+
+platform::ReplaceStep killAt = platform::ReplaceStep::NewFileMade;
+
+void killAtTheStep(platform::ReplaceStep step) {
+    if (step == killAt)
+        raise(SIGKILL);
+}
+
+// A save killed after any of its steps leaves the old content or the new one, whole, and the
+// next save takes away the new file it left.
+TEST(ReplaceFileContents, AKilledSaveLeavesOneWholeContentAndTheNextSaveCleansUp) {
+    struct Case {
+        const char* name;
+        platform::ReplaceStep step;
+        bool newContent;
+    };
+    const Case cases[] = {
+        {"new file made", platform::ReplaceStep::NewFileMade, false},
+        {"new file written", platform::ReplaceStep::NewFileWritten, false},
+        {"new file flushed", platform::ReplaceStep::NewFileFlushed, false},
+        {"renamed", platform::ReplaceStep::Renamed, true},
+    };
+    const std::string oldText = "/old\r\n*\r\nhgl\r\n\r\n";
+    const std::string newText = "/new folder\r\n001\r\nhgl\r\n/l.txt\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.path("Extora.par");
+        writeFile(path, oldText);
+        killAt = c.step;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            platform::replaceFileContents(path, newText, {.afterStep = killAtTheStep});
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(readFile(path), c.newContent ? newText : oldText);
+
+        ASSERT_TRUE(platform::replaceFileContents(path, "next\r\n").ok);
+        EXPECT_EQ(readFile(path), "next\r\n");
+        EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"Extora.par"});
+    }
+}
+
+// Only what a killed save of this file left is taken away: a new file of the pattern that is a
+// regular file of the user's with one name and that no save still writes.
+TEST(ReplaceFileContents, TheNextSaveRemovesOnlyLeftoversOfItsOwn) {
+    TempDir dir;
+    const std::string path = dir.path("Extora.par");
+    writeFile(path, "old\r\n");
+    for (const char* name : {"Extora.par.new-4242-1", "Extora.par.new-1-99", "Extora.par.new-x-1",
+                             "Extora.par.new-12", "Extora.par.new-1-2-3", "Extora.par.old",
+                             "Other.par.new-1-1", "Extora.par.new-7-held", "Extora.par.new-7-8"})
+        writeFile(dir.path(name), "part");
+    // Another save still writing its new file holds it.
+    const std::string held = dir.path("Extora.par.new-77-1");
+    writeFile(held, "being written");
+    const int holder = open(held.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(flock(holder, LOCK_EX), 0);
+    // Not the user's, with a second name, a link (to a file of the user's): never removed.
+    ASSERT_EQ(chown(dir.path("Extora.par.new-7-8").c_str(), SecondAccount::uid, SecondAccount::gid),
+              0);
+    writeFile(dir.path("keep"), "user's file");
+    ASSERT_EQ(link(dir.path("keep").c_str(), dir.path("Extora.par.new-5-5").c_str()), 0);
+    ASSERT_EQ(symlink(dir.path("keep").c_str(), dir.path("Extora.par.new-6-6").c_str()), 0);
+
+    ASSERT_TRUE(platform::replaceFileContents(path, "new\r\n").ok);
+    close(holder);
+    EXPECT_EQ(readFile(path), "new\r\n");
+    EXPECT_EQ(readFile(held), "being written");
+    EXPECT_EQ(readFile(dir.path("keep")), "user's file");
+    EXPECT_EQ(entries(dir.path()),
+              (std::vector<std::string>{"Extora.par", "Extora.par.new-1-2-3", "Extora.par.new-12",
+                                        "Extora.par.new-5-5", "Extora.par.new-6-6",
+                                        "Extora.par.new-7-8", "Extora.par.new-7-held",
+                                        "Extora.par.new-77-1", "Extora.par.new-x-1",
+                                        "Extora.par.old", "Other.par.new-1-1", "keep"}));
+}
+
+// A file of the user's in a folder the user may not write cannot be replaced: rewritten in place
+// only when the caller allows it, else left whole.
+TEST(ReplaceFileContents, InPlaceOnlyWhenAllowed) {
+    TempDir dir;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    const std::string path = dir.path("Extora.par");
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "allowed" : "refused");
+        writeFile(path, "old\r\n");
+        ASSERT_EQ(chown(path.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+        const bool saved = SecondAccount::run([&] {
+            const auto result =
+                platform::replaceFileContents(path, "new\r\n", {.rewriteInPlace = allowed});
+            return result.ok || (!allowed && result.error == EACCES);
+        });
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(readFile(path), allowed ? "new\r\n" : "old\r\n");
+        EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"Extora.par"});
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A write or a flush that fails, on a file system that answers EIO: the replacement fails with
+// that errno; before the rename the old content stays whole and the new file goes.
+TEST(ReplaceFileContents, AFailingWriteOrFlushFailsTheReplacement) {
+    struct Case {
+        const char* name;
+        std::function<bool(FaultFs&)> fault;
+        bool renamed; // the new content is in place all the same
+    };
+    const Case cases[] = {
+        {"writing the new file", [](FaultFs& fs) { return fs.failWrites("*", 0); }, false},
+        {"flushing the new file", [](FaultFs& fs) { return fs.failFsync("*"); }, false},
+        {"flushing the folder after the rename",
+         [](FaultFs& fs) { return fs.failFsync("settings"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaultFs fs;
+        if (!fs.skipReason().empty())
+            GTEST_SKIP() << fs.skipReason();
+        ASSERT_EQ(mkdir(fs.source("settings").c_str(), 0755), 0);
+        writeFile(fs.source("settings/Extora.par"), "old\r\n");
+        ASSERT_TRUE(c.fault(fs));
+
+        const auto result =
+            platform::replaceFileContents(fs.path("settings/Extora.par"), "new content\r\n");
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, EIO);
+        EXPECT_EQ(readFile(fs.source("settings/Extora.par")),
+                  c.renamed ? "new content\r\n" : "old\r\n");
+        EXPECT_EQ(entries(fs.source("settings")), std::vector<std::string>{"Extora.par"});
+    }
 }
 
 } // namespace

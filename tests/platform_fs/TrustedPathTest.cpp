@@ -169,7 +169,7 @@ TEST(TrustedPath, FilesOfTheRightKindForEachUse) {
     const uid_t other = SecondAccount::uid;
     const Case cases[] = {
         {"own file", S_IFREG, 0, 0644, 1, 0, 0, 0},
-        {"own file with two names", S_IFREG, 0, 0644, 2, EMLINK, 0, EMLINK},
+        {"own file with two names", S_IFREG, 0, 0644, 2, EMLINK, EMLINK, EMLINK},
         {"own file others can write", S_IFREG, 0, 0666, 1, 0, EACCES, 0},
         {"own file its group can write", S_IFREG, 0, 0664, 1, 0, EACCES, 0},
         {"another account's file", S_IFREG, other, 0644, 1, EACCES, EACCES, EACCES},

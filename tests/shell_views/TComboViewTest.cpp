@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -153,10 +155,16 @@ TEST_F(FolderCombo, IndentsByLevelInTheListAndNotInTheSelectionField) {
     makeDir("a");
     load();
     tree->SelectPath(path("a"));
-    // /tmp (level 3) below Computer and the volume "/".
-    const int entry = entryOf(std::filesystem::path(temp.path()).parent_path().string());
+    // The temporary folder's parent below Computer (level 1) and the volume "/" (level 2): /tmp
+    // is level 3, and each further component of a TMPDIR elsewhere one more.
+    const std::filesystem::path parent = std::filesystem::path(temp.path()).parent_path();
+    const int entry = entryOf(parent.string());
     ASSERT_GE(entry, 0);
-    ASSERT_EQ(combo->Data(entry)->Level, 3);
+    const int components = static_cast<int>(std::distance(parent.begin(), parent.end())) - 1;
+    const int level = 2 + components;
+    ASSERT_EQ(combo->Data(entry)->Level, level);
+    const int indent = 10 * level;
+    const QString name = QString::fromStdString(parent.filename().string());
     const int h = combo->ItemHeight();
 
     combo->showPopup();
@@ -170,12 +178,12 @@ TEST_F(FolderCombo, IndentsByLevelInTheListAndNotInTheSelectionField) {
     }
     bool iconFound = false;
     for (const auto& pixmap : inList.engine.pixmaps)
-        iconFound |= pixmap.target == QRectF(30, row.top(), h, h);
-    EXPECT_TRUE(iconFound) << "icon at x = 30";
+        iconFound |= pixmap.target == QRectF(indent, row.top(), h, h);
+    EXPECT_TRUE(iconFound) << "icon at x = 10 * level";
     bool nameFound = false;
     for (const auto& text : inList.engine.texts)
-        nameFound |= text.text == "tmp" && text.origin.x() == 30 + h + 3;
-    EXPECT_TRUE(nameFound) << "name at x = 30 + ItemHeight + 3";
+        nameFound |= text.text == name && text.origin.x() == indent + h + 3;
+    EXPECT_TRUE(nameFound) << "name at x = 10 * level + ItemHeight + 3";
     combo->hidePopup();
 
     combo->setCurrentIndex(entry);
@@ -192,7 +200,7 @@ TEST_F(FolderCombo, IndentsByLevelInTheListAndNotInTheSelectionField) {
     EXPECT_TRUE(iconFound) << "icon at the field's left edge + 1";
     nameFound = false;
     for (const auto& text : inField.engine.texts)
-        nameFound |= text.text == "tmp" && text.origin.x() == field.left() + 1 + h + 3;
+        nameFound |= text.text == name && text.origin.x() == field.left() + 1 + h + 3;
     EXPECT_TRUE(nameFound);
 }
 
