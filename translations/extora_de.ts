@@ -514,6 +514,13 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 ist nicht mehr der Eintrag, den der Lauf umbenannt hat</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>Angehalten nach %1 von %n Eintrag; Umbenanntes kann rückgängig gemacht werden</numerusform>
+            <numerusform>Angehalten nach %1 von %n Einträgen; Umbenanntes kann rückgängig gemacht werden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -592,6 +599,10 @@
     <message>
         <source>The lines of this run are in %1.</source>
         <translation>Die Zeilen dieses Laufs stehen in %1.</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>Den Lauf nach dem gerade umbenannten Eintrag anhalten? Umbenanntes bleibt umbenannt und kann rückgängig gemacht werden.</translation>
     </message>
 </context>
 </TS>

@@ -514,6 +514,13 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 is no longer the entry the run renamed</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>Stopped after %1 of %n entry; what was renamed can be undone</numerusform>
+            <numerusform>Stopped after %1 of %n entries; what was renamed can be undone</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -592,6 +599,10 @@
     <message>
         <source>The lines of this run are in %1.</source>
         <translation>The lines of this run are in %1.</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</translation>
     </message>
 </context>
 </TS>

@@ -505,6 +505,12 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 は、実行が名前を変えた項目ではなくなっています</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>%n 件中 %1 件で中止しました。名前を変えたものは元に戻せます</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -583,6 +589,10 @@
     <message>
         <source>The lines of this run are in %1.</source>
         <translation>この実行の結果行は %1 にあります。</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>いま名前を変えている項目の後で実行を中止しますか? 名前を変えたものはそのまま残り、元に戻せます。</translation>
     </message>
 </context>
 </TS>

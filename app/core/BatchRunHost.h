@@ -20,6 +20,8 @@ public:
     void entryFailed(std::size_t number, std::string_view name, std::string_view reason) override;
     void showMessage(MessageKind kind, const std::string& text) override;
     void closeMainWindow() override;
+    // A SIGINT or SIGTERM came (StopSignals).
+    bool stopRequested() override;
 
 private:
     LineOutput* lines_;

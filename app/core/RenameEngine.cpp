@@ -47,6 +47,10 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
             counts.journalFailed |= !journal->writeBlock();
         }
         for (std::size_t i = first; i < end; ++i) {
+            if (lines.stopRequested()) {
+                counts.cancelled = true;
+                break;
+            }
             const std::string& name = plan.oldName(i);
             assignNewName(newName, name, plan.newExt);
             ++counts.entries;
@@ -68,6 +72,8 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
         }
         if (journaling())
             counts.journalFailed |= !journal->writeOutcomes();
+        if (counts.cancelled)
+            break;
     }
     if (journaling())
         counts.journalFailed |= !journal->finish(counts.entries, counts.errors);
@@ -88,6 +94,10 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
     ApplyCounts counts;
     lines.start(pairsToUndo(journal));
     for (auto it = journal.pairs.rbegin(); it != journal.pairs.rend(); ++it) {
+        if (lines.stopRequested()) {
+            counts.cancelled = true;
+            break;
+        }
         const JournalPair& pair = *it;
         if (pair.outcome == JournalPair::Outcome::Failed || pair.oldName == pair.newName)
             continue;

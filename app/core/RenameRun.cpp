@@ -154,8 +154,11 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     if (counts.journalFailed)
         result.journalError = journalFailedText(journal.path(), journal.error());
     result.resultListComplete = resultList.close();
+    result.cancelled = counts.cancelled;
 
-    if (!inputs.autoRun)
+    if (result.cancelled)
+        host.showMessage(MessageKind::Warning, stoppedText(counts.entries, plan.size()));
+    else if (!inputs.autoRun)
         host.showMessage(MessageKind::Confirmation,
                          result.errors == 0 ? normalEndText() : errorCountText(result.errors));
     result.outcome = RunOutcome::Completed;

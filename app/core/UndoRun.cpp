@@ -46,6 +46,11 @@ UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dry
         simulated ? applyUndo(journal, *simulated, lines, &real) : applyUndo(journal, real, lines);
     result.entries = counts.entries;
     result.errors = counts.errors;
+    result.cancelled = counts.cancelled;
+    if (result.cancelled) {
+        host.showMessage(MessageKind::Warning, stoppedText(counts.entries, pairsToUndo(journal)));
+        return result;
+    }
     if (counts.entries == 0 && counts.alreadyBack > 0)
         host.showMessage(MessageKind::Warning, alreadyUndoneText(counts.alreadyBack));
     result.notCovered = entriesNotCovered(journal);

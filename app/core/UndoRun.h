@@ -18,6 +18,7 @@ struct UndoResult {
     // told in one message; the undo ends as one with failed entries.
     bool incomplete = false;
     std::size_t notCovered = 0; // entries the "end" record counts beyond the pairs
+    bool cancelled = false;     // stopped by the host between two renames; not marked undone
 };
 
 // The folder the journal's run renamed in, opened by its path, when the path still leads to it
@@ -31,6 +32,8 @@ platform::UniqueFd openRunFolder(const JournalContents& journal);
 // nothing else was done), the journal is marked undone; after a failure it is kept as it is, so
 // that a second undo retries the same run rather than an older one. A journal that does not hold
 // the whole run is undone as far as it goes, told in one message, and counts as failed.
+// An undo the host stops (stopRequested) ends between two renames, says how far it got, and is
+// not marked undone: a second undo goes on with the same run.
 // With `dryRun`, applies to a SimulatedFolder instead: gives the lines that undo would give and
 // changes nothing.
 UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dryRun);

@@ -33,6 +33,8 @@ const char* const sources[] = {
                       "The run would rename %1, which holds the journals of the undo (%2): "
                       "nothing was renamed"),
     QT_TRANSLATE_N_NOOP("extora::MessageTexts", "%n error generation"),
+    QT_TRANSLATE_N_NOOP("extora::MessageTexts",
+                        "Stopped after %1 of %n entries; what was renamed can be undone"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1Folder does not exist!"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1Folder cannot be read!"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1Folder cannot be read! (%2)"),

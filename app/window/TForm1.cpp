@@ -292,6 +292,13 @@ void TForm1::buildControls() {
     setTabOrder(EditOldExt, ButtonUndo);
     setTabOrder(ButtonUndo, ButtonPreview);
 
+    stopAction_ = new QAction(this);
+    stopAction_->setShortcut(QKeySequence(Qt::Key_Escape));
+    stopAction_->setShortcutContext(Qt::WindowShortcut);
+    stopAction_->setEnabled(false);
+    addAction(stopAction_);
+    connect(stopAction_, &QAction::triggered, this, &TForm1::askToStop);
+
     connect(ButtonDir, &QPushButton::clicked, this, &TForm1::ButtonDirClick);
     connect(ButtonListFile, &QPushButton::clicked, this, &TForm1::ButtonListFileClick);
     connect(EditFileListFname, &QLineEdit::textChanged, this, &TForm1::EditFileListFnameChange);
@@ -388,7 +395,22 @@ void TForm1::EditFileListFnameChange(const QString& text) {
 }
 
 void TForm1::ButtonCancelClick() {
-    close();
+    if (running_)
+        askToStop();
+    else
+        close();
+}
+
+void TForm1::askToStop() {
+    if (!running_ || stopRequested_ || askingToStop_)
+        return;
+    // The run waits in this question: it goes on, or stops, once the question is answered.
+    askingToStop_ = true;
+    const bool stop = services_.messages->ask(
+        NarrowText::toBytes(tr("Stop the run after the entry being renamed now? What was "
+                               "renamed stays renamed and can be undone.")));
+    askingToStop_ = false;
+    stopRequested_ = stop && running_;
 }
 
 RunInputs TForm1::inputs() const {
@@ -424,6 +446,10 @@ void TForm1::ButtonUndoClick() {
         return;
     setRunning(true);
     const UndoResult result = controller_->undo(*journal, *this);
+    if (result.cancelled) {
+        closeMainWindow();
+        return;
+    }
     if (result.stopped) {
         setRunning(false);
         return;
@@ -441,10 +467,17 @@ void TForm1::updateUndoButton() {
 
 void TForm1::setRunning(bool running) {
     running_ = running;
+    stopRequested_ = false;
+    // The focus moves once, to the list where the lines appear, before the other controls are
+    // closed to input: a focused control that is disabled hands its focus on along the tab
+    // order, and each of those moves would be announced. "Cancel" stays open: it stops the run.
+    if (running)
+        ListBox2->setFocus(Qt::OtherFocusReason);
     for (QWidget* control : std::initializer_list<QWidget*>{
-             OutDirEdit, ButtonDir, ButtonOK, ButtonCancel, EditNewExt, EditFileListFname,
-             ButtonListFile, EditOldExt, ButtonPreview})
+             OutDirEdit, ButtonDir, ButtonOK, EditNewExt, EditFileListFname, ButtonListFile,
+             EditOldExt, ButtonPreview})
         control->setEnabled(!running);
+    stopAction_->setEnabled(running);
     NextFailed->setEnabled(!running);
     PreviousFailed->setEnabled(!running);
     if (running) {
@@ -500,6 +533,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // A run cannot be cancelled; the window closes at its end.
     if (running_) {
         event->ignore();
+        askToStop();
         return;
     }
     if (!closed_) {
@@ -512,6 +546,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::handleDrag(DropTarget target, QDropEvent* event, bool dropped) {
     if (!event->mimeData()->hasFormat(QStringLiteral("text/uri-list")))
         return false;
+    // The fields are closed while a run goes on.
+    if (running_) {
+        event->ignore();
+        return true;
+    }
     std::optional<std::string> path = DroppedPaths::firstOf(event->mimeData());
     if (path && target == DropTarget::ListFile && platform::directoryExists(*path))
         path.reset();
@@ -626,8 +665,9 @@ void TForm1::showProgress() {
     ListBox2->scrollToBottom();
     if (services_.lineOutput)
         services_.lineOutput->flush();
-    // Paints the window; the user's input waits (and meets disabled controls) until the run ends.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Paints the window and takes the user's input: the controls but "Cancel" are disabled, and
+    // Cancel, Escape or the close box may ask to stop the run (askToStop).
+    QCoreApplication::processEvents();
 }
 
 void TForm1::showAllLines() {

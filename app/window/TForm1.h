@@ -123,6 +123,9 @@ private:
     void entryFailed(std::size_t number, std::string_view name, std::string_view reason) override;
     void showMessage(MessageKind kind, const std::string& text) override;
     void closeMainWindow() override;
+    bool stopRequested() override { return stopRequested_; }
+    // Cancel, Escape and the close box while a run goes on: asks once whether to stop it.
+    void askToStop();
 
     void buildControls();
     // The layout for the window's present size (see layout_).
@@ -165,6 +168,9 @@ private:
     bool inShowHandler_ = false;
     bool closed_ = false;
     bool running_ = false;
+    bool stopRequested_ = false; // the user chose to stop the run going on
+    bool askingToStop_ = false;
+    QAction* stopAction_; // Escape, only while a run goes on; owned through Qt's parent link
     ProgressPacer pacer_;
     std::size_t linesAdded_ = 0;
 };

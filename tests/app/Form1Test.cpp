@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -517,6 +518,52 @@ TEST_F(Form1Test, ClosingReportNamesTheResultListWhereFailedLinesWentToIt) {
                                                        "this run are in " +
                                                        list + "."});
     EXPECT_FALSE(form->isVisible());
+}
+
+// Counts the focus arrivals of a window's controls.
+struct FocusCounter : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            arrivals.push_back(watched);
+        return false;
+    }
+    std::vector<QObject*> arrivals;
+};
+
+TEST_F(Form1Test, StartingARunMovesTheFocusOnceAndCancelStopsIt) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    // Long enough that the run shows its progress, and with it takes input, before it ends.
+    constexpr int count = 30000;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(i) + ".001", "");
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    auto form = makeForm();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->ButtonOK->setFocus();
+    FocusCounter focus;
+    for (QWidget* control : form->findChildren<QWidget*>())
+        control->installEventFilter(&focus);
+    messages.answer = true;
+    // Clicked once the run takes input: it asks, then stops between two renames.
+    std::vector<QObject*> arrivalsAtStart;
+    QTimer::singleShot(0, form.get(), [&] {
+        arrivalsAtStart = focus.arrivals;
+        EXPECT_TRUE(form->ButtonCancel->isEnabled());
+        QTest::mouseClick(form->ButtonCancel, Qt::LeftButton);
+    });
+    QTest::keyClick(form->ButtonOK, Qt::Key_Space);
+    EXPECT_EQ(arrivalsAtStart, std::vector<QObject*>{form->ListBox2}) << "one move, to the list";
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(messages.shown[0].starts_with("ask:Stop the run")) << messages.shown[0];
+    EXPECT_TRUE(messages.shown[1].starts_with("warning:Stopped after ")) << messages.shown[1];
+    const std::size_t lines = listBoxLines(*form).size();
+    EXPECT_GT(lines, 0u);
+    EXPECT_LT(lines, static_cast<std::size_t>(count));
+    EXPECT_FALSE(form->isVisible()) << "a stopped run ends as a run does";
+    EXPECT_EQ(form->exitStatus(), extora::ExitStatus::RenamesFailed);
 }
 
 TEST_F(Form1Test, UndoLastRunAsksThenRunsLikeARun) {
