@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Cut(&amp;T)</source>
-        <translation>Aussc&amp;hneiden</translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Create link(&amp;S)</source>
-        <translation>Verknüpfung &amp;erstellen</translation>
+        <translation>&amp;Verknüpfung erstellen</translation>
     </message>
     <message>
         <source>Delete(&amp;D)</source>
@@ -514,6 +514,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 ist nicht mehr der Eintrag, den der Lauf umbenannt hat</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>Das Journal %1 kann nicht gelesen werden (%2): nichts wurde rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>Lauf %1 ist noch nicht beendet</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>nicht umbenannt: das Journal kann nicht geschrieben werden (%1)</translation>
+    </message>
     <message numerus="yes">
         <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
         <translation>
@@ -597,12 +609,12 @@
         <translation>Warum die aktuelle Zeile fehlschlug</translation>
     </message>
     <message>
-        <source>The lines of this run are in %1.</source>
-        <translation>Die Zeilen dieses Laufs stehen in %1.</translation>
-    </message>
-    <message>
         <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
         <translation>Den Lauf nach dem gerade umbenannten Eintrag anhalten? Umbenanntes bleibt umbenannt und kann rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>Die Zeilen dieses Laufs stehen in %1.</translation>
     </message>
 </context>
 </TS>

@@ -514,6 +514,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 is no longer the entry the run renamed</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>The journal %1 cannot be read (%2): nothing was undone</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>Run %1 is still going</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>not renamed: the journal cannot be written (%1)</translation>
+    </message>
     <message numerus="yes">
         <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
         <translation>
@@ -597,12 +609,12 @@
         <translation>Why the current line failed</translation>
     </message>
     <message>
-        <source>The lines of this run are in %1.</source>
-        <translation>The lines of this run are in %1.</translation>
-    </message>
-    <message>
         <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
         <translation>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>The lines of this run are in %1.</translation>
     </message>
 </context>
 </TS>

@@ -505,6 +505,18 @@
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 は、実行が名前を変えた項目ではなくなっています</translation>
     </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>ジャーナル %1 を読み取れません (%2): 何も元に戻していません</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>実行 %1 はまだ終わっていません</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>名前を変更していません: ジャーナルに書き込めません (%1)</translation>
+    </message>
     <message numerus="yes">
         <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
         <translation>
@@ -587,12 +599,12 @@
         <translation>現在の行が失敗した理由</translation>
     </message>
     <message>
-        <source>The lines of this run are in %1.</source>
-        <translation>この実行の結果行は %1 にあります。</translation>
-    </message>
-    <message>
         <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
         <translation>いま名前を変えている項目の後で実行を中止しますか? 名前を変えたものはそのまま残り、元に戻せます。</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>この実行の結果行は %1 にあります。</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -32,15 +33,12 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
     const std::string resolved = platform::folderPathOf(folder);
     const std::optional<FolderIdentity> identity = folderIdentity(folder);
     if (resolved.empty() || !identity) {
-        result.journalError = journalFailedText(folderText, errno);
+        result.journalError = journalFailedText(folderText, std::strerror(errno));
         return;
     }
-    if (!journal.create(journals.createJournal(), resolved, *identity, newExt)) {
+    if (!journal.create(journals.createJournal(), resolved, *identity, newExt))
         result.journalError = journalFailedText(
-            journal.path().empty() ? journals.folder() : journal.path(), journal.error());
-        return;
-    }
-    journals.prune();
+            journal.path().empty() ? journals.folder() : journal.path(), journal.reason());
 }
 
 std::string baseName(const std::string& path) {
@@ -152,7 +150,10 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     result.entries = counts.entries;
     result.errors = counts.errors;
     if (counts.journalFailed)
-        result.journalError = journalFailedText(journal.path(), journal.error());
+        result.journalError = journalStoppedRunText(journal.path(), journal.error());
+    // After the run, so that its own journal counts only where it kept one.
+    if (journals)
+        journals->prune();
     result.resultListComplete = resultList.close();
     result.cancelled = counts.cancelled;
 

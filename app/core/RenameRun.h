@@ -52,10 +52,11 @@ class JournalStore;
 // the run got (in an unattended run too), and the window closes as after a whole run.
 // A run that would move the journal folder (see journalsInTheWay) stops with a warning before
 // any rename.
-// With `journals`, a run that collected at least one entry keeps its journal there (written
-// ahead of the renames, see RenameJournal) and the oldest journals beyond the kept number go.
-// A journal that cannot be written does not stop the run: the renames go on, and the journal
-// holds what it could take.
+// With `journals`, a run that renamed at least one entry keeps its journal there (written and
+// flushed ahead of the renames, see RenameJournal) and the oldest journals beyond the kept number
+// go. A journal that cannot be made does not stop the run: it goes on without one. A journal that
+// stops taking records midway stops the renames: each entry left fails with that reason, and the
+// journal holds every rename of the run.
 RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journals = nullptr);
 
 } // namespace extora

@@ -97,7 +97,8 @@ PreviewResult RunController::preview(RunInputs inputs, RenameRunHost& host) {
 
 UndoResult RunController::undo(const JournalContents& journal, RenameRunHost& host) {
     const UndoResult result = runUndo(journal, host, false);
-    noteOutcome(result.stopped, result.errors + (result.incomplete || result.cancelled ? 1 : 0));
+    noteOutcome(result.stopped, result.errors + (result.incomplete || result.cancelled ? 1 : 0) +
+                                    (result.markFailed ? 1 : 0));
     return result;
 }
 

@@ -30,6 +30,10 @@ const char* const sources[] = {
                         "renamed after those were not put back"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "The journal %1 could not be marked undone (%2)"),
     QT_TRANSLATE_NOOP("extora::MessageTexts",
+                      "The journal %1 cannot be read (%2): nothing was undone"),
+    QT_TRANSLATE_NOOP("extora::MessageTexts", "Run %1 is still going"),
+    QT_TRANSLATE_NOOP("extora::MessageTexts", "not renamed: the journal cannot be written (%1)"),
+    QT_TRANSLATE_NOOP("extora::MessageTexts",
                       "The run would rename %1, which holds the journals of the undo (%2): "
                       "nothing was renamed"),
     QT_TRANSLATE_N_NOOP("extora::MessageTexts", "%n error generation"),

@@ -24,6 +24,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -538,7 +539,7 @@ TEST_F(EndToEndTest, NamesReachATerminalEscapedAndAPipeRaw) {
     const auto journalLines = [&](const Stems& s) {
         return std::pair{Names{}, Names{"extora: " + home.path("s" + s.title) +
                                         "/extora: Journal cannot be written! (Not a directory); "
-                                        "the run cannot be undone in full\n"}};
+                                        "the run cannot be undone\n"}};
     };
     struct Case {
         const char* name;
@@ -1077,51 +1078,6 @@ TEST_F(EndToEndTest, LinesThatCannotBeWrittenEndWithThree) {
         << "no result line in the journal";
 }
 
-// A journal folder that fills up during the run leaves a journal short of its run: the undo puts
-// back what it holds, says that the rest was not covered, and ends with status 1.
-TEST_F(EndToEndTest, AnUndoOfAJournalCutShortSaysSo) {
-    SmallTmpfs state("64k");
-    if (!state.mounted())
-        GTEST_SKIP() << "mounting a tmpfs needs privileges";
-    // The journal folder's parent must be the user's alone; a tmpfs root is open to all.
-    ASSERT_EQ(mkdir(state.path("s").c_str(), 0700), 0);
-    constexpr int count = 3000;
-    for (int i = 0; i < count; ++i)
-        writeFile(folder + "/f" + std::to_string(10000 + i) + ".001", "");
-    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
-    const std::vector<std::pair<QString, QString>> stateHome{
-        {"XDG_STATE_HOME", QString::fromStdString(state.path("s"))}};
-    const Outcome ran = run({"/d", "001"}, stateHome);
-    EXPECT_EQ(ran.exitCode, 0);
-    EXPECT_NE(ran.err.find("Journal cannot be written!"), std::string::npos) << ran.err;
-
-    const Outcome undo = run({"--undo"}, stateHome);
-    EXPECT_EQ(undo.exitCode, 1);
-    const std::size_t held =
-        static_cast<std::size_t>(std::count(undo.out.begin(), undo.out.end(), '\n'));
-    EXPECT_GT(held, 0u);
-    EXPECT_LT(held, static_cast<std::size_t>(count));
-    const std::string incomplete = "The journal ends after " + std::to_string(held) +
-                                   " entries, before the run's end: entries the run renamed "
-                                   "after those were not put back\n";
-    // The "undone" record needs a byte the full tmpfs may not have; that is told, not hidden.
-    const bool marked = undo.err == incomplete;
-    if (!marked) {
-        EXPECT_EQ(undo.err.substr(0, incomplete.size()), incomplete);
-        EXPECT_NE(undo.err.find("could not be marked undone (No space left on device)\n"),
-                  std::string::npos)
-            << undo.err;
-    }
-    const Names left = entries(folder);
-    EXPECT_EQ(std::count_if(left.begin(), left.end(),
-                            [](const std::string& name) { return name.ends_with(".001"); }),
-              static_cast<long>(held));
-    if (marked) {
-        EXPECT_EQ(run({"--undo"}, stateHome).err, "Nothing to undo\n")
-            << "the journal was marked undone: all it held went back";
-    }
-}
-
 // The lines of `text`, each time in them ("YYYY-MM-DD HH:MM:SS") replaced by "T".
 Names withoutTimes(const std::string& text) {
     static const std::regex time("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
@@ -1130,6 +1086,251 @@ Names withoutTimes(const std::string& text) {
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         lines.push_back(std::regex_replace(text.substr(start, end - start), time, "T"));
     return lines;
+}
+
+// A journal folder that fills up during the run stops the renames where its journal stops: the
+// entries after that fail with the reason and the run ends with status 1; the journal holds every
+// rename, so the undo puts all of them back, exits 0 and tells of nothing missing.
+TEST_F(EndToEndTest, AJournalThatFillsUpMidwayStopsTheRenames) {
+    // One block of pairs (4096, about 30 bytes each) fits, the second does not.
+    SmallTmpfs state("192k");
+    if (!state.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs privileges";
+    // The journal folder's parent must be the user's alone; a tmpfs root is open to all.
+    ASSERT_EQ(mkdir(state.path("s").c_str(), 0700), 0);
+    constexpr int count = 10000;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(10000 + i) + ".001", "");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    const std::vector<std::pair<QString, QString>> stateHome{
+        {"XDG_STATE_HOME", QString::fromStdString(state.path("s"))}};
+    const Outcome ran = run({"/d", "001", "-v"}, stateHome);
+    EXPECT_EQ(ran.exitCode, 1);
+    const std::size_t renamed = static_cast<std::size_t>(
+        std::count(ran.out.begin(), ran.out.end(), '>')); // "  n OLD --> NEW" lines
+    EXPECT_GT(renamed, 0u);
+    EXPECT_LT(renamed, static_cast<std::size_t>(count));
+    const std::string reason =
+        ": not renamed: the journal cannot be written (No space left on device)\n";
+    std::size_t refused = 0;
+    for (std::size_t at = 0; (at = ran.err.find(reason, at)) != std::string::npos; ++at)
+        ++refused;
+    EXPECT_EQ(refused + renamed, static_cast<std::size_t>(count)) << ran.err.substr(0, 500);
+    EXPECT_NE(ran.err.find("Journal cannot be written! (No space left on device); the entries "
+                           "after that were not renamed\n"),
+              std::string::npos);
+
+    const Outcome undo = run({"--undo"}, stateHome);
+    EXPECT_EQ(undo.exitCode, 0) << undo.err;
+    EXPECT_EQ(undo.err, "");
+    EXPECT_EQ(static_cast<std::size_t>(std::count(undo.out.begin(), undo.out.end(), '\n')),
+              renamed);
+    const Names left = entries(folder);
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                            [](const std::string& name) { return name.ends_with(".001"); }),
+              count);
+    EXPECT_EQ(run({"--undo"}, stateHome).err, "Nothing to undo\n");
+}
+
+// A state folder the rule of trust refuses keeps no journal: one line says why (not "Permission
+// denied"), the run goes on as without undo, and the history has nothing of it.
+TEST_F(EndToEndTest, AStateFolderRefusedByTheRuleOfTrustKeepsNoJournal) {
+    const std::string state = home.path("open-state");
+    ASSERT_EQ(mkdir(state.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((state + "/extora").c_str(), 0777), 0);
+    ASSERT_EQ(chmod((state + "/extora").c_str(), 0777), 0); // others may write: refused
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    const std::vector<std::pair<QString, QString>> stateHome{
+        {"XDG_STATE_HOME", QString::fromStdString(state)}};
+    const Outcome ran = run({"/d", "001"}, stateHome);
+    EXPECT_EQ(ran.exitCode, 0);
+    EXPECT_EQ(ran.err, "extora: " + state +
+                           "/extora: Journal cannot be written! (the journal folder must be a "
+                           "folder of yours, not a link, that only you can write); the run "
+                           "cannot be undone\n");
+    EXPECT_EQ(entries(folder), Names{"a001.hgl"});
+    EXPECT_EQ(entries(state + "/extora"), Names{});
+    const Outcome history = run({"--history"}, stateHome);
+    EXPECT_EQ(history.exitCode, 0);
+    EXPECT_EQ(history.out, "");
+}
+
+// Runs that rename nothing keep no journal: ten of them after a real run leave that run in the
+// history, and the undo takes it.
+TEST_F(EndToEndTest, RunsThatRenameNothingNeverPushARealRunOut) {
+    const std::string photos = home.path("photos");
+    ASSERT_EQ(mkdir(photos.c_str(), 0755), 0);
+    for (int i = 0; i < 5; ++i)
+        writeFile(photos + "/p" + std::to_string(i) + ".001", "");
+    writeFile(folder + "/a.001", "a");
+    writeFile(folder + "/a001.hgl", "in the way");
+    writeFile(home.path("Extora.par"), "\r\n001\r\nhgl\r\n\r\n");
+    ASSERT_EQ(run({"/a", QString::fromStdString(photos)}).exitCode, 0);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(run({"/a", QString::fromStdString(folder)}).exitCode, 1);
+    const Outcome history = run({"--history"});
+    EXPECT_EQ(withoutTimes(history.out), Names{"1  T  5 entries  not undone  " + photos});
+    const Outcome undo = run({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err;
+    EXPECT_EQ(std::count(undo.out.begin(), undo.out.end(), '\n'), 5);
+    EXPECT_EQ(entries(photos).size(), 5u);
+    EXPECT_EQ(entries(photos)[0], "p0.001");
+}
+
+// Journals on a file system that became read-only are still listed and previewed; the undo puts
+// the names back, and only the mark fails, saying why, with status 1.
+TEST_F(EndToEndTest, JournalsOnAReadOnlyFileSystemAreListedAndUndoneButNotMarked) {
+    SmallTmpfs state("1m");
+    if (!state.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs privileges";
+    ASSERT_EQ(mkdir(state.path("s").c_str(), 0700), 0);
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    const std::vector<std::pair<QString, QString>> stateHome{
+        {"XDG_STATE_HOME", QString::fromStdString(state.path("s"))}};
+    ASSERT_EQ(run({"/d", "001"}, stateHome).exitCode, 0);
+    ASSERT_EQ(mount(nullptr, state.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    const Outcome history = run({"--history"}, stateHome);
+    EXPECT_EQ(history.exitCode, 0);
+    EXPECT_EQ(withoutTimes(history.out), Names{"1  T  1 entries  not undone  " + folder});
+    const Outcome preview = run({"--undo", "-n"}, stateHome);
+    EXPECT_EQ(preview.exitCode, 0);
+    EXPECT_EQ(preview.out, "  1 a001.hgl --> a.001\n");
+    EXPECT_EQ(preview.err, "");
+    const Outcome undo = run({"--undo"}, stateHome);
+    EXPECT_EQ(undo.exitCode, 1);
+    EXPECT_EQ(undo.out, preview.out);
+    const Names kept = entries(state.path("s/extora"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(undo.err, "The journal " + state.path("s/extora/" + kept[0]) +
+                            " could not be marked undone (Read-only file system)\n");
+    EXPECT_EQ(entries(folder), Names{"a.001"});
+}
+
+// "--history" with no kept run says so on stderr and ends with status 0.
+TEST_F(EndToEndTest, AHistoryWithoutRunsSaysSo) {
+    const Outcome history = run({"--history"});
+    EXPECT_EQ(history.exitCode, 0);
+    EXPECT_EQ(history.out, "");
+    EXPECT_EQ(history.err, "No runs kept\n");
+}
+
+// A run held part way: its result list is a FIFO that the test reads only when told, so the run
+// stops once the pipe is full, well inside its first block of renames.
+class HeldRun {
+public:
+    explicit HeldRun(const std::string& fifo) {
+        EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        reader_ = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~HeldRun() {
+        if (reader_ >= 0)
+            close(reader_);
+    }
+    // Reads the FIFO until the run closes it.
+    void release() {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(reader_, buffer, sizeof buffer);
+            if (n == 0)
+                return;
+            if (n < 0 && errno != EAGAIN && errno != EINTR)
+                return;
+            if (n < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+private:
+    int reader_ = -1;
+};
+
+// Waits until `folder` holds at least one entry ending in `suffix` and no rename came for a
+// while: the run is held.
+void waitUntilHeld(const std::string& folder, const std::string& suffix) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::size_t seen = 0;
+    int quiet = 0;
+    while (std::chrono::steady_clock::now() < deadline && quiet < 5) {
+        const Names names = entries(folder);
+        const std::size_t now = static_cast<std::size_t>(std::count_if(
+            names.begin(), names.end(), [&](const std::string& n) { return n.ends_with(suffix); }));
+        quiet = now > 0 && now == seen ? quiet + 1 : 0;
+        seen = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(quiet, 5) << seen << " renamed";
+}
+
+// The reproduction: an undo while a run goes on never takes that run's journal. It passes over
+// it, saying so, and undoes the run before; "--undo=N" on it and "--history" say it is still
+// going. Once the run ended, its undo puts everything back.
+TEST_F(EndToEndTest, AnUndoNeverTakesTheJournalOfARunStillGoing) {
+    const std::string d1 = home.path("d1");
+    ASSERT_EQ(mkdir(d1.c_str(), 0755), 0);
+    writeFile(d1 + "/a.001", "a");
+    constexpr int count = 6000;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(100000 + i) + "." + std::to_string(i % 3), "");
+    const Names original = entries(folder);
+    writeFile(home.path("Extora.par"), "\r\n001\r\nhgl\r\n\r\n");
+    ASSERT_EQ(run({"/a", QString::fromStdString(d1)}).exitCode, 0);
+
+    HeldRun held(home.path("list"));
+    QProcess going;
+    prepare(going, {});
+    going.setArguments({"/a", QString::fromStdString(folder), "/d", "*", "/b", "zz", "/c",
+                        QString::fromStdString(home.path("list"))});
+    going.start();
+    ASSERT_TRUE(going.waitForStarted());
+    waitUntilHeld(folder, ".zz");
+
+    const Outcome undo = run({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err;
+    EXPECT_EQ(withoutTimes(undo.err), Names{"Passed over run 1 (T): it is still going"});
+    EXPECT_EQ(undo.out, "  1 a001.hgl --> a.001\n");
+    EXPECT_EQ(entries(d1), Names{"a.001"});
+    const Outcome numbered = run({"--undo=1"});
+    EXPECT_EQ(numbered.exitCode, 2);
+    EXPECT_EQ(numbered.err, "Run 1 is still going\n");
+    const Outcome history = run({"--history"});
+    EXPECT_EQ(withoutTimes(history.out),
+              (Names{"1  T  still going", "2  T  1 entries  undone  " + d1}));
+
+    held.release();
+    ASSERT_TRUE(going.waitForFinished(60000));
+    EXPECT_EQ(going.exitCode(), 0) << going.readAllStandardError().toStdString();
+    const Outcome after = run({"--undo"});
+    EXPECT_EQ(after.exitCode, 0) << after.err.substr(0, 500);
+    EXPECT_EQ(after.err, "");
+    EXPECT_EQ(entries(folder), original);
+}
+
+// A run killed part way: its journal holds every rename it made, so the undo puts all back, ends
+// with status 0 and says nothing of entries not put back.
+TEST_F(EndToEndTest, TheUndoOfAKilledRunPutsAllBackAndSaysSo) {
+    constexpr int count = 6000;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(100000 + i) + ".001", "");
+    const Names original = entries(folder);
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    HeldRun held(home.path("list"));
+    QProcess going;
+    prepare(going, {});
+    going.setArguments({"/d", "001", "/c", QString::fromStdString(home.path("list"))});
+    going.start();
+    ASSERT_TRUE(going.waitForStarted());
+    waitUntilHeld(folder, ".hgl");
+    going.kill();
+    ASSERT_TRUE(going.waitForFinished(60000));
+
+    const Outcome undo = run({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0);
+    EXPECT_EQ(undo.err, "");
+    EXPECT_GT(std::count(undo.out.begin(), undo.out.end(), '\n'), 0);
+    EXPECT_EQ(entries(folder), original);
 }
 
 // One gone folder never jams the history: the undo passes over its run and says so; the history

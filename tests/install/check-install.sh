@@ -23,7 +23,10 @@ for f in bin/extora lib/extora/extora-window.so share/extora/Extora.par \
     share/bash-completion/completions/extora share/zsh/vendor-completions/_extora \
     share/fish/vendor_completions.d/extora.fish \
     share/extora/translations/extora_de.qm share/extora/translations/extora_en.qm \
-    share/extora/translations/extora_ja.qm; do
+    share/extora/translations/extora_es.qm share/extora/translations/extora_fr.qm \
+    share/extora/translations/extora_it.qm share/extora/translations/extora_ja.qm \
+    share/extora/translations/extora_ko.qm share/extora/translations/extora_pt_BR.qm \
+    share/extora/translations/extora_ru.qm share/extora/translations/extora_zh_CN.qm; do
     [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 [ -x "$prefix/bin/extora" ] || fail "bin/extora is not executable"
