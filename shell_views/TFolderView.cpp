@@ -30,7 +30,7 @@ TFolderView::TFolderView(QWidget* owner)
                                [this](TFolderNode* node, HWND window, const RenamedNode* renamed) {
                                    return Reread(node, window, renamed);
                                },
-                               this},
+                               this, [this](TFolderNode* node) { return SelectionChildOf(node); }},
                  this) {
     FNodes.going = [this](TFolderNode* node) { NodeDeleted(this, node); };
     resize(200, 200);
@@ -358,7 +358,32 @@ void TFolderView::Change(TFolderNode* node) {
     emit OnChange(node);
     FPreviousNode = FCurrentNode;
     FCurrentNode = node;
+    NoteSelectionIdentities();
     UpdateLinkedViews(node);
+}
+
+void TFolderView::NoteSelectionIdentities() {
+    FSelectionIdentities.clear();
+    FIdentitiesOf = FCurrentNode;
+    for (const TFolderNode* p = FCurrentNode; p; p = p->Parent()) {
+        const std::string path = PathOf(p);
+        FSelectionIdentities.push_back(path.starts_with('/') ? platform::FileIdentity::of(path)
+                                                             : std::nullopt);
+    }
+}
+
+std::optional<TFolderView::RenamedNode> TFolderView::SelectionChildOf(TFolderNode* node) const {
+    // The identities were taken for this selection: its chain of nodes is the one they name.
+    if (!node || FIdentitiesOf != FCurrentNode)
+        return std::nullopt;
+    std::size_t level = 0;
+    for (TFolderNode* p = FCurrentNode; p && level < FSelectionIdentities.size();
+         p = p->Parent(), ++level)
+        if (p->Parent() == node)
+            return FSelectionIdentities[level]
+                       ? std::optional<RenamedNode>(RenamedNode{p, *FSelectionIdentities[level]})
+                       : std::nullopt;
+    return std::nullopt;
 }
 
 bool TFolderView::CanEdit(TFolderNode* node) {

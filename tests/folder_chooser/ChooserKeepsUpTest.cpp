@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -105,6 +106,41 @@ TEST_F(ChooserKeepsUp, AFolderDeletedOutsideHandsTheSelectionAndTheFieldToItsPar
     EXPECT_EQ(before, path("home/a/b/c"));
     EXPECT_EQ(field, path("home/a"));
     EXPECT_EQ(selected, path("home/a"));
+}
+
+// Renamed by another program while the dialog shows it, the selected folder (or a folder on the
+// way to it) stays selected under its new name, in the tree, the field and what Open hands back.
+TEST_F(ChooserKeepsUp, AFolderRenamedByAnotherProgramStaysSelectedUnderItsNewName) {
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* selectedAfter;
+    };
+    const Case cases[] = {
+        {"the selected folder", "home/a/b/c", "home/a/b/renamed", "home/a/b/renamed"},
+        {"its parent", "home/a/b", "home/a/moved", "home/a/moved/c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeDir("home/a/b/c");
+        TFolderOpenForm& form = makeDialog();
+        form.FolderPath = path("home/a/b/c");
+        std::string field, selected;
+        show([&] {
+            const std::string command = "mv '" + path(c.from) + "' '" + path(c.to) + "'";
+            ASSERT_EQ(std::system(command.c_str()), 0);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return editText() == path(c.selectedAfter); }, 10000));
+            field = editText();
+            selected = selectedPath();
+            form.ButtonOK->click();
+        });
+        EXPECT_EQ(field, path(c.selectedAfter));
+        EXPECT_EQ(selected, path(c.selectedAfter));
+        EXPECT_EQ(form.FolderPath, path(c.selectedAfter));
+        std::filesystem::remove_all(path("home/a"));
+    }
 }
 
 TEST_F(ChooserKeepsUp, AFolderMadeAfterItsParentWasReadOpensAndIsHandedBack) {
