@@ -433,7 +433,7 @@ void TForm1::ButtonPreviewClick() {
     const PreviewResult result = controller_->preview(inputs(), *this);
     setRunning(false);
     if (!result.stopped)
-        showMessage(MessageKind::Confirmation, previewEndText(result.entries, result.errors));
+        showMessage(MessageKind::Information, previewEndText(result.entries, result.errors));
 }
 
 void TForm1::ButtonUndoClick() {

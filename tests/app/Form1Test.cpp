@@ -6,6 +6,7 @@
 #include "app/core/StdoutLines.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
+#include "app/window/QtMessageBoxes.h"
 #include "app/window/ResultListModel.h"
 #include "app/window/SaveFileDialog.h"
 #include "app/window/TForm1.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -683,6 +685,32 @@ TEST_F(Form1Test, StartingARunMovesTheFocusOnceAndCancelStopsIt) {
     EXPECT_LT(lines, static_cast<std::size_t>(count));
     EXPECT_FALSE(form->isVisible()) << "a stopped run ends as a run does";
     EXPECT_EQ(form->exitStatus(), extora::ExitStatus::RenamesFailed);
+}
+
+TEST(QtMessageBoxes, EachKindHasItsIcon) {
+    struct Case {
+        const char* name;
+        MessageKind kind;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {"warning", MessageKind::Warning, QMessageBox::Warning},
+        {"confirmation", MessageKind::Confirmation, QMessageBox::Question},
+        {"the preview's report asks nothing", MessageKind::Information, QMessageBox::Information},
+    };
+    extora::QtMessageBoxes boxes(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->icon();
+                box->accept();
+            }
+        });
+        boxes.show(c.kind, "text");
+        EXPECT_EQ(shown, c.icon);
+    }
 }
 
 TEST_F(Form1Test, UndoLastRunAsksThenRunsLikeARun) {
