@@ -272,11 +272,22 @@ void TFolderOpenForm::centre() {
         resize(fitted);
         frame.setSize(fitted + border);
     }
-    frame.moveCenter(shownOn->availableGeometry().center());
+    // Over the program's main window where one is shown, so that the dialog opens where the user
+    // looks; else on the screen.
+    const QWidget* main = shownMainWindow();
+    frame.moveCenter(main ? main->frameGeometry().center() : shownOn->availableGeometry().center());
     frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
     frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
     move(frame.topLeft() + QPoint(margins.left(), margins.top()));
     centredFrame_ = frameGeometry().marginsAdded(margins).size();
+}
+
+const QWidget* TFolderOpenForm::shownMainWindow() const {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->windowType() == Qt::Window && window->isVisible() &&
+            !window->isMinimized())
+            return window;
+    return nullptr;
 }
 
 QMargins TFolderOpenForm::frameMarginsOfAnotherWindow() const {

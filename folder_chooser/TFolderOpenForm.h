@@ -80,7 +80,8 @@ public:
     void done(int result) override;
 
 protected:
-    // Every showing centres the dialog, frame included, on its screen, then runs FormShow.
+    // Every showing centres the dialog, frame included, over the shown main window (or on its
+    // screen when none is shown) inside the screen's available area, then runs FormShow.
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     // The dialog's window: its first exposure centres the dialog again once the frame is known.
@@ -94,6 +95,8 @@ private:
     // The frame margins of another shown window of the program; none when no window has a known
     // frame.
     QMargins frameMarginsOfAnotherWindow() const;
+    // A shown top-level window of the program that is not a dialog (the main window), or null.
+    const QWidget* shownMainWindow() const;
 
     // The design's pixel layout at the dialog's font, stretched to the dialog.
     platform::AnchoredLayout layout_;

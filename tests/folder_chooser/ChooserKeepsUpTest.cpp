@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -365,6 +367,24 @@ TEST_F(ChooserKeepsUp, EnterOpensAtEveryShowing) {
         EXPECT_TRUE(focused == nullptr || focused == form.ButtonOK);
         EXPECT_EQ(result, TFolderOpenForm::ResultOk);
     }
+}
+
+TEST_F(ChooserKeepsUp, TheDialogOpensOverAShownMainWindow) {
+    TFolderOpenForm& form = makeDialog();
+    const QRect area = form.screen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(QRect(area.center() + QPoint(60, 20), QSize(200, 150)));
+    main.show();
+    const QPoint over = main.frameGeometry().center();
+    QRect shownAt;
+    show([&] { shownAt = form.frameGeometry(); });
+    // Centred over it where the dialog fits the area there, moved inside the area otherwise.
+    QRect expected(QPoint(), shownAt.size());
+    expected.moveCenter(over);
+    expected.moveTop(std::min(expected.top(), area.bottom() - expected.height()));
+    expected.moveLeft(std::min(expected.left(), area.right() - expected.width()));
+    EXPECT_LE((shownAt.topLeft() - expected.topLeft()).manhattanLength(), 2);
+    EXPECT_GT((shownAt.center() - area.center()).manhattanLength(), 20) << "not on the screen's";
 }
 
 TEST_F(ChooserKeepsUp, TheDialogIsCentredAtEveryShowing) {
