@@ -9,6 +9,7 @@
 #include "shell_views/BusyCursor.h"
 #include "shell_views/FolderNodeDelegate.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -453,13 +454,7 @@ void TFolderView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (key == Qt::Key_F5 && modifiers == Qt::NoModifier) {
-        // A folder that went is no error: the selection moves to its nearest parent that stays.
-        TFolderNode* node = Selected();
-        if (node && FRefresher.FolderGone(node))
-            FRefresher.RereadNearestExisting(node);
-        else
-            Reread(node);
-        FRefresher.UpdateWatch();
+        RefreshSelected();
         event->accept();
         return;
     }
@@ -516,6 +511,16 @@ void TFolderView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint 
     PopupMenu(ClickTarget(), pos);
 }
 
+void TFolderView::RefreshSelected() {
+    // A folder that went is no error: the selection moves to its nearest parent that stays.
+    TFolderNode* node = Selected();
+    if (node && FRefresher.FolderGone(node))
+        FRefresher.RereadNearestExisting(node);
+    else
+        Reread(node);
+    FRefresher.UpdateWatch();
+}
+
 void TFolderView::PopupMenu(TFolderNode* node, QPoint pos) {
     if (!node || node->Level() == 0)
         return;
@@ -525,6 +530,9 @@ void TFolderView::PopupMenu(TFolderNode* node, QPoint pos) {
     // The folder's identity before the command, so that a rename can be followed afterwards.
     const std::optional<platform::FileIdentity> identity = platform::FileIdentity::of(PathOf(node));
     SetMenuTarget(node);
+    // F5 said where the user looks for it: the menu's last item.
+    FContextMenu->SetExtraCommands(
+        {{QT_TRANSLATE_NOOP("ShellMenu", "Refresh(&E)\tF5"), [this] { RefreshSelected(); }}});
     FContextMenu->Popup(this, folder.get(), node->Data(), 1, viewport()->mapToGlobal(pos));
     TFolderNode* target = FMenuTarget; // null when the node went while the menu was open
     SetMenuTarget(nullptr);

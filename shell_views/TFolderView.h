@@ -197,6 +197,8 @@ private:
     bool Reread(TFolderNode* node, HWND owner, const RenamedNode* renamed);
     // The full path of the node's folder (its parsing name).
     std::string PathOf(const TFolderNode* node) const;
+    // F5 and the context menu's "Refresh": reads the selected folder again.
+    void RefreshSelected();
     // The identities of the selected folder and its parents, taken when it was selected.
     void NoteSelectionIdentities();
     std::optional<RenamedNode> SelectionChildOf(TFolderNode* node) const;

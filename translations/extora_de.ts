@@ -130,6 +130,10 @@
         <source>Properties(&amp;R)</source>
         <translation>Eigensc&amp;haften</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>Aktual&amp;isieren	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>

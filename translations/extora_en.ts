@@ -130,6 +130,10 @@
         <source>Properties(&amp;R)</source>
         <translation>P&amp;roperties</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>R&amp;efresh	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>

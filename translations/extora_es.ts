@@ -130,6 +130,10 @@
         <source>Properties(&amp;R)</source>
         <translation>Propie&amp;dades</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>Act&amp;ualizar	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>

@@ -130,6 +130,10 @@
         <source>Properties(&amp;R)</source>
         <translation>&amp;Proprietà</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>A&amp;ggiorna	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>

@@ -129,6 +129,10 @@
         <source>Properties(&amp;R)</source>
         <translation>プロパティ(&amp;R)</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>最新の情報に更新(&amp;E)	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>

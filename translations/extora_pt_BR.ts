@@ -130,6 +130,10 @@
         <source>Properties(&amp;R)</source>
         <translation>&amp;Propriedades</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>Atuali&amp;zar	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>

@@ -131,6 +131,10 @@
         <source>Properties(&amp;R)</source>
         <translation>Сво&amp;йства</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>Об&amp;новить	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>

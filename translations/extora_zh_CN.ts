@@ -129,6 +129,10 @@
         <source>Properties(&amp;R)</source>
         <translation>属性(&amp;R)</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>刷新(&amp;E)	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>

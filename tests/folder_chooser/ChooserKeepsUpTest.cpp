@@ -217,6 +217,43 @@ void renameSelectedInPlace(TFolderView* tree, const QString& name) {
     QCoreApplication::processEvents();
 }
 
+// The context menu ends with "Refresh" and its key, F5, and choosing it reads the folder again.
+TEST_F(ChooserKeepsUp, TheContextMenuOffersRefreshWithItsKey) {
+    class RefreshingTracker final : public platform::MenuTracker {
+    public:
+        UINT track(HMENU menu, QPoint, HWND) override {
+            const int count = GetMenuItemCount(menu);
+            const UINT last = static_cast<UINT>(count - 1);
+            const int length = GetMenuStringA(menu, last, nullptr, 0, MF_BYPOSITION);
+            std::string text(static_cast<std::size_t>(length) + 1, '\0');
+            GetMenuStringA(menu, last, text.data(), length + 1, MF_BYPOSITION);
+            text.resize(static_cast<std::size_t>(length));
+            caption = text;
+            separatorBefore = GetMenuState(menu, last - 1, MF_BYPOSITION) & MF_SEPARATOR;
+            return GetMenuItemID(menu, count - 1);
+        }
+        std::string caption;
+        bool separatorBefore = false;
+
+    private:
+        platform::Service<platform::MenuTracker>::Override installed_{*this};
+    } tracker;
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = path("home/a");
+    std::vector<std::string> children;
+    show([&] {
+        TFolderNode* a = form.FolderView1->Selected();
+        ASSERT_NE(a, nullptr);
+        form.FolderView1->Expand(a);
+        makeDir("home/a/new");
+        rightClick(form.FolderView1, a);
+        children = childTexts(a);
+    });
+    EXPECT_EQ(tracker.caption, "Refresh(&E)\tF5");
+    EXPECT_TRUE(tracker.separatorBefore);
+    EXPECT_EQ(children, (std::vector<std::string>{"b", "new"}));
+}
+
 TEST_F(ChooserKeepsUp, ARenameInPlaceOfTheSelectedFolderShowsAndHandsBackTheNewPath) {
     TFolderOpenForm& form = makeDialog();
     form.FolderPath = path("home/a/b");
