@@ -156,6 +156,8 @@ void TFolderOpenForm::buildControls() {
     ComboView1->setAccessibleName(Label1->text());
     ComboView1->view()->setAccessibleName(Label1->text());
     FolderView1->setAccessibleName(Panel1->text().trimmed());
+    // The hidden header's one column is still read out by screen readers, by default as "1".
+    FolderView1->setHeaderLabel(Panel1->text().trimmed());
 
     setTabOrder(ButtonOK, ButtonCancel);
     setTabOrder(ButtonCancel, SelectFilename);

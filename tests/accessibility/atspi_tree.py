@@ -207,6 +207,11 @@ def main():
             # The tree fills once the dialog is up.
             time.sleep(1.0)
             failures += check_window("folder chooser", chooser, "dialog", show)
+            # A hidden header's column is read out all the same: it is named as the tree is.
+            for _, node in walk(chooser):
+                if node.getRoleName() in ("column header", "table column header") and \
+                        (node.name or "").strip() in ("", "1"):
+                    failures.append(f"folder chooser: a column header named {node.name!r}")
             combo = find(chooser, lambda n: n.getRoleName() == "combo box")
             entries = [n for _, n in walk(combo)[1:] if n.getRoleName() == "list item"] if combo else []
             if not entries:
