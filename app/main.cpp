@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     extora::RunController controller(executable, std::move(line));
     const extora::CommandLine& commandLine = controller.commandLine();
     const extora::GnuOptions& options = commandLine.options;
-    extora::StdoutLines stdoutLines(stdoutClosed);
+    extora::StdoutLines stdoutLines(stdoutClosed, {options.json, options.nulEnded});
     extora::StderrMessageBoxes messages;
     extora::LineOutput* lines = options.verbose || options.dryRun || options.undo || options.history
                                     ? &stdoutLines
@@ -144,8 +144,12 @@ int main(int argc, char** argv) {
                 return usage();
             return ended(controller.runWithoutWindow(lines, messages), stdoutLines);
         }
-        if (!controller.hasUnattendedWork())
+        // A module that is there but was refused is named even when only the usage line follows.
+        if (!controller.hasUnattendedWork()) {
+            if (!window.missing())
+                note("the window cannot be shown (" + window.error() + ")");
             return usage();
+        }
         note("the window cannot be shown (" + window.error() + "); running without a display");
     } else if (!controller.hasUnattendedWork()) {
         // Without a switch and its value there is nothing to do unattended.

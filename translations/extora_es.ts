@@ -324,6 +324,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>el nombre no es válido (vacío, «.», «..» o con «/»)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>No se puede pegar en «%1»: la lista de archivos del portapapeles supera los %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -360,7 +364,7 @@
     </message>
     <message>
         <source>アドレス：</source>
-        <translation>Dirección:</translation>
+        <translation>Ruta:</translation>
     </message>
     <message>
         <source>選択フォルダ名：</source>
@@ -524,11 +528,19 @@
     </message>
     <message>
         <source>Run %1 is still going</source>
-        <translation>La ejecución %1 aún no ha terminado</translation>
+        <translation>La ejecución %1 aún está en curso</translation>
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>no renombrado: no se puede escribir el diario (%1)</translation>
+        <translation>sin cambiar el nombre: no se puede escribir el diario (%1)</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>El enlace %1 en el camino a %2 no se siguió: pertenece a otra cuenta o está en una carpeta que otros pueden cambiar. No se renombró nada</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 ya no es la carpeta que mostró la vista previa: no se renombró nada. Vuelva a hacer la vista previa antes de ejecutar</translation>
     </message>
     <message numerus="yes">
         <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
@@ -582,7 +594,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Simular</translation>
     </message>
     <message>
         <source>Undo last run</source>

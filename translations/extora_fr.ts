@@ -324,6 +324,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>le nom n’est pas valide (vide, «&#xa0;.&#xa0;», «&#xa0;..&#xa0;» ou contenant «&#xa0;/&#xa0;»)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>Impossible de coller dans « %1 » : la liste de fichiers du presse-papiers dépasse %2 Mio</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -360,7 +364,7 @@
     </message>
     <message>
         <source>アドレス：</source>
-        <translation>Adresse&#xa0;:</translation>
+        <translation>Lieu&#xa0;:</translation>
     </message>
     <message>
         <source>選択フォルダ名：</source>
@@ -520,15 +524,23 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>Le journal %1 ne peut pas être lu (%2) : rien n’a été annulé</translation>
+        <translation>Le journal %1 ne peut pas être lu (%2)&#xa0;: rien n’a été annulé</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
-        <translation>L’exécution %1 est encore en cours</translation>
+        <translation>L’exécution %1 est toujours en cours</translation>
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>non renommé : le journal ne peut pas être écrit (%1)</translation>
+        <translation>non renommé&#xa0;: le journal ne peut pas être écrit (%1)</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>Le lien %1 sur le chemin de %2 n&apos;a pas été suivi : il appartient à un autre compte ou se trouve dans un dossier que d&apos;autres peuvent modifier. Rien n&apos;a été renommé</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 n&apos;est plus le dossier listé par l&apos;aperçu : rien n&apos;a été renommé. Refaites un aperçu avant d&apos;exécuter</translation>
     </message>
     <message numerus="yes">
         <source>Stopped after %1 of %n entries; what was renamed can be undone</source>

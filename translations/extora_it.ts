@@ -324,6 +324,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>il nome non è valido (vuoto, «.», «..» o con «/»)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>Impossibile incollare in «%1»: l&apos;elenco dei file negli appunti supera %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -360,7 +364,7 @@
     </message>
     <message>
         <source>アドレス：</source>
-        <translation>Indirizzo:</translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>選択フォルダ名：</source>
@@ -520,7 +524,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>Il registro %1 non si può leggere (%2): non è stato annullato nulla</translation>
+        <translation>Impossibile leggere il registro %1 (%2): non è stato annullato nulla</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
@@ -528,7 +532,15 @@
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>non rinominato: il registro non si può scrivere (%1)</translation>
+        <translation>non rinominato: impossibile scrivere il registro (%1)</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>Il collegamento %1 sul percorso verso %2 non è stato seguito: appartiene a un altro account o si trova in una cartella che altri possono modificare. Nulla è stato rinominato</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 non è più la cartella mostrata dall&apos;anteprima: nulla è stato rinominato. Ripetere l&apos;anteprima prima di eseguire</translation>
     </message>
     <message numerus="yes">
         <source>Stopped after %1 of %n entries; what was renamed can be undone</source>

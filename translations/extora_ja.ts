@@ -322,6 +322,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>名前が正しくありません (空、「.」、「..」、または「/」を含む)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>&quot;%1&quot; に貼り付けられません: クリップボードのファイル一覧が %2 MiB を超えています</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -508,6 +512,14 @@
     <message>
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 は、実行が名前を変えた項目ではなくなっています</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>%2 へのパスにあるリンク %1 はたどりませんでした: 他のアカウントのものか、他人が変更できるフォルダーにあります。何も名前を変更していません</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 は事前確認で表示したフォルダーではなくなりました: 何も名前を変更していません。実行する前にもう一度事前確認してください</translation>
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>

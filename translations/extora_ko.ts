@@ -322,6 +322,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>이름이 올바르지 않습니다(비어 있음, &quot;.&quot;, &quot;..&quot; 또는 &quot;/&quot; 포함)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>“%1”에 붙여넣을 수 없습니다: 클립보드의 파일 목록이 %2 MiB보다 큽니다</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -511,7 +515,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>저널 %1을(를) 읽을 수 없습니다 (%2): 아무것도 되돌리지 않았습니다</translation>
+        <translation>저널 %1을(를) 읽을 수 없습니다(%2): 아무것도 되돌리지 않았습니다</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
@@ -519,7 +523,15 @@
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>이름을 바꾸지 않음: 저널에 쓸 수 없습니다 (%1)</translation>
+        <translation>이름을 바꾸지 않음: 저널에 쓸 수 없습니다(%1)</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>%2(으)로 가는 경로의 링크 %1을(를) 따라가지 않았습니다: 다른 계정의 것이거나 다른 사람이 바꿀 수 있는 폴더에 있습니다. 아무것도 이름을 바꾸지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1은(는) 더 이상 미리 보기가 나열한 폴더가 아닙니다: 아무것도 이름을 바꾸지 않았습니다. 실행하기 전에 다시 미리 보기를 하십시오</translation>
     </message>
     <message numerus="yes">
         <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
@@ -540,7 +552,7 @@
     </message>
     <message>
         <source>Refer</source>
-        <translation>찾아보기</translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>The specified extension is example of .hgl :  abc.001 --&gt; abc001.hgl,   def.002 --&gt; def002.hgl</source>
@@ -572,19 +584,19 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>미리 보기</translation>
+        <translation>미리보기</translation>
     </message>
     <message>
         <source>Undo last run</source>
-        <translation>마지막 실행 취소</translation>
+        <translation>되돌리기</translation>
     </message>
     <message>
         <source>Refer: folder in which file exists</source>
-        <translation>찾아보기: 파일이 있는 폴더</translation>
+        <translation>선택: 파일이 있는 폴더</translation>
     </message>
     <message>
         <source>Refer: file which saves processing result file list</source>
-        <translation>찾아보기: 결과 목록을 저장할 파일</translation>
+        <translation>선택: 결과 목록을 저장할 파일</translation>
     </message>
     <message>
         <source>Progress</source>

@@ -324,6 +324,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>o nome não é válido (vazio, “.”, “..” ou com “/”)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>Não é possível colar em “%1”: a lista de arquivos da área de transferência passa de %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -360,7 +364,7 @@
     </message>
     <message>
         <source>アドレス：</source>
-        <translation>Endereço:</translation>
+        <translation>Local:</translation>
     </message>
     <message>
         <source>選択フォルダ名：</source>
@@ -376,7 +380,7 @@
     </message>
     <message>
         <source>上へ</source>
-        <translation>Acima</translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source> フォルダ</source>
@@ -520,7 +524,7 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>O registro %1 não pode ser lido (%2): nada foi desfeito</translation>
+        <translation>Não é possível ler o registro %1 (%2): nada foi desfeito</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
@@ -528,7 +532,15 @@
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>não renomeado: o registro não pode ser gravado (%1)</translation>
+        <translation>não renomeado: não é possível gravar o registro (%1)</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>O link %1 no caminho para %2 não foi seguido: ele é de outra conta ou está em uma pasta que outros podem alterar. Nada foi renomeado</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 não é mais a pasta que a prévia mostrou: nada foi renomeado. Faça a prévia de novo antes de executar</translation>
     </message>
     <message numerus="yes">
         <source>Stopped after %1 of %n entries; what was renamed can be undone</source>

@@ -326,6 +326,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>недопустимое имя (пустое, «.», «..» или содержит «/»)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>Невозможно вставить в «%1»: список файлов в буфере обмена больше %2 МиБ</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -378,7 +382,7 @@
     </message>
     <message>
         <source>上へ</source>
-        <translation>Вверх</translation>
+        <translation>Выше</translation>
     </message>
     <message>
         <source> フォルダ</source>
@@ -529,15 +533,23 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>Журнал %1 не удаётся прочитать (%2): ничего не отменено</translation>
+        <translation>Не удалось прочитать журнал %1 (%2): ничего не отменено</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
-        <translation>Запуск %1 ещё идёт</translation>
+        <translation>Запуск %1 ещё не завершён</translation>
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>не переименовано: журнал не удаётся записать (%1)</translation>
+        <translation>не переименован: не удалось записать журнал (%1)</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>Ссылка %1 на пути к %2 не была пройдена: она принадлежит другой учётной записи или лежит в папке, которую могут изменить другие. Ничего не переименовано</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 — уже не та папка, которую показал предварительный просмотр: ничего не переименовано. Повторите просмотр перед выполнением</translation>
     </message>
     <message numerus="yes">
         <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
@@ -568,7 +580,7 @@
     </message>
     <message>
         <source>Execute</source>
-        <translation>Выполнить</translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Cancel</source>

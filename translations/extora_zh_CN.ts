@@ -322,6 +322,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>名称无效 (为空、为“.”或“..”，或含有“/”)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>无法粘贴到“%1”：剪贴板中的文件列表超过 %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -511,15 +515,23 @@
     </message>
     <message>
         <source>The journal %1 cannot be read (%2): nothing was undone</source>
-        <translation>无法读取日志 %1（%2）：未撤销任何内容</translation>
+        <translation>无法读取日志 %1 (%2)：未撤销任何内容</translation>
     </message>
     <message>
         <source>Run %1 is still going</source>
-        <translation>运行 %1 仍在进行</translation>
+        <translation>运行 %1 仍在进行中</translation>
     </message>
     <message>
         <source>not renamed: the journal cannot be written (%1)</source>
-        <translation>未重命名：无法写入日志（%1）</translation>
+        <translation>未重命名：无法写入日志 (%1)</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>未跟随通往 %2 的路径上的链接 %1：它属于其他帐户，或位于其他人可以更改的文件夹中。未重命名任何内容</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 已不是预览列出的文件夹：未重命名任何内容。请在执行前重新预览</translation>
     </message>
     <message numerus="yes">
         <source>Stopped after %1 of %n entries; what was renamed can be undone</source>

@@ -25,6 +25,19 @@ inline std::string folderOpenFailedText(const std::string& folder, int error) {
     return error == ENOENT || error == ENOTDIR ? folderMissingText(folder)
                                                : folderUnreadableText(folder, error);
 }
+// The folder to process lies behind a link that others could have put there (another account's,
+// or in a folder whose entries others can replace): the run stops before it reads the folder.
+inline std::string untrustedLinkText(const std::string& link, const std::string& folder) {
+    return "The link " + link + " on the way to " + folder +
+           " was not followed: it is another account's or lies in a folder others can change. "
+           "Nothing was renamed";
+}
+// Execute after a preview whose folder the path no longer leads to (it was moved, replaced or
+// swapped for a link meanwhile).
+inline std::string folderNotPreviewedText(const std::string& folder) {
+    return folder + " is no longer the folder the preview listed: nothing was renamed. "
+                    "Preview it again before Execute";
+}
 inline std::string listFileFailedText(const std::string& fileName) {
     return fileName + "File cannot be made!";
 }

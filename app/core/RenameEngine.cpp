@@ -15,7 +15,7 @@ namespace {
 // small; the first block is small, so a short run waits for little, and each next one twice the
 // one before, up to a bound that keeps what a killed run leaves in doubt (pairs without their
 // outcome, asked of the folder by the undo) and the block's memory small: 100,000 entries take
-// five flushes.
+// five block flushes.
 constexpr std::size_t firstJournalBlock = 4096;
 constexpr std::size_t largestJournalBlock = 65536;
 

@@ -13,6 +13,7 @@
 #include "platform/fs/FolderHandle.h"
 #include "platform/fs/FolderListing.h"
 #include "platform/fs/TextFileWriter.h"
+#include "platform/fs/TrustedPath.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <algorithm>
@@ -88,9 +89,12 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     RunResult result;
     // One descriptor for the listing and every rename, so that all of them reach the folder that
     // was opened even when its path is moved or replaced meanwhile.
-    platform::OpenedFolder opened = platform::openFolder(inputs.folder);
+    platform::OpenedFolder opened = platform::openFolderToRename(inputs.folder);
     if (!opened.fd) {
-        host.showMessage(MessageKind::Warning, folderOpenFailedText(inputs.folder, opened.error));
+        host.showMessage(MessageKind::Warning,
+                         opened.untrustedLink.empty()
+                             ? folderOpenFailedText(inputs.folder, opened.error)
+                             : untrustedLinkText(opened.untrustedLink, inputs.folder));
         return result;
     }
     const platform::UniqueFd folder = std::move(opened.fd);
@@ -98,6 +102,15 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     if (fstat(folder.get(), &folderStat) != 0) {
         host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder, errno));
         return result;
+    }
+    // Checked on the descriptor every rename goes through, so the folder renamed in is the one
+    // the preview showed.
+    if (inputs.previewedFolder) {
+        const std::optional<FolderIdentity> now = folderIdentity(folder.get());
+        if (!now || !sameFolder(*inputs.previewedFolder, *now)) {
+            host.showMessage(MessageKind::Warning, folderNotPreviewedText(inputs.folder));
+            return result;
+        }
     }
 
     platform::TextFileWriter resultList;
@@ -155,6 +168,7 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     if (journals)
         journals->prune();
     result.resultListComplete = resultList.close();
+    result.resultListError = result.resultListComplete ? 0 : resultList.error();
     result.cancelled = counts.cancelled;
 
     if (result.cancelled)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/core/FolderIdentity.h"
 #include "app/core/RenameRunHost.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace extora {
@@ -18,6 +20,9 @@ struct RunInputs {
     // Where the undo's journals are kept: a run (or preview) that would rename what holds them
     // stops before any rename (see journalsInTheWay). Empty: the run's JournalStore, if any.
     std::string journalFolder = {};
+    // The folder the window's preview listed: a run whose path now leads to another folder
+    // stops before it renames anything and asks for a new preview. Nothing: no preview to match.
+    std::optional<FolderIdentity> previewedFolder = {};
 };
 
 enum class RunOutcome {
@@ -31,6 +36,7 @@ struct RunResult {
     std::size_t entries = 0;
     std::size_t errors = 0;
     bool resultListComplete = true; // false when a named result list missed some of its bytes
+    int resultListError = 0;        // then the errno of the write that failed
     bool cancelled = false; // stopped by the host between two renames: ended, but not every entry
     // Why the run's journal could not be kept (in full); empty when it was, or none was asked for.
     std::string journalError;

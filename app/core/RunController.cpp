@@ -4,10 +4,14 @@
 #include "app/core/MessageBoxes.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/ParameterFileLocation.h"
+#include "app/core/RunSummary.h"
 #include "app/core/StdoutLines.h"
 #include "app/core/StopSignals.h"
 #include "app/core/TerminalText.h"
 #include "app/core/UndoCommand.h"
+
+#include <optional>
+#include <unistd.h>
 
 namespace extora {
 namespace {
@@ -46,6 +50,8 @@ bool RunController::loadSettings(MessageBoxes& messages) {
     const std::optional<ParameterValues>& file = load.values;
     if (load.refused() && places.read == places.save)
         refusedSaveFile_ = load;
+    if (file && places.read == places.save)
+        savedValues_ = *file;
     if (file) {
         loaded_ = *file;
         const SwitchValues& switches = commandLine_.switches;
@@ -84,8 +90,11 @@ RunResult RunController::run(RunInputs inputs, RenameRunHost& host) {
     // A stopped run ends as one with failed entries: not everything it was asked was done.
     noteOutcome(result.outcome == RunOutcome::StoppedAtCheck,
                 result.errors + (result.cancelled ? 1 : 0));
-    if (!result.resultListComplete)
+    if (!result.resultListComplete) {
         exitStatus_ = worse(exitStatus_, ExitStatus::ResultListIncomplete);
+        writeStderrLine("extora: " +
+                        resultListIncompleteText(settings_.FileListFname, result.resultListError));
+    }
     return result;
 }
 
@@ -116,6 +125,10 @@ bool RunController::saveSettings(const ParameterValues& values, MessageBoxes& me
                                                   refusedSaveFile_.error));
         return false;
     }
+    // A script that runs the same switches again and again finds them saved already: the file is
+    // not made anew (a new file, its flush and its folder's) for the same four values.
+    if (savedValues_ == values)
+        return true;
     const platform::ReplaceResult saved = saveParameterFile(settings_.ParFileName, values);
     if (saved.ok)
         return true;
@@ -143,21 +156,42 @@ ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& mess
     const StopSignals stopSignals;
     // One host for the run, its preview and the undo: the same lines, messages and reasons.
     BatchRunHost host(lines, messages);
+    // The line that ends what was done, for a person at a terminal; nothing for a stop.
+    std::optional<RunSummary> summary;
+    const bool dryRun = commandLine_.options.dryRun;
     if (commandLine_.options.undo) {
-        exitStatus_ = undoFromCommandLine(journals().folder(), commandLine_.options.dryRun,
-                                          commandLine_.options.undoRun, host);
-        return exitStatus_;
-    }
-    if (loadSettings(messages)) {
-        const RunInputs inputs{loaded_.folder, loaded_.oldExt, loaded_.newExt, {}, false};
-        if (commandLine_.options.dryRun) {
-            const PreviewResult result = preview(inputs, host);
-            noteOutcome(result.stopped, result.errors);
-        } else if (settings_.AutoRun) {
-            run(inputs, host);
+        exitStatus_ =
+            undoFromCommandLine(journals().folder(), dryRun, commandLine_.options.undoRun, host);
+        if (exitStatus_ != ExitStatus::Stopped)
+            summary.emplace().kind =
+                dryRun ? RunSummary::Kind::UndoPreview : RunSummary::Kind::Undo;
+    } else {
+        if (loadSettings(messages)) {
+            const RunInputs inputs{loaded_.folder, loaded_.oldExt, loaded_.newExt, {}, false};
+            if (dryRun) {
+                const PreviewResult result = preview(inputs, host);
+                noteOutcome(result.stopped, result.errors);
+                if (!result.stopped)
+                    summary.emplace().kind = RunSummary::Kind::Preview;
+            } else if (settings_.AutoRun) {
+                const RunResult result = run(inputs, host);
+                if (result.outcome == RunOutcome::Completed)
+                    summary =
+                        RunSummary{RunSummary::Kind::Run, 0, 0, {}, result.journalError.empty()};
+            }
+            if (summary)
+                summary->folder = loaded_.folder;
         }
+        saveSettings(loaded_, messages);
     }
-    saveSettings(loaded_, messages);
+    if (summary && writesToTerminal(STDERR_FILENO)) {
+        // After every result line: on one terminal the summary is what is read last.
+        if (lines)
+            lines->flush();
+        summary->entries = host.entries();
+        summary->failed = host.failures();
+        writeStderrLine("extora: " + runSummaryText(*summary), true);
+    }
     return exitStatus_;
 }
 

@@ -36,6 +36,9 @@ const char* const sources[] = {
     QT_TRANSLATE_NOOP("extora::MessageTexts",
                       "The run would rename %1, which holds the journals of the undo (%2): "
                       "nothing was renamed"),
+    QT_TRANSLATE_NOOP("extora::MessageTexts",
+                      "The link %1 on the way to %2 was not followed: it is another account's or "
+                      "lies in a folder others can change. Nothing was renamed"),
     QT_TRANSLATE_N_NOOP("extora::MessageTexts", "%n error generation"),
     QT_TRANSLATE_N_NOOP("extora::MessageTexts",
                         "Stopped after %1 of %n entries; what was renamed can be undone"),
@@ -58,6 +61,9 @@ const char* const sources[] = {
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1 already exists"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1 is not a valid file name"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1 is no longer the entry the run renamed"),
+    QT_TRANSLATE_NOOP("extora::MessageTexts",
+                      "%1 is no longer the folder the preview listed: nothing was renamed. "
+                      "Preview it again before Execute"),
 };
 
 // A source as a pattern of the whole text: each value any text (names may hold line breaks),

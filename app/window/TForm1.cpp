@@ -423,14 +423,21 @@ RunInputs TForm1::inputs() const {
 
 void TForm1::ButtonOKClick() {
     setRunning(true);
-    const RunResult result = controller_->run(inputs(), *this);
+    RunInputs run = inputs();
+    if (previewed_ && previewed_->folderText == run.folder)
+        run.previewedFolder = previewed_->folder;
+    const RunResult result = controller_->run(std::move(run), *this);
     if (result.outcome == RunOutcome::StoppedAtCheck)
         setRunning(false);
 }
 
 void TForm1::ButtonPreviewClick() {
     setRunning(true);
-    const PreviewResult result = controller_->preview(inputs(), *this);
+    const RunInputs previewedInputs = inputs();
+    const PreviewResult result = controller_->preview(previewedInputs, *this);
+    previewed_.reset();
+    if (result.folder)
+        previewed_ = Previewed{previewedInputs.folder, *result.folder};
     setRunning(false);
     if (!result.stopped)
         showMessage(MessageKind::Information, previewEndText(result.entries, result.errors));

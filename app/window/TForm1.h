@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/ExitStatus.h"
+#include "app/core/FolderIdentity.h"
 #include "app/core/MessageBoxes.h"
 #include "app/core/ProgressPacer.h"
 #include "app/core/RenameRunHost.h"
@@ -10,6 +11,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,13 @@ private:
     bool stopRequested_ = false; // the user chose to stop the run going on
     bool askingToStop_ = false;
     QAction* stopAction_; // Escape, only while a run goes on; owned through Qt's parent link
+    // The folder the last preview listed, and the folder text it was listed for: Execute with
+    // that text renames only in that folder.
+    struct Previewed {
+        std::string folderText;
+        FolderIdentity folder;
+    };
+    std::optional<Previewed> previewed_;
     ProgressPacer pacer_;
     std::size_t linesAdded_ = 0;
 };

@@ -1,3 +1,4 @@
+#include "NextModal.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 #include "app/core/FolderIdentity.h"
@@ -290,6 +291,60 @@ TEST_F(Form1Test, FolderCheckLeavesTheWindowOpen) {
     EXPECT_EQ(form->exitStatus(), extora::ExitStatus::Stopped);
 }
 
+// Execute stopped at a check: once the warning is answered, every control works again and
+// Cancel closes the window.
+struct StopCase {
+    const char* name;
+    bool folderExists;
+    const char* resultList; // below the test's folder; "" for none
+    const char* warning;    // after the path it names
+};
+
+class Form1Stops : public Form1Test, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(Form1Stops, ExecuteStoppedAtACheckGivesTheControlsBack) {
+    const std::string folder = dir.path("work");
+    if (GetParam().folderExists) {
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        writeFile(folder + "/a.001", "a");
+    }
+    const std::string list = *GetParam().resultList ? dir.path(GetParam().resultList) : "";
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n" + list + "\r\n");
+    auto form = makeForm();
+    form->show();
+    // "Cancel" stays open during a run: it stops the run.
+    const std::vector<QWidget*> controls{
+        form->OutDirEdit,        form->ButtonDir,      form->ButtonOK,   form->EditNewExt,
+        form->EditFileListFname, form->ButtonListFile, form->EditOldExt, form->ButtonPreview};
+    bool disabledWhileWarned = true;
+    bool cancelOpenWhileWarned = false;
+    messages.onShow = [&] {
+        for (QWidget* control : controls)
+            disabledWhileWarned &= !control->isEnabled();
+        cancelOpenWhileWarned = form->ButtonCancel->isEnabled();
+    };
+    QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    const std::string named = GetParam().folderExists ? list : folder;
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"warning:" + named + GetParam().warning});
+    EXPECT_TRUE(disabledWhileWarned) << "the run held the controls while it checked";
+    EXPECT_TRUE(cancelOpenWhileWarned);
+    for (QWidget* control : controls)
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(form->isVisible());
+    if (GetParam().folderExists)
+        EXPECT_EQ(entries(folder), std::vector<std::string>{"a.001"});
+
+    QTest::mouseClick(form->ButtonCancel, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, Form1Stops,
+                         testing::Values(StopCase{"FolderMissing", false, "",
+                                                  "Folder does not exist!"},
+                                         StopCase{"ResultListCannotBeMade", true,
+                                                  "missing/list.txt", "File cannot be made!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A file URI as file managers write it: every byte but the unreserved ones percent-encoded.
 QByteArray fileUri(const std::string& path) {
     QByteArray uri("file://");
@@ -461,6 +516,41 @@ TEST_F(Form1Test, PreviewShowsTheRunsLinesAndLeavesTheWindowOpen) {
     EXPECT_FALSE(form->isVisible());
 }
 
+// Execute renames only in the folder the preview listed: a folder swapped for another meanwhile
+// (here for a link to the user's documents) is refused until it has been previewed again.
+TEST_F(Form1Test, ExecuteAfterThePreviewsFolderWasSwappedAsksForANewPreview) {
+    const std::string folder = dir.path("in");
+    const std::string documents = dir.path("documents");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(documents.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    writeFile(documents + "/mine.001", "mine");
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    auto form = makeForm();
+    form->show();
+    QTest::mouseClick(form->ButtonPreview, Qt::LeftButton);
+    ASSERT_EQ(rename(folder.c_str(), dir.path("old").c_str()), 0);
+    ASSERT_EQ(symlink(documents.c_str(), folder.c_str()), 0);
+    messages.shown.clear();
+
+    const std::string refusal = "warning:" + folder +
+                                " is no longer the folder the preview listed: nothing was "
+                                "renamed. Preview it again before Execute";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+        EXPECT_EQ(messages.shown, std::vector<std::string>{refusal});
+        messages.shown.clear();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->ButtonOK->isEnabled());
+        EXPECT_EQ(entries(documents), std::vector<std::string>{"mine.001"});
+    }
+
+    QTest::mouseClick(form->ButtonPreview, Qt::LeftButton);
+    QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(entries(documents), std::vector<std::string>{"mine001.hgl"});
+    EXPECT_EQ(entries(dir.path("old")), std::vector<std::string>{"a.001"});
+}
+
 // Opens `fifo` for writing whenever something has opened it for reading, which sets `read` and
 // lets that reader go on (it reads an empty file) instead of waiting for good.
 class FifoWatch {
@@ -566,6 +656,44 @@ TEST_F(Form1Test, AFailedLinesTooltipShowsItsNameAsTheCharactersItHolds) {
     }
     QToolTip::hideText();
     EXPECT_FALSE(watch.read()) << "the FIFO was opened";
+}
+
+// The window's messages hold folder and file names: shown as plain text in the form every control
+// shows names in, for a warning and for a question alike.
+TEST(QtMessageBoxesTest, ShowNamesAsPlainText) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* shown;
+    } cases[] = {
+        {"fake warning", "<b><font size=7 color=red>FAKE WARNING.001 already exists",
+         "<b><font size=7 color=red>FAKE WARNING.001 already exists"},
+        {"image of /dev/zero", "<img src=&#47;dev&#47;zero>.001Folder does not exist!",
+         "<img src=&#47;dev&#47;zero>.001Folder does not exist!"},
+        {"line break and bidi override",
+         "a\nb\xE2\x80\xAE"
+         "c already exists",
+         "a\\x0Ab\\u{202E}c already exists"},
+    };
+    extora::QtMessageBoxes boxes(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool question : {false, true}) {
+            QString text;
+            Qt::TextFormat format = Qt::AutoText;
+            answerNextModal<QMessageBox>([&](QMessageBox& box) {
+                text = box.text();
+                format = box.textFormat();
+                box.accept();
+            });
+            if (question)
+                boxes.ask(c.text);
+            else
+                boxes.show(MessageKind::Warning, c.text);
+            EXPECT_EQ(text.toStdString(), c.shown);
+            EXPECT_EQ(format, Qt::PlainText);
+        }
+    }
 }
 
 TEST_F(Form1Test, FailedLinesAndTheirReasonsAreReachedByKeyboard) {

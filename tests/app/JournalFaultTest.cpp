@@ -77,8 +77,11 @@ protected:
 
 // A power cut right after a run: the journal on the disk covers every rename on the disk, and the
 // undo after the file system came back brings all back.
-TEST_F(JournalFaultTest, APowerCutAfterARunLeavesAJournalOfEveryRename) {
-    PowerCutImage disk;
+class PowerCutTest : public JournalFaultTest,
+                     public testing::WithParamInterface<PowerCutImage::Kind> {};
+
+TEST_P(PowerCutTest, AfterARunLeavesAJournalOfEveryRename) {
+    PowerCutImage disk(GetParam());
     if (!disk.skipReason().empty())
         GTEST_SKIP() << disk.skipReason();
     constexpr int count = 5000;
@@ -92,12 +95,20 @@ TEST_F(JournalFaultTest, APowerCutAfterARunLeavesAJournalOfEveryRename) {
 
     const Names after = entries(d);
     ASSERT_EQ(after.size(), static_cast<std::size_t>(count));
+    // The journal's flushes took the renames before them to the disk too.
+    EXPECT_GT(countEnding(after, ".hgl"), 0);
     const Outcome undo = run({"--undo"}, disk.path("s"));
     EXPECT_EQ(undo.exitCode, 0) << undo.err.substr(0, 500);
     EXPECT_EQ(static_cast<long>(std::count(undo.out.begin(), undo.out.end(), '\n')),
               countEnding(after, ".hgl"));
     EXPECT_EQ(countEnding(entries(d), ".001"), count);
 }
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, PowerCutTest,
+                         testing::Values(PowerCutImage::Kind::Ext4, PowerCutImage::Kind::Xfs),
+                         [](const testing::TestParamInfo<PowerCutImage::Kind>& info) {
+                             return info.param == PowerCutImage::Kind::Ext4 ? "Ext4" : "Xfs";
+                         });
 
 // A read error in a journal is no end: the undo renames nothing from it, marks and cuts nothing,
 // says why and fails. One whose first read fails is skipped with a note.
@@ -174,6 +185,7 @@ TEST_F(JournalFaultTest, AJournalThatCannotBeWrittenStopsTheRenames) {
     EXPECT_EQ(undo.err, "");
     EXPECT_EQ(countEnding(entries(folder), ".001"), count);
 
+    const std::size_t kept = entries(fs.source("s/extora")).size();
     ASSERT_TRUE(fs.failFsync("*"));
     const Outcome unjournaled = run({"/d", "001"}, state);
     ASSERT_TRUE(fs.clearFaults());
@@ -183,6 +195,7 @@ TEST_F(JournalFaultTest, AJournalThatCannotBeWrittenStopsTheRenames) {
         ": Journal cannot be written! (Input/output error); the run cannot be undone\n"))
         << unjournaled.err;
     EXPECT_EQ(countEnding(entries(folder), ".hgl"), count);
+    EXPECT_EQ(entries(fs.source("s/extora")).size(), kept) << "no journal left of that run";
 }
 
 // Marking a journal undone reaches the disk: a flush that fails fails the undo and names the

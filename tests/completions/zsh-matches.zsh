@@ -16,19 +16,21 @@ zpty -w z 'compadd() {
   builtin compadd -A __hits -D __dscr "$@"
   builtin compadd "$@"
   local i; for i in {1..$#__hits}; do
-    print -r -- "<match>$__hits[$i]${__dscr[$i]:+ -- $__dscr[$i]}</match>"
+    print -r -- "<mat""ch>$__hits[$i]${__dscr[$i]:+ -- $__dscr[$i]}</mat""ch>"
   done
 }'
 zpty -w z 'bindkey "^I" complete-word'
-zpty -w z 'print "<ready>"'
+# The terminal echoes what is typed: each marker is split where it is typed, so that only the
+# shell's output holds it whole.
+zpty -w z 'print "<rea""dy>"'
 zpty -r z line '*<ready>*'
 for request in "$@"; do
   print -r -- "== $request"
   # The line and a Tab, then Ctrl-U to clear whatever the completion inserted.
   zpty -w -n z "$request"$'\t'
-  zpty -w z $'\x15print "<done>"'
+  zpty -w z $'\x15print "<do""ne>"'
   while zpty -r z line; do
-    [[ $line == *'<done>'* && $line != *print* ]] && break
+    [[ $line == *'<done>'* ]] && break
     [[ $line == *'<match>'* ]] && print -r -- ${${line#*<match>}%%</match>*}
   done
 done

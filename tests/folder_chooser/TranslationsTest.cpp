@@ -121,12 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "L’esecuzione rinominerebbe st, che contiene i registri per l’annullamento "
                      "(/h/st/extora): non è stato rinominato nulla",
                      "caf\\xE9.hgl esiste già", "&Apri", "Annulla"},
-        LanguageCase{"BrazilianPortuguese", "pt_BR", true, "Selecionar pasta", "Acima", "Cancelar",
+        LanguageCase{"BrazilianPortuguese", "pt_BR", true, "Selecionar pasta", "Subir", "Cancelar",
                      "Prévia: 1 entrada, 0 falharia",
                      "A execução renomearia st, que contém os registros para desfazer "
                      "(/h/st/extora): nada foi renomeado",
                      "caf\\xE9.hgl já existe", "&Abrir", "Cancelar"},
-        LanguageCase{"Russian", "ru_RU", true, "Выбор папки", "Вверх", "Отмена",
+        LanguageCase{"Russian", "ru_RU", true, "Выбор папки", "Выше", "Отмена",
                      "Предпросмотр: 1 объект, с ошибкой: 0",
                      "Запуск переименовал бы st, где хранятся журналы отмены (/h/st/extora): "
                      "ничего не переименовано",
@@ -255,6 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"FolderUnreadableWithReason", extora::folderUnreadableText("/a b/", EACCES),
                     "/a b/Ordner kann nicht gelesen werden! (" + extora::systemErrorText(EACCES) +
                         ")"},
+        MessageCase{"UntrustedLink", extora::untrustedLinkText("team/in", "team/in/x"),
+                    "Der Verweis team/in auf dem Weg zu team/in/x wurde nicht verfolgt: Er gehört "
+                    "einem anderen Konto oder liegt in einem Ordner, den andere ändern können. "
+                    "Nichts wurde umbenannt"},
+        MessageCase{"FolderNotPreviewed", extora::folderNotPreviewedText("/t/in"),
+                    "/t/in ist nicht mehr der Ordner, den die Vorschau gezeigt hat: Nichts wurde "
+                    "umbenannt. Bitte vor dem Ausführen erneut eine Vorschau erstellen"},
         MessageCase{"JournalHolder", extora::journalHolderText("st", "/h/st/extora"),
                     "Der Lauf würde st umbenennen, das die Journale zum Rückgängigmachen "
                     "enthält (/h/st/extora): nichts wurde umbenannt"},

@@ -1,5 +1,6 @@
 #include "platform/commands/Trash.h"
 
+#include "ExfatFuseVolume.h"
 #include "SecondAccount.h"
 #include "ShellSandbox.h"
 #include "SmallTmpfs.h"
@@ -61,25 +62,26 @@ TEST(Trash, MovesEntriesWithValidInfoFilesAndFreeNames) {
 }
 
 // An entry of another volume goes to the trash at that volume's top folder (the administrator's
-// .Trash/UID where a sticky .Trash exists, else .Trash-UID), and its info file names it
-// relative to that top folder.
+// .Trash/UID where a sticky .Trash exists, else .Trash-UID, even beside a .Trash that is not
+// sticky), and its info file names it relative to that top folder.
 TEST(Trash, AnEntryOfAnotherVolumeIsRecordedRelativeToItsTopFolder) {
     ShellSandbox box;
     const std::string uid = std::to_string(getuid());
     struct Case {
         const char* name;
-        bool administratorTrash;
+        mode_t sharedTrash; // the mode of a .Trash made first; 0 for none
         std::string trash;
     };
-    for (const Case& c : {Case{"own trash", false, "/.Trash-" + uid},
-                          Case{"administrator's trash", true, "/.Trash/" + uid}}) {
+    for (const Case& c : {Case{"own trash", 0, "/.Trash-" + uid},
+                          Case{"administrator's trash", 01777, "/.Trash/" + uid},
+                          Case{"a .Trash that is not sticky", 0777, "/.Trash-" + uid}}) {
         SCOPED_TRACE(c.name);
         SmallTmpfs volume("1m");
         if (!volume.mounted())
             GTEST_SKIP() << "mounting a tmpfs is not permitted here";
-        if (c.administratorTrash) {
+        if (c.sharedTrash) {
             ASSERT_EQ(mkdir(volume.path(".Trash").c_str(), 0777), 0);
-            ASSERT_EQ(chmod(volume.path(".Trash").c_str(), 01777), 0);
+            ASSERT_EQ(chmod(volume.path(".Trash").c_str(), c.sharedTrash), 0);
         }
         ASSERT_EQ(mkdir(volume.path("sub").c_str(), 0755), 0);
         const std::string entry = volume.path("sub/a b.txt");
@@ -92,12 +94,46 @@ TEST(Trash, AnEntryOfAnotherVolumeIsRecordedRelativeToItsTopFolder) {
         EXPECT_FALSE(exists(entry));
         EXPECT_EQ(readFile(trash + "/files/a b.txt"), "far");
         EXPECT_FALSE(exists(box.data + "/Trash/info/a b.txt.trashinfo"));
+        if (c.sharedTrash && c.trash.rfind("/.Trash-", 0) == 0)
+            EXPECT_EQ(entries(volume.path(".Trash")), std::vector<std::string>{})
+                << "nothing made in the folder that was passed over";
         const std::string info = readFile(trash + "/info/a b.txt.trashinfo");
         const QRegularExpression form("^\\[Trash Info\\]\nPath=(.*)\nDeletionDate=(.*)\n$");
         const QRegularExpressionMatch match = form.match(QString::fromStdString(info));
         ASSERT_TRUE(match.hasMatch()) << info;
         EXPECT_EQ(match.captured(1).toStdString(), "sub/a%20b.txt");
     }
+}
+
+// A FUSE volume that refuses RENAME_NOREPLACE (exfat-fuse answers EINVAL) and hard links still
+// takes files and folders into its trash, by the rename engine's fallback; a name taken in the
+// trash is passed over, never replaced.
+TEST(Trash, AVolumeThatRefusesNoReplaceRenamesStillTakesEntries) {
+    ShellSandbox box;
+    // Private entries: a trash others could write is refused.
+    ExfatFuseVolume volume("umask=077");
+    if (!volume.mounted())
+        GTEST_SKIP() << volume.why();
+    const std::string trash = volume.path() + "/.Trash-" + std::to_string(getuid());
+    const std::string file = volume.path() + "/a.txt";
+    const std::string folder = volume.path() + "/photos";
+    writeFile(file, "one");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/inner", "x");
+
+    std::string error;
+    ASSERT_TRUE(platform::moveToTrash(file, error)) << error;
+    ASSERT_TRUE(platform::moveToTrash(folder, error)) << error;
+    writeFile(file, "two");
+    ASSERT_TRUE(platform::moveToTrash(file, error)) << error;
+
+    EXPECT_FALSE(exists(file));
+    EXPECT_FALSE(exists(folder));
+    EXPECT_EQ(readFile(trash + "/files/a.txt"), "one");
+    EXPECT_EQ(readFile(trash + "/files/a.txt.2"), "two");
+    EXPECT_EQ(readFile(trash + "/files/photos/inner"), "x");
+    EXPECT_TRUE(exists(trash + "/info/a.txt.2.trashinfo"));
+    EXPECT_TRUE(exists(trash + "/info/photos.trashinfo"));
 }
 
 TEST(Trash, AMissingEntryIsAnErrorNamingThePath) {
@@ -161,6 +197,8 @@ TEST(Trash, AVolumeTrashPreparedByAnotherUserIsNotUsed) {
          [&](auto& top, auto&) { writeFile(top + "/" + perUser, "x"); }, nullptr, "not a folder"},
         {"an administrator's .Trash", [&](auto& top, auto&) { own(top + "/.Trash", 01777); },
          ".Trash/UID", nullptr},
+        {"a sticky .Trash another account made (its owner could move the user's folder away)",
+         [&](auto& top, auto&) { theirs(top + "/.Trash", 01777); }, "", nullptr},
         {".Trash/UID a link to their folder",
          [&](auto& top, auto& t) {
              own(top + "/.Trash", 01777);
