@@ -122,12 +122,12 @@ ExitStatus historyFromCommandLine(const std::string& journalFolder, LineOutput& 
         const char* state = journal->undone           ? "undone"
                             : openRunFolder(*journal) ? "not undone"
                                                       : "folder gone";
-        const std::size_t entries = journal->pairs.size();
-        line += "  " + std::to_string(entries) + (entries == 1 ? " entry  " : " entries  ") +
-                state + "  " + journal->folder;
+        const std::size_t count = journal->pairs.size();
+        line += "  " + std::to_string(count) + (count == 1 ? " entry  " : " entries  ") + state +
+                "  " + journal->folder;
         writeHistoryLine(lines, line,
                          record.bytes("state", state)
-                             .number("entries", entries)
+                             .number("entries", journal->pairs.size())
                              .bytes("folder", journal->folder));
     }
     lines.flush();
