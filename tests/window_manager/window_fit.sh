@@ -17,9 +17,16 @@ done
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is not installed: skipped"; exit 77; }
 exe=$1
 shots=${2:-}
+# Each case has a runtime folder of its own: the AT-SPI bus launcher puts its socket there (else
+# in ~/.cache/at-spi/), where another suite's launcher on the machine would take it over.
 one() {
+    local runtime status=0
+    runtime=$(mktemp -d)
     env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u DISPLAY \
-        dbus-run-session -- "$python" "$here/window_fit.py" "$exe" "$@" 2> >(grep -v 'dbus-daemon\|SpiRegistry' >&2)
+        XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$python" "$here/window_fit.py" "$exe" "$@" \
+        2> >(grep -v 'dbus-daemon\|SpiRegistry' >&2) || status=$?
+    rm -rf "$runtime"
+    return $status
 }
 failed=0
 for screen in 1366x768 1280x1024 1920x1080; do
