@@ -57,11 +57,20 @@ def extents(node):
     return (box.x, box.y, box.width, box.height)
 
 
-def free_display():
-    number = 150
-    while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-        number += 1
-    return f":{number}"
+def start_x_server(size):
+    """Xvfb on a display it picks itself (-displayfd), as (process, ":N"). Choosing a number by
+    looking for a free one races with every other test suite on the machine doing the same."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24",
+                               "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        print("the X server did not start")
+        sys.exit(1)
+    return server, f":{number}"
 
 
 def root_property(name):
@@ -83,14 +92,12 @@ def frame_extents(title):
 def main():
     exe, size, dpi, language = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
     screenshot = sys.argv[5] if len(sys.argv) > 5 else None
-    display = free_display()
     processes = []
     home = tempfile.mkdtemp(prefix="extora-fit-")
-    env = dict(os.environ, DISPLAY=display)
     try:
-        processes.append(subprocess.Popen(["Xvfb", display, "-screen", "0", f"{size}x24",
-                                           "-nolisten", "tcp", "-noreset"],
-                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        server, display = start_x_server(size)
+        processes.append(server)
+        env = dict(os.environ, DISPLAY=display)
         wait_for("the X server", lambda: subprocess.run(["xwininfo", "-root"], env=env,
                                                         capture_output=True).returncode == 0)
         os.environ["DISPLAY"] = display
