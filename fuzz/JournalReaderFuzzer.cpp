@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     close(fd);
     if (!journal)
         return 0;
-    fuzzCheck(journal->version >= 1 && journal->version <= 4, "a known version was read");
+    fuzzCheck(journal->version >= 1 && journal->version <= extora::newestJournalVersion,
+              "a known version was read");
     fuzzCheck(journal->validLength <= size, "the valid part lies within the file");
     for (std::size_t i = 0; i < journal->pairs.size(); ++i)
         fuzzCheck(journal->version == 1 || journal->pairs[i].n == i + 1,

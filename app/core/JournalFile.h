@@ -31,6 +31,10 @@ struct JournalPair {
     bool idAfterRename = false;
 };
 
+// The newest format version: the one a run writes (RenameJournal) and the highest the reader
+// takes.
+inline constexpr int newestJournalVersion = 5;
+
 // A step of the rename fallback that the journal recorded before it could leave something behind
 // (a "s" record, see RenameJournal): what a run or undo killed right after it may have left.
 struct JournalLeftover {
@@ -47,7 +51,7 @@ struct JournalLeftover {
 // What a journal file holds, read up to its first incomplete or malformed record (the tail a
 // killed run may leave), or up to a read error (`readError`), which is no end.
 struct JournalContents {
-    int version = 0; // of the file's format: 1 to 4
+    int version = 0; // of the file's format: 1 to newestJournalVersion
     std::string path;
     std::string folder;
     FolderIdentity folderId; // the birth time from version 3 on, where the file system had one

@@ -114,7 +114,7 @@ private:
 
 bool readHeader(ChunkedInput& in, JournalContents& journal) {
     if (!in.literal("extora-journal ") || !in.number(journal.version) || journal.version < 1 ||
-        journal.version > 5 || !in.literal("\n"))
+        journal.version > newestJournalVersion || !in.literal("\n"))
         return false;
     std::size_t folderLength = 0;
     unsigned long long device = 0, inode = 0;

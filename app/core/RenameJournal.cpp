@@ -38,7 +38,7 @@ bool RenameJournal::create(NewJournalFile file, const std::string& folderPath,
         reason_ = !file.reason.empty() ? file.reason : std::strerror(error_);
         return false;
     }
-    std::string header = "extora-journal 5\nfolder ";
+    std::string header = "extora-journal " + std::to_string(newestJournalVersion) + "\nfolder ";
     appendNumber(header, folderPath.size());
     header.append(" ").append(folderPath).append("\ndevice ");
     appendNumber(header, folder.id.device);
