@@ -25,6 +25,14 @@ public:
         (void)name;
         return std::nullopt;
     }
+    // Why `from` must not be renamed to `to` at all, asked right before the rename: the entry
+    // then fails with that reason and is not tried. Nothing (every folder but PreviewedFolder):
+    // the rename is tried.
+    virtual std::optional<std::string> refusal(const std::string& from, const std::string& to) {
+        (void)from;
+        (void)to;
+        return std::nullopt;
+    }
 };
 
 } // namespace extora

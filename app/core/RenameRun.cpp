@@ -4,6 +4,7 @@
 #include "app/core/JournalPlace.h"
 #include "app/core/JournalStore.h"
 #include "app/core/MessageTexts.h"
+#include "app/core/PreviewedFolder.h"
 #include "app/core/RealFolder.h"
 #include "app/core/RenameEngine.h"
 #include "app/core/RenameJournal.h"
@@ -21,6 +22,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace extora {
@@ -158,8 +160,12 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     }
 
     RealFolder real(folder.get());
+    std::optional<PreviewedFolder> previewed;
+    if (inputs.previewedPlan)
+        previewed.emplace(real, *inputs.previewedPlan);
+    RenameFolder& target = previewed ? static_cast<RenameFolder&>(*previewed) : real;
     ResultLines lines(host, &resultList);
-    const ApplyCounts counts = applyPlan(plan, real, list, lines, &journal);
+    const ApplyCounts counts = applyPlan(plan, target, list, lines, &journal);
     result.entries = counts.entries;
     result.errors = counts.errors;
     if (counts.journalFailed)
