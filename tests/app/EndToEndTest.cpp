@@ -959,32 +959,49 @@ int renamesReported(int fd) {
 // between stops, so it never gets far past what the test saw; at a third and at two thirds of its
 // renames it is held stopped well beyond the progress delay (250 ms) and interval (100 ms), so
 // its next lines after each hold are due at once. Its lines stay under what one flush for size
-// alone would write.
-TEST_F(EndToEndTest, AVerboseRunDeliversItsLinesWhileItRuns) {
+// alone would write. So too where the run is the window's (the module installed, a platform
+// that shows it).
+class VerboseRun : public EndToEndTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(VerboseRun, DeliversItsLinesWhileItRuns) {
+    const bool window = GetParam();
     constexpr int count = 2500;
     for (int i = 0; i < count; ++i)
         writeFile(folder + "/" + std::to_string(i), "");
-    writeFile(home.path("Extora.par"), folder + "\r\n*\r\nb\r\n\r\n");
+    std::vector<std::pair<QString, QString>> variables;
+    std::optional<VirtualDisplay> x;
+    if (window) {
+        installWithModule();
+        x.emplace(home.path("xvfb.log"));
+        if (!x->installed())
+            GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_FALSE(x->display().empty()) << readFile(home.path("xvfb.log"));
+        variables = {{"DISPLAY", QString::fromStdString(x->display())},
+                     {"XDG_RUNTIME_DIR", QString::fromStdString(home.path())}};
+    }
+    writeFile(home.path(window ? "bin/Extora.par" : "Extora.par"), folder + "\r\n*\r\nb\r\n\r\n");
     const int renames = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(renames, 0);
     ASSERT_GE(inotify_add_watch(renames, folder.c_str(), IN_MOVED_FROM), 0);
 
     QProcess process;
-    prepare(process, {});
+    prepare(process, variables);
     process.setArguments({"/b", "b", "-v"});
     process.start();
     ASSERT_TRUE(process.waitForStarted());
     const pid_t pid = static_cast<pid_t>(process.processId());
-    std::vector<int> chunkLines; // the lines of each piece of stdout, as it came
+    // The renames done (the run stopped meanwhile) when each piece of stdout came: a piece read
+    // in pieces or written once at the end comes with every rename done.
+    std::vector<int> renamedAtChunk;
     std::string out;
+    int renamed = 0;
     const auto take = [&] {
         const QByteArray chunk = process.readAllStandardOutput();
         if (!chunk.isEmpty()) {
-            chunkLines.push_back(static_cast<int>(chunk.count('\n')));
+            renamedAtChunk.push_back(renamed);
             out += chunk.toStdString();
         }
     };
-    int renamed = 0;
     int holds = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (stopped(pid) && std::chrono::steady_clock::now() < deadline) {
@@ -999,6 +1016,7 @@ TEST_F(EndToEndTest, AVerboseRunDeliversItsLinesWhileItRuns) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     kill(pid, SIGCONT);
+    renamed += renamesReported(renames);
     close(renames);
     ASSERT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(60000));
     take();
@@ -1008,10 +1026,17 @@ TEST_F(EndToEndTest, AVerboseRunDeliversItsLinesWhileItRuns) {
     EXPECT_EQ(process.readAllStandardError().toStdString(), "");
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), count);
     EXPECT_LT(out.size(), 65536u);
-    // One piece after each hold, the last at the end.
-    EXPECT_GE(chunkLines.size(), 3u) << testing::PrintToString(chunkLines);
+    // A piece after each hold, while renames were still to come; the rest at the end.
+    EXPECT_GE(std::count_if(renamedAtChunk.begin(), renamedAtChunk.end(),
+                            [](int done) { return done < count; }),
+              2)
+        << "renames done at each piece: " << testing::PrintToString(renamedAtChunk);
     EXPECT_EQ(entries(folder).size(), static_cast<std::size_t>(count));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, VerboseRun, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "WithAWindow" : "Batch");
+});
 
 TEST_F(EndToEndTest, HelpAndVersionTouchNothing) {
     writeFile(home.path("Extora.par"), "x\r\n");

@@ -258,6 +258,57 @@ TEST_F(Form1Test, FolderCheckLeavesTheWindowOpen) {
     EXPECT_EQ(form->exitStatus(), extora::ExitStatus::Stopped);
 }
 
+// Execute stopped at a check: once the warning is answered, every control works again and
+// Cancel closes the window.
+struct StopCase {
+    const char* name;
+    bool folderExists;
+    const char* resultList; // below the test's folder; "" for none
+    const char* warning;    // after the path it names
+};
+
+class Form1Stops : public Form1Test, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(Form1Stops, ExecuteStoppedAtACheckGivesTheControlsBack) {
+    const std::string folder = dir.path("work");
+    if (GetParam().folderExists) {
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        writeFile(folder + "/a.001", "a");
+    }
+    const std::string list = *GetParam().resultList ? dir.path(GetParam().resultList) : "";
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n" + list + "\r\n");
+    auto form = makeForm();
+    form->show();
+    const std::vector<QWidget*> controls{
+        form->OutDirEdit,     form->ButtonDir,  form->ButtonOK,
+        form->ButtonCancel,   form->EditNewExt, form->EditFileListFname,
+        form->ButtonListFile, form->EditOldExt, form->ButtonPreview};
+    bool disabledWhileWarned = true;
+    messages.onShow = [&] {
+        for (QWidget* control : controls)
+            disabledWhileWarned &= !control->isEnabled();
+    };
+    QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    const std::string named = GetParam().folderExists ? list : folder;
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"warning:" + named + GetParam().warning});
+    EXPECT_TRUE(disabledWhileWarned) << "the run held the controls while it checked";
+    for (QWidget* control : controls)
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(form->isVisible());
+    if (GetParam().folderExists)
+        EXPECT_EQ(entries(folder), std::vector<std::string>{"a.001"});
+
+    QTest::mouseClick(form->ButtonCancel, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, Form1Stops,
+                         testing::Values(StopCase{"FolderMissing", false, "",
+                                                  "Folder does not exist!"},
+                                         StopCase{"ResultListCannotBeMade", true,
+                                                  "missing/list.txt", "File cannot be made!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A file URI as file managers write it: every byte but the unreserved ones percent-encoded.
 QByteArray fileUri(const std::string& path) {
     QByteArray uri("file://");

@@ -27,6 +27,7 @@ public:
         selectedWhileOpen = tree_->Selected();
         if (targetWhileOpen) {
             const QRect row = tree_->visualItemRect(targetWhileOpen);
+            rowWhileOpen = QRect(tree_->viewport()->mapToGlobal(row.topLeft()), row.size());
             // A point of the row right of its text: only the row's background is drawn there.
             markWhileOpen =
                 tree_->viewport()->grab().toImage().pixelColor(row.right() - 2, row.center().y());
@@ -40,6 +41,9 @@ public:
     TFolderNode* selectedWhileOpen = nullptr;
     QColor markWhileOpen;
     QPoint at; // where the menu opened (screen pixels)
+    // The target's row on the screen while the menu was open: the rereading that follows the
+    // menu may move it (an entry made or removed above it meanwhile).
+    QRect rowWhileOpen;
 
 private:
     TFolderView* tree_;
@@ -385,9 +389,7 @@ TEST_P(KeyboardMenu, OpensTheSelectedNodesMenuAtIt) {
     ASSERT_EQ(popups, 1);
     EXPECT_EQ(menu->targetWhileOpen, b);
     EXPECT_EQ(menu->selectedWhileOpen, b);
-    const QRect row = tree->visualItemRect(b);
-    EXPECT_TRUE(QRect(tree->viewport()->mapToGlobal(row.topLeft()), row.size()).contains(menu->at))
-        << "at the node";
+    EXPECT_TRUE(menu->rowWhileOpen.contains(menu->at)) << "at the node";
     EXPECT_EQ(tree->MenuTarget(), nullptr) << "closed";
 }
 
