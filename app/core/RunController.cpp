@@ -7,6 +7,7 @@
 #include "app/core/PreviewedPlan.h"
 #include "app/core/RunSummary.h"
 #include "app/core/StdoutLines.h"
+#include "app/core/StopSignals.h"
 #include "app/core/TerminalQuestion.h"
 #include "app/core/TerminalText.h"
 #include "app/core/UndoCommand.h"
@@ -91,7 +92,9 @@ RunResult RunController::run(RunInputs inputs, RenameRunHost& host) {
     const RunResult result = runRename(std::move(inputs), host, &store);
     if (!result.journalError.empty())
         writeStderrLine("extora: " + result.journalError);
-    noteOutcome(result.outcome == RunOutcome::StoppedAtCheck, result.errors);
+    // A stopped run ends as one with failed entries: not everything it was asked was done.
+    noteOutcome(result.outcome == RunOutcome::StoppedAtCheck,
+                result.errors + (result.cancelled ? 1 : 0));
     if (!result.resultListComplete) {
         exitStatus_ = worse(exitStatus_, ExitStatus::ResultListIncomplete);
         writeStderrLine("extora: " +
@@ -108,8 +111,8 @@ PreviewResult RunController::preview(RunInputs inputs, RenameRunHost& host) {
 
 UndoResult RunController::undo(const JournalContents& journal, RenameRunHost& host) {
     const UndoResult result = runUndo(journal, host, false);
-    noteOutcome(result.stopped,
-                result.errors + (result.incomplete ? 1 : 0) + (result.markFailed ? 1 : 0));
+    noteOutcome(result.stopped, result.errors + (result.incomplete || result.cancelled ? 1 : 0) +
+                                    (result.markFailed ? 1 : 0));
     return result;
 }
 
@@ -172,6 +175,9 @@ std::optional<RunResult> RunController::askedRun(RunInputs inputs, LineOutput* l
     }
     if (!askOnTerminal(renameQuestionText(plan.size(), inputs.folder))) {
         writeStderrLine("extora: " + nothingRenamedText());
+        // A no is an answer; a stop signal stops, as it stops a run.
+        if (StopSignals::requested())
+            noteOutcome(true, 0);
         return std::nullopt;
     }
     // The answer was the person's last word: the run is unattended from here, without the
@@ -189,6 +195,9 @@ ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& mess
             historyFromCommandLine(journals().folder(), lines ? *lines : discarded, messages);
         return exitStatus_;
     }
+    // SIGINT and SIGTERM stop the run, the preview or the undo between two renames (and the
+    // question of "-i", which they answer no).
+    const StopSignals stopSignals;
     // One host for the run, its preview and the undo: the same lines, messages and reasons. The
     // run "-i" asked for has shown its lines in its preview already: it repeats them for "-v".
     const bool interactive = commandLine_.options.interactive;

@@ -1,10 +1,12 @@
 #include "app/core/TerminalQuestion.h"
 
 #include "app/core/RunSummary.h"
+#include "app/core/StopSignals.h"
 #include "app/core/TerminalText.h"
 
 #include <cctype>
 #include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 
 namespace extora {
@@ -31,6 +33,17 @@ bool askOnTerminal(const std::string& question) {
     std::string answer;
     char byte = 0;
     for (;;) {
+        // A stop signal (Ctrl-C) is a no: the wait in poll ends at it, where a read would be
+        // restarted (StopSignals asks for that) and wait on.
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&input, 1, -1) < 0 && errno != EINTR)
+            return false;
+        if (StopSignals::requested()) {
+            writeStderr("\n");
+            return false;
+        }
+        if (!(input.revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
         const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
         if (got < 0 && errno == EINTR)
             continue;
