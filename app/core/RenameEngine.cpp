@@ -41,7 +41,8 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
     std::size_t held = 0;       // entries whose pairs are in the journal
     std::size_t heldFailed = 0; // of those, failed
     std::size_t renamedCount = 0;
-    lines.start(plan.size());
+    counts.planned = plan.size();
+    lines.start(counts.planned);
     std::string newName;
     auto nextList = plan.mayBeList.begin();
     const bool idsAhead = !plan.inodes.empty();
@@ -61,6 +62,10 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
         }
         const bool recorded = !journaled || journal->isOpen();
         for (std::size_t i = first; i < end; ++i) {
+            if (lines.stopRequested()) {
+                counts.cancelled = true;
+                break;
+            }
             const std::string& name = plan.oldName(i);
             ++counts.entries;
             if (!recorded) {
@@ -100,6 +105,8 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
         }
         if (journaled && recorded)
             counts.journalFailed |= !journal->writeOutcomes();
+        if (counts.cancelled)
+            break;
     }
     if (journaled) {
         // A run that renamed nothing has nothing to undo: its journal would only push a real run
@@ -185,8 +192,13 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
                       RenameFolder* disk, dev_t deviceNow) {
     RenameFolder& identities = disk ? *disk : folder;
     ApplyCounts counts;
-    lines.start(entriesRenamed(journal, identities, deviceNow));
+    counts.planned = entriesRenamed(journal, identities, deviceNow);
+    lines.start(counts.planned);
     for (auto it = journal.pairs.rbegin(); it != journal.pairs.rend(); ++it) {
+        if (lines.stopRequested()) {
+            counts.cancelled = true;
+            break;
+        }
         const JournalPair& pair = *it;
         if (pair.outcome == JournalPair::Outcome::Failed || pair.oldName == pair.newName)
             continue;

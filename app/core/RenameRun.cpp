@@ -180,8 +180,11 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
         journals->prune();
     result.resultListComplete = resultList.close();
     result.resultListError = result.resultListComplete ? 0 : resultList.error();
+    result.cancelled = counts.cancelled;
 
-    if (!inputs.autoRun)
+    if (result.cancelled)
+        host.showMessage(MessageKind::Warning, stoppedText(counts.entries, plan.size()));
+    else if (!inputs.autoRun)
         host.showMessage(MessageKind::Confirmation,
                          result.errors == 0 ? normalEndText() : errorCountText(result.errors));
     result.outcome = RunOutcome::Completed;

@@ -107,6 +107,11 @@ UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dry
                                          : applyUndo(journal, real, lines, nullptr, deviceNow);
     result.entries = counts.entries;
     result.errors = counts.errors;
+    result.cancelled = counts.cancelled;
+    if (result.cancelled) {
+        host.showMessage(MessageKind::Warning, stoppedText(counts.entries, counts.planned));
+        return result;
+    }
     if (counts.entries == 0 && counts.alreadyBack > 0)
         host.showMessage(MessageKind::Warning, alreadyUndoneText(counts.alreadyBack));
     result.notCovered = entriesNotCovered(journal);
