@@ -287,6 +287,22 @@ TEST_F(KeepingUp, ChangesOutsideToShownExpandedFoldersAppearKeepingSelectionExpa
     EXPECT_TRUE(messages.errors.empty());
 }
 
+// A shown folder without subfolders gets its expand button when another program makes its first
+// one, without F5.
+TEST_F(KeepingUp, AShownFolderGetsItsExpandButtonWithItsFirstSubfolder) {
+    makeDir("a/leaf");
+    load();
+    TFolderNode* a = select("a");
+    tree->Expand(a);
+    TFolderNode* leaf = child(a, "leaf");
+    ASSERT_NE(leaf, nullptr);
+    ASSERT_FALSE(leaf->HasChildren());
+    makeDir("a/leaf/first");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leaf->HasChildren(); }, watchTimeout));
+    EXPECT_EQ(child(a, "leaf"), leaf) << "the same node";
+    EXPECT_FALSE(leaf->Filled()) << "read only when opened";
+}
+
 // Deleted outside, the selected folder (or one of its parents) hands the selection to the nearest
 // parent that is still there, silently: through the watch and through F5 alike.
 struct GoneCase {

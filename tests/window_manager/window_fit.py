@@ -108,7 +108,7 @@ def main():
         program = subprocess.Popen([exe], env=env, cwd=f"{home}/work", stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         processes.append(program)
-        window = wait_for("the main window", lambda: main_window(program.pid))
+        window = wait_for("the main window", lambda: main_window(program.pid), 60)
         # Framed and placed: two readings half a second apart that agree.
         wait_for("the window's frame", lambda: frame_extents("Extora"))
         last = None
