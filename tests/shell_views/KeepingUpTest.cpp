@@ -243,6 +243,52 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
+// A folder that was read and then collapsed: what a command of its menu put into it is there
+// once it is expanded again.
+struct IntoCollapsed {
+    const char* name;
+    std::function<void(const std::string& folder)> command;
+    std::vector<std::string> childrenAfter;
+};
+
+class CommandsIntoACollapsedFolder : public KeepingUp,
+                                     public testing::WithParamInterface<IntoCollapsed> {};
+
+TEST_P(CommandsIntoACollapsedFolder, ShowWhenItIsExpandedAgain) {
+    makeDir("a/x/old");
+    load();
+    TFolderNode* x = select("a/x");
+    tree->Expand(x);
+    ASSERT_TRUE(x->Filled());
+    ASSERT_EQ(childTexts(x), std::vector<std::string>{"old"});
+    tree->collapseItem(x);
+    ASSERT_FALSE(x->isExpanded());
+    const std::string folder = path("a/x");
+    menu->command = [&] { GetParam().command(folder); };
+
+    rightClick(x);
+    tree->Expand(x);
+
+    EXPECT_EQ(childTexts(x), GetParam().childrenAfter);
+    EXPECT_TRUE(messages.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandsIntoACollapsedFolder,
+    testing::Values(IntoCollapsed{"PasteIn",
+                                  [](const std::string& folder) {
+                                      std::filesystem::create_directories(folder +
+                                                                          "/pasted/inside");
+                                  },
+                                  {"old", "pasted"}},
+                    IntoCollapsed{"NewLink",
+                                  [](const std::string& folder) {
+                                      std::filesystem::create_directory_symlink(
+                                          folder + "/old", folder + "/Link to old");
+                                  },
+                                  {"Link to old", "old"}}),
+    [](const testing::TestParamInfo<IntoCollapsed>& info) { return info.param.name; });
+
 } // namespace
 
 namespace {
