@@ -463,7 +463,7 @@ void TFileView::Edit(TListItem* item, const std::string& text) {
     FItems->ItemChanged(FItems->IndexOf(item));
     if (item->Data && FShellFolder) {
         const ComPtr<IShellFolder> folder = FShellFolder;
-        const std::u16string wide = platform::toShellWide(text);
+        const std::u16string wide = platform::toWide(text);
         LPITEMIDLIST raw = nullptr;
         const HRESULT hr =
             folder->SetNameOf(this, item->Data.get(), wide.c_str(), SHGDN_VIEWRENAME, &raw);

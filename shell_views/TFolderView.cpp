@@ -265,7 +265,7 @@ void TFolderView::NodeDeleted(QObject* sender, TFolderNode* node) {
 bool TFolderView::SelectPath(const std::string& path) {
     if (!DesktopFolder)
         return false;
-    const std::u16string wide = platform::toShellWide(path);
+    const std::u16string wide = platform::toWide(path);
     LPITEMIDLIST raw = nullptr;
     ULONG eaten = 0;
     ULONG attributes = 0;
@@ -396,7 +396,7 @@ void TFolderView::Edit(TFolderNode* node, const std::string* newText) {
         node->SetText(shownBefore);
         return;
     }
-    const std::u16string wide = platform::toShellWide(*newText);
+    const std::u16string wide = platform::toWide(*newText);
     LPITEMIDLIST raw = nullptr;
     const HRESULT hr = folder->SetNameOf(this, old, wide.c_str(), SHGDN_VIEWRENAME, &raw);
     std::string name;

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ShellState state;
     LPITEMIDLIST parsed = nullptr;
-    const std::u16string wide = platform::toShellWide(argv[1]);
+    const std::u16string wide = platform::toWide(argv[1]);
     if (FAILED(DesktopFolder->ParseDisplayName(nullptr, nullptr, wide.c_str(), nullptr, &parsed,
                                                nullptr))) {
         std::fprintf(stderr, "filelist_bench: cannot parse %s\n", argv[1]);

@@ -183,7 +183,7 @@ HRESULT renameHresult(const RenameResult& result) {
 }
 
 bool fillStrRet(const std::string& text, STRRET* name) {
-    if (text.size() < MAX_PATH) {
+    if (text.size() < strretTextSize) {
         name->uType = STRRET_CSTR;
         std::memcpy(name->cStr, text.c_str(), text.size() + 1);
         return true;
@@ -354,7 +354,7 @@ HRESULT ShellFolder::EnumObjects(HWND owner, SHCONTF flags, IEnumIDList** enumer
             fixed.push_back(volumeItem(volume));
         break;
     case FolderLocation::Kind::Directory: {
-        UniqueFd fd(open(location_.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+        UniqueFd fd = openDirectory(location_.path);
         if (fd)
             dir.reset(fdopendir(fd.get()));
         if (!dir) {
@@ -463,7 +463,7 @@ HRESULT ShellFolder::GetDisplayNameOf(LPCITEMIDLIST item, SHGDNF flags, STRRET* 
         return S_OK;
     }
     resolveItem(location_, item, resolved);
-    // Names that fit the 260-byte buffer are answered in it; longer ones as a wide string.
+    // Names that fit the narrow buffer are answered in it; longer ones as a wide string.
     const std::string text = displayNameOf(resolved, flags);
     return fillStrRet(text, name) ? S_OK : E_OUTOFMEMORY;
 }
