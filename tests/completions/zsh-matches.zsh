@@ -20,15 +20,17 @@ zpty -w z 'compadd() {
   done
 }'
 zpty -w z 'bindkey "^I" complete-word'
-zpty -w z 'print "<ready>"'
+# The markers are printed from split words, so that the terminal's echo of the command (which a
+# slow start of the line editor shows again later) never reads as the marker itself.
+zpty -w z 'print "<rea""dy>"'
 zpty -r z line '*<ready>*'
 for request in "$@"; do
   print -r -- "== $request"
   # The line and a Tab, then Ctrl-U to clear whatever the completion inserted.
   zpty -w -n z "$request"$'\t'
-  zpty -w z $'\x15print "<done>"'
+  zpty -w z $'\x15print "<do""ne>"'
   while zpty -r z line; do
-    [[ $line == *'<done>'* && $line != *print* ]] && break
+    [[ $line == *'<done>'* ]] && break
     [[ $line == *'<match>'* ]] && print -r -- ${${line#*<match>}%%</match>*}
   done
 done

@@ -377,7 +377,14 @@ TEST_P(KeyboardMenu, OpensTheSelectedNodesMenuAtIt) {
     load();
     TFolderNode* b = select("a/b");
     int popups = 0;
-    menu->command = [&] { ++popups; };
+    // Where the node is while its menu is open: rows may still move afterwards (on a busy
+    // machine the tree's first layout can land later).
+    QRect shown;
+    menu->command = [&] {
+        ++popups;
+        const QRect row = tree->visualItemRect(b);
+        shown = QRect(tree->viewport()->mapToGlobal(row.topLeft()), row.size());
+    };
     tree->setFocus();
 
     QTest::keyClick(tree, GetParam().key, GetParam().modifiers);
@@ -385,9 +392,9 @@ TEST_P(KeyboardMenu, OpensTheSelectedNodesMenuAtIt) {
     ASSERT_EQ(popups, 1);
     EXPECT_EQ(menu->targetWhileOpen, b);
     EXPECT_EQ(menu->selectedWhileOpen, b);
-    const QRect row = tree->visualItemRect(b);
-    EXPECT_TRUE(QRect(tree->viewport()->mapToGlobal(row.topLeft()), row.size()).contains(menu->at))
-        << "at the node";
+    EXPECT_TRUE(shown.contains(menu->at))
+        << "at the node: " << menu->at.x() << "," << menu->at.y() << " outside " << shown.x() << ","
+        << shown.y() << " " << shown.width() << "x" << shown.height();
     EXPECT_EQ(tree->MenuTarget(), nullptr) << "closed";
 }
 
