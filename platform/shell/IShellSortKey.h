@@ -15,4 +15,7 @@ struct IShellSortKey : IUnknown {
     // with ties broken by the raw name bytes; E_INVALIDARG (key emptied) for a list this folder
     // did not make.
     virtual HRESULT GetSortKeyOf(LPCITEMIDLIST item, std::string* key) = 0;
+
+protected:
+    ~IShellSortKey() = default; // destroyed by Release, never through this interface
 };
