@@ -144,8 +144,12 @@ int main(int argc, char** argv) {
                 return usage();
             return ended(controller.runWithoutWindow(lines, messages), stdoutLines);
         }
-        if (!controller.hasUnattendedWork())
+        // A module that is there but was refused is named even when only the usage line follows.
+        if (!controller.hasUnattendedWork()) {
+            if (!window.missing())
+                note("the window cannot be shown (" + window.error() + ")");
             return usage();
+        }
         note("the window cannot be shown (" + window.error() + "); running without a display");
     } else if (!controller.hasUnattendedWork()) {
         // Without a switch and its value there is nothing to do unattended.

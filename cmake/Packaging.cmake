@@ -71,7 +71,10 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright ${extora_debian_dir}/co
 configure_file(${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
                ${extora_debian_dir}/lintian-overrides COPYONLY)
 file(WRITE ${extora_debian_dir}/install-debian-files.cmake
-     "file(INSTALL \"${extora_debian_dir}/copyright\" \"${extora_debian_dir}/changelog.Debian.gz\"
+     "# The folders made here (usr/, usr/share/, …) as Debian wants them, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(INSTALL \"${extora_debian_dir}/copyright\" \"${extora_debian_dir}/changelog.Debian.gz\"
      DESTINATION \"\${CPACK_PACKAGING_INSTALL_PREFIX}/share/doc/extora\")
 file(INSTALL \"${extora_debian_dir}/lintian-overrides\"
      DESTINATION \"\${CPACK_PACKAGING_INSTALL_PREFIX}/share/lintian/overrides\" RENAME extora)
@@ -127,4 +130,6 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/debian/DebianDepends.cmake)
 # save dialog, the message boxes' buttons) in the user's language: Extora's catalogues hold only
 # its own texts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils, qt6-translations-l10n")
+# The folder item in GNOME Files is a nautilus-python extension; in Caja it needs caja-actions.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-nautilus, caja-actions")
 include(CPack)

@@ -1,6 +1,8 @@
 // Any bytes through the widget-text conversions: bytes to edit text and back is lossless; the
-// display text is built without fault; any UTF-16 text converts to bytes without fault.
+// display text is built without fault and is what a terminal shows for the same bytes; any UTF-16
+// text converts to bytes without fault.
 #include "FuzzCheck.h"
+#include "app/core/TerminalText.h"
 #include "app/window/NarrowText.h"
 
 #include <cstddef>
@@ -12,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "bytes to edit text and back are unchanged");
     const QString shown = extora::NarrowText::toDisplayText(bytes);
     fuzzCheck(shown.isEmpty() == bytes.empty(), "display text is empty only for an empty name");
+    fuzzCheck(shown.toStdString() == extora::terminalText(bytes),
+              "the window shows any bytes as a terminal does");
 
     QString units(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
     for (std::size_t i = 0; i + 1 < size; i += 2)

@@ -1,7 +1,7 @@
 // Any bytes through the narrow-to-wide conversion and back: lossless without a limit. Any UTF-16
 // units (the input read as pairs) convert to bytes that convert back to the same bytes again.
-// The display text shows undecodable bytes as readable text, keeps every character whole and gives
-// the bytes back.
+// The display text shows undecodable bytes, controls and format characters as readable text, keeps
+// every other character whole and gives the bytes back.
 #include "FuzzCheck.h"
 #include "platform/text/WideText.h"
 

@@ -6,7 +6,9 @@
 #   test  that, plus what the tests, benchmarks, fuzzers and screenshots add (the default)
 # Building renders the bitmap icons with rsvg-convert (librsvg2-bin); the tests check the AppStream
 # record (appstream) and the Debian package (dpkg-dev for dpkg-shlibdeps, lintian, file), and run
-# the completions in their shells (bash-completion, zsh, fish).
+# the completions in their shells (bash-completion, zsh, fish). The screenshots of the Chinese and
+# Korean windows need a face with their characters (fonts-wqy-microhei; IPA Gothic has no Hangul
+# and lacks simplified forms).
 set -euo pipefail
 
 side=${1:-test}
@@ -22,7 +24,7 @@ run_packages=(
 test_packages=(
     libgtest-dev libgmock-dev googletest tzdata
     xvfb xauth x11-utils imagemagick at-spi2-core dbus python3-pyatspi openbox xdotool
-    desktop-file-utils man-db clang-format
+    desktop-file-utils man-db clang-format fonts-wqy-microhei
     clang libclang-rt-14-dev
     appstream lintian dpkg-dev file
     exfat-fuse exfatprogs

@@ -9,5 +9,6 @@ void QtMenuMessages::showInformation(const std::string& text, const std::string&
                     QCoreApplication::translate("MenuMessages", caption.c_str()),
                     QCoreApplication::translate("MenuMessages", text.c_str()), QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

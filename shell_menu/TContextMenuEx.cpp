@@ -187,7 +187,11 @@ bool TContextMenuEx::FillSendTo(HMENU menu, const PopupContext& context) {
                 break;
             std::string name;
             GetShellDisplayName(folder.get(), item.get(), SHGDN_NORMAL, name);
-            AppendMenuA(sub, MF_STRING, sendToFirstId + static_cast<UINT>(i), name.c_str());
+            // A menu caption's "&" marks the access key; a name's own "&" shows as itself.
+            std::string caption;
+            for (const char c : name)
+                caption += c == '&' ? std::string("&&") : std::string(1, c);
+            AppendMenuA(sub, MF_STRING, sendToFirstId + static_cast<UINT>(i), caption.c_str());
         }
         result = true;
     }

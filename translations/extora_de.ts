@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Cut(&amp;T)</source>
-        <translation>Aussc&amp;hneiden</translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Create link(&amp;S)</source>
-        <translation>Verknüpfung &amp;erstellen</translation>
+        <translation>&amp;Verknüpfung erstellen</translation>
     </message>
     <message>
         <source>Delete(&amp;D)</source>
@@ -320,6 +320,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>der Name ist ungültig (leer, „.“, „..“ oder mit „/“)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>In „%1“ kann nicht eingefügt werden: Die Liste der Dateien in der Zwischenablage ist größer als %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -513,6 +517,26 @@
     <message>
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 ist nicht mehr der Eintrag, den der Lauf umbenannt hat</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>Der Verweis %1 auf dem Weg zu %2 wurde nicht verfolgt: Er gehört einem anderen Konto oder liegt in einem Ordner, den andere ändern können. Nichts wurde umbenannt</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 ist nicht mehr der Ordner, den die Vorschau gezeigt hat: Nichts wurde umbenannt. Bitte vor dem Ausführen erneut eine Vorschau erstellen</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>Das Journal %1 kann nicht gelesen werden (%2): nichts wurde rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>Lauf %1 ist noch nicht beendet</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>nicht umbenannt: das Journal kann nicht geschrieben werden (%1)</translation>
     </message>
 </context>
 <context>

@@ -320,6 +320,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -513,6 +517,26 @@
     <message>
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 is no longer the entry the run renamed</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>The journal %1 cannot be read (%2): nothing was undone</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>Run %1 is still going</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>not renamed: the journal cannot be written (%1)</translation>
     </message>
 </context>
 <context>

@@ -318,6 +318,10 @@
         <source>the name is not valid (empty, &quot;.&quot;, &quot;..&quot;, or holding &quot;/&quot;)</source>
         <translation>名前が正しくありません (空、「.」、「..」、または「/」を含む)</translation>
     </message>
+    <message>
+        <source>Cannot paste into &quot;%1&quot;: the clipboard&apos;s list of files is larger than %2 MiB</source>
+        <translation>&quot;%1&quot; に貼り付けられません: クリップボードのファイル一覧が %2 MiB を超えています</translation>
+    </message>
 </context>
 <context>
     <name>ShellNames</name>
@@ -504,6 +508,26 @@
     <message>
         <source>%1 is no longer the entry the run renamed</source>
         <translation>%1 は、実行が名前を変えた項目ではなくなっています</translation>
+    </message>
+    <message>
+        <source>The link %1 on the way to %2 was not followed: it is another account&apos;s or lies in a folder others can change. Nothing was renamed</source>
+        <translation>%2 へのパスにあるリンク %1 はたどりませんでした: 他のアカウントのものか、他人が変更できるフォルダーにあります。何も名前を変更していません</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
+        <translation>%1 は事前確認で表示したフォルダーではなくなりました: 何も名前を変更していません。実行する前にもう一度事前確認してください</translation>
+    </message>
+    <message>
+        <source>The journal %1 cannot be read (%2): nothing was undone</source>
+        <translation>ジャーナル %1 を読み取れません (%2): 何も元に戻していません</translation>
+    </message>
+    <message>
+        <source>Run %1 is still going</source>
+        <translation>実行 %1 はまだ終わっていません</translation>
+    </message>
+    <message>
+        <source>not renamed: the journal cannot be written (%1)</source>
+        <translation>名前を変更していません: ジャーナルに書き込めません (%1)</translation>
     </message>
 </context>
 <context>

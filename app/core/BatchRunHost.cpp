@@ -15,6 +15,7 @@ void BatchRunHost::startLines(std::size_t) {
 }
 
 void BatchRunHost::addListBoxLine(std::string_view line) {
+    ++entries_;
     if (!lines_)
         return;
     lines_->writeLine(line);
@@ -23,6 +24,7 @@ void BatchRunHost::addListBoxLine(std::string_view line) {
 }
 
 void BatchRunHost::entryFailed(std::size_t, std::string_view name, std::string_view reason) {
+    ++failures_;
     std::string text = "extora: ";
     text.append(name);
     text.append(": ");

@@ -21,11 +21,17 @@ public:
     void showMessage(MessageKind kind, const std::string& text) override;
     void closeMainWindow() override;
 
+    // The result lines given so far, and of them the failed entries (for the summary).
+    std::size_t entries() const { return entries_; }
+    std::size_t failures() const { return failures_; }
+
 private:
     LineOutput* lines_;
     MessageBoxes& messages_;
     ProgressPacer pacer_;
     bool stderrIsTerminal_;
+    std::size_t entries_ = 0;
+    std::size_t failures_ = 0;
 };
 
 } // namespace extora

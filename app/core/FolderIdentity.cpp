@@ -38,11 +38,17 @@ std::optional<FolderIdentity> folderIdentity(int folder) {
 }
 
 bool sameFolder(const FolderIdentity& recorded, const FolderIdentity& now) {
-    if (recorded.id != now.id)
+    const bool sameBirth = recorded.hasBirth && now.hasBirth &&
+                           recorded.birthSeconds == now.birthSeconds &&
+                           recorded.birthNanoseconds == now.birthNanoseconds;
+    if (recorded.id.inode != now.id.inode)
         return false;
-    return !recorded.hasBirth || !now.hasBirth ||
-           (recorded.birthSeconds == now.birthSeconds &&
-            recorded.birthNanoseconds == now.birthNanoseconds);
+    // A disk attached again (a USB disk, a loop image) gets another device number; the file
+    // system keeps its inode numbers and birth times, and a birth time to the nanosecond proves
+    // the folder where the device number cannot.
+    if (recorded.id.device != now.id.device)
+        return sameBirth;
+    return sameBirth || !recorded.hasBirth || !now.hasBirth;
 }
 
 } // namespace extora

@@ -20,7 +20,8 @@ struct FolderIdentity {
 std::optional<FolderIdentity> folderIdentity(int folder);
 
 // True when `now` can be the folder `recorded` describes: the same device and inode, and the same
-// birth time where both have one.
+// birth time where both have one; or, on another device (the same disk attached again), the same
+// inode and birth time, both known.
 bool sameFolder(const FolderIdentity& recorded, const FolderIdentity& now);
 
 } // namespace extora

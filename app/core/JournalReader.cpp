@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <string_view>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace extora {
@@ -24,7 +25,7 @@ constexpr std::size_t maxLineLength = 1 << 20;
 // do not fit); a record is taken whole or not at all.
 class ChunkedInput {
 public:
-    explicit ChunkedInput(int fd) : fd_(fd) {}
+    explicit ChunkedInput(const JournalRead& read) : read_(read) {}
 
     bool literal(std::string_view text) {
         if (!ensure(text.size()) || std::string_view(buffer_).substr(pos_, text.size()) != text)
@@ -70,6 +71,8 @@ public:
     // Offset in the file of the next byte to take.
     std::size_t position() const { return consumed_ + pos_; }
     bool atEnd() { return !ensure(1); }
+    // The errno of a read that failed: the bytes after those read are not known, which is no end.
+    int error() const { return error_; }
     // Gives up the bytes taken so far, so the buffer holds one chunk and the record at hand.
     void release() {
         if (pos_ < chunkSize)
@@ -89,16 +92,19 @@ private:
             buffer_.resize(had + chunkSize);
             ssize_t got;
             do
-                got = ::read(fd_, buffer_.data() + had, chunkSize);
+                got = read_(buffer_.data() + had, chunkSize);
             while (got < 0 && errno == EINTR);
             buffer_.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
+            if (got < 0)
+                error_ = errno != 0 ? errno : EIO;
             if (got <= 0)
                 eof_ = true;
         }
         return true;
     }
 
-    int fd_;
+    const JournalRead& read_;
+    int error_ = 0;
     std::string buffer_;
     std::size_t pos_ = 0;
     std::size_t consumed_ = 0; // bytes of the file dropped from the front of the buffer
@@ -106,13 +112,8 @@ private:
 };
 
 bool readHeader(ChunkedInput& in, JournalContents& journal) {
-    if (in.literal("extora-journal 1\n"))
-        journal.version = 1;
-    else if (in.literal("extora-journal 2\n"))
-        journal.version = 2;
-    else if (in.literal("extora-journal 3\n"))
-        journal.version = 3;
-    else
+    if (!in.literal("extora-journal ") || !in.number(journal.version) || journal.version < 1 ||
+        journal.version > 4 || !in.literal("\n"))
         return false;
     std::size_t folderLength = 0;
     unsigned long long device = 0, inode = 0;
@@ -195,43 +196,78 @@ bool readOutcomes(ChunkedInput& in, JournalContents& journal, std::size_t& first
     return true;
 }
 
+bool readPair(ChunkedInput& in, JournalContents& journal, std::size_t&) {
+    JournalPair pair;
+    if (!(journal.version == 1 ? readPairV1(in, pair) : readPairV2(in, journal, pair)))
+        return false;
+    journal.pairs.push_back(std::move(pair));
+    return true;
+}
+
+bool readEnd(ChunkedInput& in, JournalContents& journal, std::size_t&) {
+    std::string_view rest;
+    if (!in.untilLineEnd(maxLineLength, rest))
+        return false;
+    if (!journal.finished) {
+        journal.finished = true;
+        std::from_chars(rest.data(), rest.data() + rest.size(), journal.endEntries);
+    }
+    return true;
+}
+
+bool readUndone(ChunkedInput&, JournalContents& journal, std::size_t&) {
+    journal.undone = true;
+    return true;
+}
+
+// The records after the header, each known by its first bytes (a new kind is one row and its
+// reader). `firstOpen` is the first pair without an outcome.
+struct RecordKind {
+    std::string_view start;
+    bool (*read)(ChunkedInput& in, JournalContents& journal, std::size_t& firstOpen);
+};
+constexpr RecordKind recordKinds[] = {
+    {"p ", readPair},
+    {"r ", readOutcomes},
+    {"end ", readEnd},
+    {"undone\n", readUndone},
+};
+
 } // namespace
 
-std::optional<JournalContents> readJournal(int fd, const std::string& path) {
-    ChunkedInput in(fd);
+std::optional<JournalContents> readJournalFrom(const JournalRead& read, const std::string& path) {
+    ChunkedInput in(read);
     JournalContents journal;
     journal.path = path;
-    if (!readHeader(in, journal))
+    if (!readHeader(in, journal)) {
+        errno = in.error() != 0 ? in.error() : EINVAL;
         return std::nullopt;
+    }
     journal.validLength = in.position();
 
     std::size_t firstOpen = 0;
     while (!in.atEnd()) {
         bool ok = false;
-        if (in.literal("p ")) {
-            JournalPair pair;
-            ok = journal.version == 1 ? readPairV1(in, pair) : readPairV2(in, journal, pair);
-            if (ok)
-                journal.pairs.push_back(std::move(pair));
-        } else if (in.literal("r ")) {
-            ok = readOutcomes(in, journal, firstOpen);
-        } else if (in.literal("end ")) {
-            std::string_view rest;
-            ok = in.untilLineEnd(maxLineLength, rest);
-            if (ok && !journal.finished) {
-                journal.finished = true;
-                std::from_chars(rest.data(), rest.data() + rest.size(), journal.endEntries);
+        for (const RecordKind& kind : recordKinds)
+            if (in.literal(kind.start)) {
+                ok = kind.read(in, journal, firstOpen);
+                break;
             }
-        } else if (in.literal("undone\n")) {
-            ok = true;
-            journal.undone = true;
-        }
         if (!ok)
             break;
         journal.validLength = in.position();
         in.release();
     }
+    // A record cut short by a failed read is not a torn tail: the bytes after it are unknown.
+    journal.readError = in.error();
     return journal;
+}
+
+std::optional<JournalContents> readJournal(int fd, const std::string& path) {
+    const JournalRead read = [fd](char* buffer, std::size_t size) {
+        return ::read(fd, buffer, size);
+    };
+    return readJournalFrom(read, path);
 }
 
 } // namespace extora

@@ -1,6 +1,8 @@
 #include "app/core/JournalStore.h"
 
+#include "app/core/JournalLock.h"
 #include "app/core/JournalReader.h"
+#include "app/core/MessageTexts.h"
 #include "app/core/TerminalText.h"
 #include "platform/fs/DirStream.h"
 #include "platform/fs/TrustedPath.h"
@@ -90,6 +92,10 @@ NewJournalFile JournalStore::createJournal() const {
     const int folder = folderFd(true, false);
     if (folder < 0) {
         file.error = errno;
+        // The rule of trust's refusals come as these; the system's own text would mislead
+        // ("Permission denied" to a user who may write there).
+        file.reason = file.error == EACCES || file.error == ELOOP ? journalFolderRefusedText()
+                                                                  : std::strerror(file.error);
         return file;
     }
     timespec now{};
@@ -103,8 +109,20 @@ NewJournalFile JournalStore::createJournal() const {
     file.path = folder_ + "/" + name;
     file.fd.reset(openat(folder, name,
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC, 0600));
-    if (!file.fd)
+    if (!file.fd) {
         file.error = errno;
+        file.reason = std::strerror(file.error);
+        return file;
+    }
+    file.name = name;
+    file.folder.reset(fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    // Locked before its first byte: a reader that finds the file unlocked finds a run that ended.
+    if (!file.folder || !lockJournal(file.fd.get())) {
+        file.error = errno;
+        file.reason = std::string("it cannot be locked (") + std::strerror(file.error) + ")";
+        unlinkat(folder, name, 0);
+        file.fd.reset();
+    }
     return file;
 }
 
@@ -136,8 +154,14 @@ void JournalStore::prune() const {
     if (folder < 0)
         return;
     const std::vector<std::string> all = names(folder);
-    for (std::size_t i = runsKept; i < all.size(); ++i)
+    for (std::size_t i = runsKept; i < all.size(); ++i) {
+        // A run still going keeps its journal, however many newer runs came.
+        const platform::UniqueFd journal(
+            openat(folder, all[i].c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (journal && journalStillGoing(journal.get()))
+            continue;
         unlinkat(folder, all[i].c_str(), 0);
+    }
 }
 
 platform::UniqueFd JournalStore::openJournalIn(int folder, const std::string& name,
@@ -145,9 +169,13 @@ platform::UniqueFd JournalStore::openJournalIn(int folder, const std::string& na
     platform::OwnFile file = platform::openOwnFileAt(folder, name, forMarking ? O_RDWR : O_RDONLY,
                                                      platform::OwnFileUse::ReadBack);
     // A journal that cannot be written (a read-only file system) is still read; only its mark
-    // fails then.
-    if (!file.fd && forMarking && (file.error == EACCES || file.error == EROFS))
+    // fails then, with the reason it could not be opened for writing.
+    readOnlyBecause_ = 0;
+    if (!file.fd && forMarking && (file.error == EACCES || file.error == EROFS)) {
+        const int writeError = file.error;
         file = platform::openOwnFileAt(folder, name, O_RDONLY, platform::OwnFileUse::ReadBack);
+        readOnlyBecause_ = writeError;
+    }
     if (!file.fd) {
         errno = file.error;
         return {};
@@ -172,6 +200,34 @@ void JournalStore::skipped(const std::string& name, int error) const {
     notes_("extora: skipping the journal " + folder_ + "/" + name + ": " + reasonText(error));
 }
 
+void JournalStore::unreadable(const std::string& name, int error) const {
+    notes_("extora: skipping the journal " + folder_ + "/" + name + ": it cannot be read (" +
+           std::strerror(error) + ")");
+}
+
+bool JournalStore::stillGoing(const std::string& name) const {
+    const int folder = folderFd(false, false);
+    if (folder < 0)
+        return false;
+    const platform::UniqueFd journal(
+        openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return journal && journalStillGoing(journal.get());
+}
+
+std::optional<JournalContents> JournalStore::readOpened(platform::UniqueFd file,
+                                                        const std::string& name) const {
+    std::optional<JournalContents> journal = readJournal(file.get(), folder_ + "/" + name);
+    if (!journal) {
+        // Not a journal: passed over without a word, as ever; a read that failed is told.
+        if (errno != EINVAL)
+            unreadable(name, errno);
+        return std::nullopt;
+    }
+    journal->file = std::move(file);
+    journal->markError = readOnlyBecause_;
+    return journal;
+}
+
 bool JournalStore::hasRunToUndo() const {
     const int folder = folderFd(false, true);
     if (folder < 0)
@@ -180,7 +236,7 @@ bool JournalStore::hasRunToUndo() const {
         const platform::UniqueFd journal = openJournalIn(folder, name, false);
         if (!journal)
             skipped(name, errno);
-        else if (!endsUndone(journal.get()))
+        else if (!endsUndone(journal.get()) && !journalStillGoing(journal.get()))
             return true;
     }
     return false;
@@ -195,10 +251,7 @@ std::optional<JournalContents> JournalStore::read(const std::string& name) const
         skipped(name, errno);
         return std::nullopt;
     }
-    std::optional<JournalContents> journal = readJournal(file.get(), folder_ + "/" + name);
-    if (journal)
-        journal->file = std::move(file);
-    return journal;
+    return readOpened(std::move(file), name);
 }
 
 long long JournalStore::startTime(const std::string& name) {
@@ -209,7 +262,8 @@ long long JournalStore::startTime(const std::string& name) {
 }
 
 std::optional<JournalContents>
-JournalStore::newestNotUndone(const std::function<bool(const JournalContents&)>& usable) const {
+JournalStore::newestNotUndone(const std::function<bool(const JournalContents&)>& usable,
+                              const std::function<void(const std::string&)>& going) const {
     const int folder = folderFd(false, true);
     if (folder < 0)
         return std::nullopt;
@@ -219,12 +273,22 @@ JournalStore::newestNotUndone(const std::function<bool(const JournalContents&)>&
             skipped(name, errno);
             continue;
         }
+        if (journalStillGoing(file.get())) {
+            if (going)
+                going(folder_ + "/" + name);
+            continue;
+        }
         if (endsUndone(file.get()))
             continue;
-        std::optional<JournalContents> journal = readJournal(file.get(), folder_ + "/" + name);
-        if (journal)
-            journal->file = std::move(file);
-        if (journal && !journal->undone && (!usable || usable(*journal)))
+        std::optional<JournalContents> journal = readOpened(std::move(file), name);
+        if (!journal || journal->undone)
+            continue;
+        // A journal read only in part is the undo's to refuse, not to pass over for an older run.
+        if (journal->readError != 0)
+            return journal;
+        if (!hasRenames(*journal))
+            continue;
+        if (!usable || usable(*journal))
             return journal;
     }
     return std::nullopt;

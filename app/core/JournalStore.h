@@ -48,19 +48,27 @@ public:
     // paths are for messages and for the names in them: the files are reached through the
     // folder's descriptor.
     std::vector<std::string> journals() const;
-    // Removes the oldest journals beyond `runsKept`.
+    // Removes the oldest journals beyond `runsKept`, but for those whose run is still going.
     void prune() const;
-    // True when some kept journal has not been undone (read from the journals' last bytes only).
+    // True when some kept journal has not been undone and its run has ended (read from the
+    // journals' last bytes and their locks only).
     bool hasRunToUndo() const;
-    // The newest journal whose run has not been undone and that `usable` accepts (every one when
-    // not given), if any, read through its checked descriptor (kept in the contents for the
-    // "undone" record). `usable` is asked newest first and may note why it passes one over.
+    // The newest journal whose run has ended, has not been undone, renamed something (or may
+    // have) and that `usable` accepts (every one when not given), if any, read through its
+    // checked descriptor (kept in the contents for the "undone" record). `usable` is asked newest
+    // first and may note why it passes one over; a journal whose run still holds it is passed
+    // over and its path given to `going`. A journal whose read failed past its header is the
+    // answer, with its readError: the undo refuses it rather than going on to an older run.
     std::optional<JournalContents>
-    newestNotUndone(const std::function<bool(const JournalContents&)>& usable = {}) const;
+    newestNotUndone(const std::function<bool(const JournalContents&)>& usable = {},
+                    const std::function<void(const std::string& path)>& going = {}) const;
     // The journal `name` (a name journals() lists, without the folder) read through its checked
     // descriptor, open for the "undone" record where it may be written; nothing, with one note,
-    // when it fails the rule or is no journal.
+    // when it fails the rule, cannot be read or is no journal. A read that fails past the header
+    // gives the contents read so far with their readError.
     std::optional<JournalContents> read(const std::string& name) const;
+    // Whether the run of the journal `name` still holds it (JournalLock.h).
+    bool stillGoing(const std::string& name) const;
     // When the run of the journal `name` started, from its name (seconds since 1970).
     static long long startTime(const std::string& name);
     // The journal `name` (a name journals() lists, without the folder) opened by the rule for
@@ -75,10 +83,15 @@ private:
     std::vector<std::string> names(int folder) const;
     platform::UniqueFd openJournalIn(int folder, const std::string& name, bool forMarking) const;
     void skipped(const std::string& name, int error) const;
+    void unreadable(const std::string& name, int error) const;
+    std::optional<JournalContents> readOpened(platform::UniqueFd file,
+                                              const std::string& name) const;
 
     std::string folder_;
     Notes notes_;
     mutable platform::UniqueFd folderFd_;
+    // Why the journal last opened for marking is open for reading only (0: it is not).
+    mutable int readOnlyBecause_ = 0;
 };
 
 } // namespace extora

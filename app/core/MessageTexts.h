@@ -25,6 +25,19 @@ inline std::string folderOpenFailedText(const std::string& folder, int error) {
     return error == ENOENT || error == ENOTDIR ? folderMissingText(folder)
                                                : folderUnreadableText(folder, error);
 }
+// The folder to process lies behind a link that others could have put there (another account's,
+// or in a folder whose entries others can replace): the run stops before it reads the folder.
+inline std::string untrustedLinkText(const std::string& link, const std::string& folder) {
+    return "The link " + link + " on the way to " + folder +
+           " was not followed: it is another account's or lies in a folder others can change. "
+           "Nothing was renamed";
+}
+// Execute after a preview whose folder the path no longer leads to (it was moved, replaced or
+// swapped for a link meanwhile).
+inline std::string folderNotPreviewedText(const std::string& folder) {
+    return folder + " is no longer the folder the preview listed: nothing was renamed. "
+                    "Preview it again before Execute";
+}
 inline std::string listFileFailedText(const std::string& fileName) {
     return fileName + "File cannot be made!";
 }
@@ -62,11 +75,22 @@ inline std::string parameterFileFailedText(const std::string& parFileName,
     return parameterFileFailedText(parFileName) + " (" + reason + ")";
 }
 // A note on stderr, not a message box, naming what failed (the journal, its folder, or the folder
-// the run renamed in when that cannot be named): the run goes on without (the rest of) its
-// journal.
-inline std::string journalFailedText(const std::string& path, int error) {
+// the run renamed in when that cannot be named) and why: the run goes on without a journal.
+inline std::string journalFailedText(const std::string& path, const std::string& reason) {
+    return path + ": Journal cannot be written! (" + reason + "); the run cannot be undone";
+}
+// The note of a run whose journal stopped taking records: it renamed nothing after that.
+inline std::string journalStoppedRunText(const std::string& path, int error) {
     return path + ": Journal cannot be written! (" + std::string(std::strerror(error)) +
-           "); the run cannot be undone in full";
+           "); the entries after that were not renamed";
+}
+// The reason of each entry a run did not rename because its journal stopped taking records.
+inline std::string journalStoppedText(int error) {
+    return "not renamed: the journal cannot be written (" + std::string(std::strerror(error)) + ")";
+}
+// Why the journal folder was not used: the rule of trust (platform/fs/TrustedPath.h).
+inline std::string journalFolderRefusedText() {
+    return "the journal folder must be a folder of yours, not a link, that only you can write";
 }
 // A run (or its preview) stopped before any rename because it would move the undo's journals.
 inline std::string journalHolderText(const std::string& name, const std::string& journalFolder) {
@@ -93,6 +117,20 @@ inline std::string passedOverText(const std::string& run, const std::string& fol
 }
 inline std::string noSuchRunText(std::size_t run) {
     return "There is no run " + std::to_string(run) + " (extora --history lists the kept runs)";
+}
+// A run whose journal its run still holds (JournalLock.h): no undo takes it.
+inline std::string runStillGoingText(std::size_t run) {
+    return "Run " + std::to_string(run) + " is still going";
+}
+inline std::string passedOverGoingText(const std::string& run) {
+    return "Passed over " + run + ": it is still going";
+}
+// A journal that could not be read to its end: nothing of it is undone, marked or cut.
+inline std::string journalReadFailedText(const std::string& path, int error) {
+    return "The journal " + path + " cannot be read (" + std::strerror(error) + ")";
+}
+inline std::string journalUnreadableText(const std::string& path, int error) {
+    return journalReadFailedText(path, error) + ": nothing was undone";
 }
 inline std::string runUndoneText(std::size_t run) {
     return "Run " + std::to_string(run) + " was undone already";

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <sys/types.h>
 
 namespace extora {
 
@@ -32,6 +33,10 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
 
 // The pairs of `journal` that an undo would rename back: those renamed or possibly renamed.
 std::size_t pairsToUndo(const JournalContents& journal);
+// The entries the run of `journal` renamed, as the journal and the folder tell: the pairs renamed,
+// and of those without an outcome (the last block of a killed run) the ones whose entry is at its
+// new name (asked of `disk`, one question per such pair). `deviceNow` as for applyUndo.
+std::size_t entriesRenamed(const JournalContents& journal, RenameFolder& disk, dev_t deviceNow = 0);
 
 // Applies the journal's plan reversed: last pair first, each new name back to its old name,
 // never replacing an entry, with one result line per pair it renames back ("  n new --> old",
@@ -42,8 +47,10 @@ std::size_t pairsToUndo(const JournalContents& journal);
 // 3), a name goes back only while it still names that entry: asked of `disk` (the folder itself
 // when null) before each rename; an entry that is at neither name fails. Older journals go by
 // names, asking the folder only where a rename back fails. Applied to a RealFolder for the undo,
-// to a SimulatedFolder with the RealFolder as `disk` for its dry run.
+// to a SimulatedFolder with the RealFolder as `disk` for its dry run. `deviceNow`, where not 0,
+// is the device the run's folder is on now, when it came back under another device number (see
+// sameFolder): identities recorded on the folder's old device are taken as on that one.
 ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, ResultLines& lines,
-                      RenameFolder* disk = nullptr);
+                      RenameFolder* disk = nullptr, dev_t deviceNow = 0);
 
 } // namespace extora

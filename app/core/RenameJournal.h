@@ -7,14 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace extora {
 
 // Writes the journal of one run (its plan and the outcomes), so that the run can be undone later,
-// also after it was killed. The journal is a file of records, each ended by LF; names are written
-// with their byte count in front, so any bytes (LF included) pass unchanged. Version 3, written
-// by this class:
-//   extora-journal 3
+// also after it was killed or the machine lost its power. The journal is a file of records, each
+// ended by LF; names are written with their byte count in front, so any bytes (LF included) pass
+// unchanged. Version 4, written by this class:
+//   extora-journal 4
 //   folder <length> <folder path>            absolute path of the processed folder
 //   device <st_dev> <st_ino>                 the folder's identity when the run started
 //   born <seconds> <nanoseconds>             the folder's birth time; only where the file system
@@ -26,53 +27,84 @@ namespace extora {
 //                                            follows from the old one and newext (RenameRules)
 //   r <one '+' or '-' per pair>              outcomes of the pairs since the previous "r" record:
 //                                            '+' renamed, '-' failed
-//   end <entries> <errors>                   the run completed
+//   end <entries> <errors>                   the run completed; the entries its pairs hold
 //   undone                                   the run was undone
 // A "p" record may carry further fields after the name, each " <key>=<value>" without blank or
-// LF; a reader passes over those it does not know. Version 2, still read: no "born" record and no
-// "id" field. Version 1, still read: no "newext" record either, and pairs as
+// LF; a reader passes over those it does not know.
+//
+// A write-ahead log: the header and each block of pairs reach stable storage (fdatasync, and the
+// file's name by an fsync of its folder) before any rename of that block is tried, and a block's
+// outcomes are written after its renames, so the journal never claims a rename that did not
+// happen and holds every rename on the disk whenever the power goes: a pair without an outcome was
+// tried or not, which the undo finds out from the folder. The run holds the journal's lock
+// (JournalLock.h) from its making to its "end" record, so no undo takes a journal still being
+// written. When a record cannot be written, the file is cut back to its last whole record and
+// takes nothing more: the run renames nothing after that (see failed()), so a version 4 journal
+// holds every rename of its run, "end" record or not.
+//
+// Version 3, still read: the same records without the guarantees (its run went on renaming when
+// its journal could not be written). Version 2: no "born" record and no "id" field. Version 1: no
+// "newext" record either, and pairs as
 //   p <n> <old length> <new length> <old> <new>
-// Pairs are written in blocks before any of their renames is tried, and a block's outcomes after
-// its renames, so the journal never claims a rename that did not happen: a pair without an
-// outcome was tried or not, which the undo finds out from the folder.
 class RenameJournal {
 public:
-    // Takes over `file`, the new journal file (JournalStore::createJournal), and writes its
-    // header. False, with the errno in error(), when the file could not be made or written.
+    // Takes over `file`, the new locked journal file (JournalStore::createJournal), writes its
+    // header and flushes it. False, with the errno in error() and the text in reason(), when the
+    // file could not be made or written; a file made but not written is removed again.
     bool create(NewJournalFile file, const std::string& folderPath, const FolderIdentity& folder,
                 std::string_view newExt);
-    bool isOpen() const { return fd_.valid(); }
+    // Takes records: made, and no write failed since.
+    bool isOpen() const { return fd_.valid() && !failed_; }
+    // A record could not be written after the journal was made: the run must rename nothing more.
+    bool failed() const { return failed_; }
     // The file's path, for messages; empty when its folder was refused.
     const std::string& path() const { return path_; }
     int error() const { return error_; }
+    // Why the journal could not be made or written, for the user.
+    const std::string& reason() const { return reason_; }
 
     // Adds the next pair (numbered on from 1), with the identity of its entry, to the block being
     // built.
     void addPair(std::string_view oldName, const std::optional<EntryId>& id);
-    // Writes the block being built. Its renames may start only once this returned true; after a
-    // failure the journal is closed and later calls do nothing.
+    // Writes the block being built and flushes it to stable storage. Its renames may start only
+    // once this returned true.
     bool writeBlock();
     // Notes the outcome of the next pair of the written block, in order.
     void addOutcome(bool renamed) { outcomes_.push_back(renamed ? '+' : '-'); }
     // Writes the outcomes noted since the last call.
     bool writeOutcomes();
-    // Writes the "end" record and closes.
+    // Writes the outcomes left and the "end" record counting `entries` pairs, `errors` of them
+    // failed; flushes, and closes, which ends the lock. After a failure it writes nothing more and
+    // only closes.
     bool finish(std::size_t entries, std::size_t errors);
+    // Removes the journal (its run renamed nothing: it would only push real runs out of the kept
+    // ones) and closes. The file is removed only while its name still leads to it.
+    void discard();
 
     // Appends the "undone" record through the descriptor `journal` was read through (see
-    // JournalContents::file), first cutting off an incomplete tail so the record is readable.
-    // False, with errno set, when that descriptor is not open for writing or the record cannot be
-    // written (a full disk).
+    // JournalContents::file), first cutting off an incomplete tail so the record is readable, and
+    // flushes it (fsync). False, with errno set, when that descriptor is not open for writing or
+    // the record cannot be written or flushed.
     static bool markUndone(const JournalContents& journal);
 
 private:
-    bool writeAll(std::string_view bytes);
+    // Appends whole records; on a failure cuts the file back to its last whole record, notes the
+    // error and takes nothing more.
+    bool append(std::string_view bytes);
+    // fdatasync, with the same handling of a failure.
+    bool flush();
+    void fail(int error);
 
     platform::UniqueFd fd_;
+    platform::UniqueFd folder_;
+    std::string name_;
     std::string path_;
     std::string block_;
     std::string outcomes_;
+    off_t committed_ = 0; // bytes of whole records written
+    bool failed_ = false;
     int error_ = 0;
+    std::string reason_;
 };
 
 } // namespace extora

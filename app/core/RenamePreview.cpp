@@ -1,5 +1,6 @@
 #include "app/core/RenamePreview.h"
 
+#include "app/core/FolderIdentity.h"
 #include "app/core/JournalPlace.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/RenameEngine.h"
@@ -61,12 +62,16 @@ bool listCreatable(const std::string& fileListFname) {
 
 PreviewResult previewRename(RunInputs inputs, RenameRunHost& host) {
     PreviewResult result;
-    platform::OpenedFolder opened = platform::openFolder(inputs.folder);
+    platform::OpenedFolder opened = platform::openFolderToRename(inputs.folder);
     if (!opened.fd) {
-        host.showMessage(MessageKind::Warning, folderOpenFailedText(inputs.folder, opened.error));
+        host.showMessage(MessageKind::Warning,
+                         opened.untrustedLink.empty()
+                             ? folderOpenFailedText(inputs.folder, opened.error)
+                             : untrustedLinkText(opened.untrustedLink, inputs.folder));
         return result;
     }
     const platform::UniqueFd folder = std::move(opened.fd);
+    result.folder = folderIdentity(folder.get());
     if (!inputs.fileListFname.empty() && !listCreatable(inputs.fileListFname)) {
         host.showMessage(MessageKind::Warning, listFileFailedText(inputs.fileListFname));
         return result;

@@ -4,6 +4,7 @@
 #include "app/core/RenameRunHost.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace extora {
@@ -12,6 +13,8 @@ struct PreviewResult {
     bool stopped = true; // a check would stop the run: its warning was shown, no lines given
     std::size_t entries = 0;
     std::size_t errors = 0;
+    // The folder that was listed (when it was opened), for the run that follows the preview.
+    std::optional<FolderIdentity> folder;
 };
 
 // The dry run: gives, through the host, exactly the lines (and failure reasons) a run with these

@@ -13,11 +13,13 @@
 #include "platform/fs/FolderHandle.h"
 #include "platform/fs/FolderListing.h"
 #include "platform/fs/TextFileWriter.h"
+#include "platform/fs/TrustedPath.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -32,15 +34,12 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
     const std::string resolved = platform::folderPathOf(folder);
     const std::optional<FolderIdentity> identity = folderIdentity(folder);
     if (resolved.empty() || !identity) {
-        result.journalError = journalFailedText(folderText, errno);
+        result.journalError = journalFailedText(folderText, std::strerror(errno));
         return;
     }
-    if (!journal.create(journals.createJournal(), resolved, *identity, newExt)) {
+    if (!journal.create(journals.createJournal(), resolved, *identity, newExt))
         result.journalError = journalFailedText(
-            journal.path().empty() ? journals.folder() : journal.path(), journal.error());
-        return;
-    }
-    journals.prune();
+            journal.path().empty() ? journals.folder() : journal.path(), journal.reason());
 }
 
 std::string baseName(const std::string& path) {
@@ -90,9 +89,12 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     RunResult result;
     // One descriptor for the listing and every rename, so that all of them reach the folder that
     // was opened even when its path is moved or replaced meanwhile.
-    platform::OpenedFolder opened = platform::openFolder(inputs.folder);
+    platform::OpenedFolder opened = platform::openFolderToRename(inputs.folder);
     if (!opened.fd) {
-        host.showMessage(MessageKind::Warning, folderOpenFailedText(inputs.folder, opened.error));
+        host.showMessage(MessageKind::Warning,
+                         opened.untrustedLink.empty()
+                             ? folderOpenFailedText(inputs.folder, opened.error)
+                             : untrustedLinkText(opened.untrustedLink, inputs.folder));
         return result;
     }
     const platform::UniqueFd folder = std::move(opened.fd);
@@ -100,6 +102,15 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     if (fstat(folder.get(), &folderStat) != 0) {
         host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder, errno));
         return result;
+    }
+    // Checked on the descriptor every rename goes through, so the folder renamed in is the one
+    // the preview showed.
+    if (inputs.previewedFolder) {
+        const std::optional<FolderIdentity> now = folderIdentity(folder.get());
+        if (!now || !sameFolder(*inputs.previewedFolder, *now)) {
+            host.showMessage(MessageKind::Warning, folderNotPreviewedText(inputs.folder));
+            return result;
+        }
     }
 
     platform::TextFileWriter resultList;
@@ -152,8 +163,12 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     result.entries = counts.entries;
     result.errors = counts.errors;
     if (counts.journalFailed)
-        result.journalError = journalFailedText(journal.path(), journal.error());
+        result.journalError = journalStoppedRunText(journal.path(), journal.error());
+    // After the run, so that its own journal counts only where it kept one.
+    if (journals)
+        journals->prune();
     result.resultListComplete = resultList.close();
+    result.resultListError = result.resultListComplete ? 0 : resultList.error();
 
     if (!inputs.autoRun)
         host.showMessage(MessageKind::Confirmation,

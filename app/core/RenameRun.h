@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/core/FolderIdentity.h"
 #include "app/core/RenameRunHost.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace extora {
@@ -18,6 +20,9 @@ struct RunInputs {
     // Where the undo's journals are kept: a run (or preview) that would rename what holds them
     // stops before any rename (see journalsInTheWay). Empty: the run's JournalStore, if any.
     std::string journalFolder = {};
+    // The folder the window's preview listed: a run whose path now leads to another folder
+    // stops before it renames anything and asks for a new preview. Nothing: no preview to match.
+    std::optional<FolderIdentity> previewedFolder = {};
 };
 
 enum class RunOutcome {
@@ -31,6 +36,7 @@ struct RunResult {
     std::size_t entries = 0;
     std::size_t errors = 0;
     bool resultListComplete = true; // false when a named result list missed some of its bytes
+    int resultListError = 0;        // then the errno of the write that failed
     // Why the run's journal could not be kept (in full); empty when it was, or none was asked for.
     std::string journalError;
 };
@@ -49,10 +55,11 @@ class JournalStore;
 // window, unless a check stopped it.
 // A run that would move the journal folder (see journalsInTheWay) stops with a warning before
 // any rename.
-// With `journals`, a run that collected at least one entry keeps its journal there (written
-// ahead of the renames, see RenameJournal) and the oldest journals beyond the kept number go.
-// A journal that cannot be written does not stop the run: the renames go on, and the journal
-// holds what it could take.
+// With `journals`, a run that renamed at least one entry keeps its journal there (written and
+// flushed ahead of the renames, see RenameJournal) and the oldest journals beyond the kept number
+// go. A journal that cannot be made does not stop the run: it goes on without one. A journal that
+// stops taking records midway stops the renames: each entry left fails with that reason, and the
+// journal holds every rename of the run.
 RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journals = nullptr);
 
 } // namespace extora

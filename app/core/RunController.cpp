@@ -4,9 +4,13 @@
 #include "app/core/MessageBoxes.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/ParameterFileLocation.h"
+#include "app/core/RunSummary.h"
 #include "app/core/StdoutLines.h"
 #include "app/core/TerminalText.h"
 #include "app/core/UndoCommand.h"
+
+#include <optional>
+#include <unistd.h>
 
 namespace extora {
 namespace {
@@ -81,8 +85,11 @@ RunResult RunController::run(RunInputs inputs, RenameRunHost& host) {
     if (!result.journalError.empty())
         writeStderrLine("extora: " + result.journalError);
     noteOutcome(result.outcome == RunOutcome::StoppedAtCheck, result.errors);
-    if (!result.resultListComplete)
+    if (!result.resultListComplete) {
         exitStatus_ = worse(exitStatus_, ExitStatus::ResultListIncomplete);
+        writeStderrLine("extora: " +
+                        resultListIncompleteText(settings_.FileListFname, result.resultListError));
+    }
     return result;
 }
 
@@ -94,7 +101,8 @@ PreviewResult RunController::preview(RunInputs inputs, RenameRunHost& host) {
 
 UndoResult RunController::undo(const JournalContents& journal, RenameRunHost& host) {
     const UndoResult result = runUndo(journal, host, false);
-    noteOutcome(result.stopped, result.errors + (result.incomplete ? 1 : 0));
+    noteOutcome(result.stopped,
+                result.errors + (result.incomplete ? 1 : 0) + (result.markFailed ? 1 : 0));
     return result;
 }
 
@@ -137,21 +145,42 @@ ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& mess
     }
     // One host for the run, its preview and the undo: the same lines, messages and reasons.
     BatchRunHost host(lines, messages);
+    // The line that ends what was done, for a person at a terminal; nothing for a stop.
+    std::optional<RunSummary> summary;
+    const bool dryRun = commandLine_.options.dryRun;
     if (commandLine_.options.undo) {
-        exitStatus_ = undoFromCommandLine(journals().folder(), commandLine_.options.dryRun,
-                                          commandLine_.options.undoRun, host);
-        return exitStatus_;
-    }
-    if (loadSettings(messages)) {
-        const RunInputs inputs{loaded_.folder, loaded_.oldExt, loaded_.newExt, {}, false};
-        if (commandLine_.options.dryRun) {
-            const PreviewResult result = preview(inputs, host);
-            noteOutcome(result.stopped, result.errors);
-        } else if (settings_.AutoRun) {
-            run(inputs, host);
+        exitStatus_ =
+            undoFromCommandLine(journals().folder(), dryRun, commandLine_.options.undoRun, host);
+        if (exitStatus_ != ExitStatus::Stopped)
+            summary.emplace().kind =
+                dryRun ? RunSummary::Kind::UndoPreview : RunSummary::Kind::Undo;
+    } else {
+        if (loadSettings(messages)) {
+            const RunInputs inputs{loaded_.folder, loaded_.oldExt, loaded_.newExt, {}, false};
+            if (dryRun) {
+                const PreviewResult result = preview(inputs, host);
+                noteOutcome(result.stopped, result.errors);
+                if (!result.stopped)
+                    summary.emplace().kind = RunSummary::Kind::Preview;
+            } else if (settings_.AutoRun) {
+                const RunResult result = run(inputs, host);
+                if (result.outcome == RunOutcome::Completed)
+                    summary =
+                        RunSummary{RunSummary::Kind::Run, 0, 0, {}, result.journalError.empty()};
+            }
+            if (summary)
+                summary->folder = loaded_.folder;
         }
+        saveSettings(loaded_, messages);
     }
-    saveSettings(loaded_, messages);
+    if (summary && writesToTerminal(STDERR_FILENO)) {
+        // After every result line: on one terminal the summary is what is read last.
+        if (lines)
+            lines->flush();
+        summary->entries = host.entries();
+        summary->failed = host.failures();
+        writeStderrLine("extora: " + runSummaryText(*summary), true);
+    }
     return exitStatus_;
 }
 

@@ -43,6 +43,10 @@ ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, st
             host.showMessage(MessageKind::Warning, noSuchRunText(run));
             return ExitStatus::Stopped;
         }
+        if (store.stillGoing(nameOf(kept[run - 1]))) {
+            host.showMessage(MessageKind::Warning, runStillGoingText(run));
+            return ExitStatus::Stopped;
+        }
         journal = store.read(nameOf(kept[run - 1]));
         if (journal && journal->undone) {
             host.showMessage(MessageKind::Warning, runUndoneText(run));
@@ -50,16 +54,24 @@ ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, st
         }
     } else {
         // A run whose folder is gone is passed over, so that one gone folder never keeps the
-        // older runs from being undone.
-        journal = store.newestNotUndone([&](const JournalContents& candidate) {
-            if (openRunFolder(candidate))
-                return true;
-            const auto at = std::find(kept.begin(), kept.end(), candidate.path);
-            const std::size_t number = static_cast<std::size_t>(at - kept.begin()) + 1;
-            host.showMessage(MessageKind::Warning,
-                             passedOverText(runText(number, candidate.path), candidate.folder));
-            return false;
-        });
+        // older runs from being undone; so is a run still going, whose journal is not whole yet.
+        const auto number = [&](const std::string& path) {
+            const auto at = std::find(kept.begin(), kept.end(), path);
+            return static_cast<std::size_t>(at - kept.begin()) + 1;
+        };
+        journal = store.newestNotUndone(
+            [&](const JournalContents& candidate) {
+                if (openRunFolder(candidate))
+                    return true;
+                host.showMessage(MessageKind::Warning,
+                                 passedOverText(runText(number(candidate.path), candidate.path),
+                                                candidate.folder));
+                return false;
+            },
+            [&](const std::string& path) {
+                host.showMessage(MessageKind::Warning,
+                                 passedOverGoingText(runText(number(path), path)));
+            });
     }
     if (!journal) {
         host.showMessage(MessageKind::Warning, nothingToUndoText());
@@ -69,8 +81,9 @@ ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, st
     host.closeMainWindow();
     if (result.stopped)
         return ExitStatus::Stopped;
-    return result.errors == 0 && !result.incomplete ? ExitStatus::NormalEnd
-                                                    : ExitStatus::RenamesFailed;
+    return result.errors == 0 && !result.incomplete && !result.markFailed
+               ? ExitStatus::NormalEnd
+               : ExitStatus::RenamesFailed;
 }
 
 ExitStatus historyFromCommandLine(const std::string& journalFolder, LineOutput& lines,
@@ -80,8 +93,16 @@ ExitStatus historyFromCommandLine(const std::string& journalFolder, LineOutput& 
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const std::string name = nameOf(kept[i]);
         std::string line = std::to_string(i + 1) + "  " + timeText(JournalStore::startTime(name));
+        // Its journal is not whole yet: what it holds so far says nothing of the run.
+        if (store.stillGoing(name)) {
+            lines.writeLine(line + "  still going");
+            continue;
+        }
         const std::optional<JournalContents> journal = store.read(name);
-        if (!journal) {
+        if (!journal || journal->readError != 0) {
+            if (journal)
+                messages.show(MessageKind::Warning,
+                              journalReadFailedText(journal->path, journal->readError));
             lines.writeLine(line + "  cannot be read");
             continue;
         }

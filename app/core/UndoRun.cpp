@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace extora {
 
@@ -23,8 +24,24 @@ platform::UniqueFd openRunFolder(const JournalContents& journal) {
     return folder;
 }
 
+std::size_t entriesToPutBack(const JournalContents& journal) {
+    const platform::UniqueFd folder = openRunFolder(journal);
+    struct stat now {};
+    if (!folder || fstat(folder.get(), &now) != 0)
+        return pairsToUndo(journal);
+    RealFolder real(folder.get());
+    return entriesRenamed(journal, real, now.st_dev);
+}
+
 UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dryRun) {
     UndoResult result;
+    if (journal.readError != 0) {
+        // What could not be read may hold renames of pairs read already: nothing is undone.
+        host.showMessage(MessageKind::Warning,
+                         journalUnreadableText(journal.path, journal.readError));
+        result.unreadable = true;
+        return result;
+    }
     const platform::UniqueFd folder = openRunFolder(journal);
     if (!folder) {
         host.showMessage(MessageKind::Warning, folderMissingText(journal.folder));
@@ -40,22 +57,26 @@ UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dry
     }
     result.stopped = false;
 
+    // The folder may be back under another device number (a disk attached again).
+    struct stat now {};
+    const dev_t deviceNow = fstat(folder.get(), &now) == 0 ? now.st_dev : 0;
     RealFolder real(folder.get());
     ResultLines lines(host, nullptr);
-    const ApplyCounts counts =
-        simulated ? applyUndo(journal, *simulated, lines, &real) : applyUndo(journal, real, lines);
+    const ApplyCounts counts = simulated ? applyUndo(journal, *simulated, lines, &real, deviceNow)
+                                         : applyUndo(journal, real, lines, nullptr, deviceNow);
     result.entries = counts.entries;
     result.errors = counts.errors;
     if (counts.entries == 0 && counts.alreadyBack > 0)
         host.showMessage(MessageKind::Warning, alreadyUndoneText(counts.alreadyBack));
     result.notCovered = entriesNotCovered(journal);
-    result.incomplete = !journal.finished || result.notCovered > 0;
+    result.incomplete = mayMissRenames(journal);
     if (result.incomplete)
         host.showMessage(MessageKind::Warning,
                          journalIncompleteText(result.notCovered, journal.pairs.size()));
     if (!dryRun && result.errors == 0) {
         result.markedUndone = RenameJournal::markUndone(journal);
-        if (!result.markedUndone)
+        result.markFailed = !result.markedUndone;
+        if (result.markFailed)
             host.showMessage(MessageKind::Warning, journalNotMarkedText(journal.path, errno));
     }
     return result;

@@ -6,8 +6,8 @@ class LineOutput;
 class RunController;
 
 // What the executable hands to the window module (see app/window_module), which holds everything
-// that needs Qt. Both sides are built from the same sources; windowModuleVersion guards against
-// a module of another build.
+// that needs Qt. Both sides are built from the same sources; the build identity guards against a
+// module of another build.
 struct WindowStart {
     RunController* controller = nullptr; // not owned; outlives the window
     LineOutput* lineOutput = nullptr;    // every result line for "--verbose"; null otherwise
@@ -21,10 +21,16 @@ enum class WindowOutcome : int {
     NoDisplay = 1,
 };
 
-// The module's exported symbols: `extern "C" int extora_window_main(WindowStart*)` returning a
-// WindowOutcome, and `extern "C" const char extora_window_version[]`.
+// The module's exported symbol: `extern "C" int extora_window_main(WindowStart*)` returning a
+// WindowOutcome.
 inline constexpr char windowEntryName[] = "extora_window_main";
-inline constexpr char windowVersionName[] = "extora_window_version";
 using WindowEntry = int (*)(WindowStart*);
+
+// The build a module belongs to, told without loading it: an ELF note of this name and type in
+// an allocated section of the module, whose description is the build's identity text
+// (EXTORA_BUILD_IDENTITY, made once per build tree and compiled into the executable and the
+// module alike). It is read from the file before any of the module's code can run.
+inline constexpr char buildIdentityNoteName[] = "Extora";
+inline constexpr unsigned buildIdentityNoteType = 1;
 
 } // namespace extora

@@ -30,8 +30,15 @@ const char* const sources[] = {
                         "renamed after those were not put back"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "The journal %1 could not be marked undone (%2)"),
     QT_TRANSLATE_NOOP("extora::MessageTexts",
+                      "The journal %1 cannot be read (%2): nothing was undone"),
+    QT_TRANSLATE_NOOP("extora::MessageTexts", "Run %1 is still going"),
+    QT_TRANSLATE_NOOP("extora::MessageTexts", "not renamed: the journal cannot be written (%1)"),
+    QT_TRANSLATE_NOOP("extora::MessageTexts",
                       "The run would rename %1, which holds the journals of the undo (%2): "
                       "nothing was renamed"),
+    QT_TRANSLATE_NOOP("extora::MessageTexts",
+                      "The link %1 on the way to %2 was not followed: it is another account's or "
+                      "lies in a folder others can change. Nothing was renamed"),
     QT_TRANSLATE_N_NOOP("extora::MessageTexts", "%n error generation"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1Folder does not exist!"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1Folder cannot be read!"),
@@ -52,6 +59,9 @@ const char* const sources[] = {
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1 already exists"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1 is not a valid file name"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1 is no longer the entry the run renamed"),
+    QT_TRANSLATE_NOOP("extora::MessageTexts",
+                      "%1 is no longer the folder the preview listed: nothing was renamed. "
+                      "Preview it again before Execute"),
 };
 
 // A source as a pattern of the whole text: each value any text (names may hold line breaks),

@@ -13,9 +13,11 @@ namespace extora {
 
 // The lines of the result list box, in the order added. Lines are kept as raw bytes in blocks of
 // fixed size (no reallocation of everything as the list grows) and converted for display only
-// when a view asks (undecodable bytes shown as "\xNN").
+// when a view asks (NarrowText::toDisplayText: undecodable bytes and controls as "\xHH", format
+// characters as "\u{XXXX}").
 // Lines are staged one by one without any view work, then shown in one batch by commit(). A
-// failed line may carry its reason, shown as the line's tooltip in the user's language (CoreTexts).
+// failed line may carry its reason, its Qt::ToolTipRole in the user's language (CoreTexts): plain
+// text that may hold a name's markup, which a view shows through PlainToolTipDelegate.
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
 public:

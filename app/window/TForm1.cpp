@@ -7,6 +7,7 @@
 #include "app/window/DroppedPaths.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
+#include "app/window/PlainToolTipDelegate.h"
 #include "app/window/QtMessageBoxes.h"
 #include "app/window/QtSaveFileDialog.h"
 #include "app/window/ResultListModel.h"
@@ -174,6 +175,8 @@ void TForm1::buildControls() {
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox2->setUniformItemSizes(true);
+    // A failed line's tooltip is its reason, which starts with a name anyone may have chosen.
+    ListBox2->setItemDelegate(new PlainToolTipDelegate(ListBox2));
     Label6 = makeLabel(this, tr("Processing result file list (* mark is eroor file)"),
                        {22, 264, 294, 19});
     Label7 = makeLabel(
@@ -265,29 +268,46 @@ RunInputs TForm1::inputs() const {
 
 void TForm1::ButtonOKClick() {
     setRunning(true);
-    const RunResult result = controller_->run(inputs(), *this);
+    RunInputs run = inputs();
+    if (previewed_ && previewed_->folderText == run.folder)
+        run.previewedFolder = previewed_->folder;
+    const RunResult result = controller_->run(std::move(run), *this);
     if (result.outcome == RunOutcome::StoppedAtCheck)
         setRunning(false);
 }
 
 void TForm1::ButtonPreviewClick() {
     setRunning(true);
-    const PreviewResult result = controller_->preview(inputs(), *this);
+    const RunInputs previewedInputs = inputs();
+    const PreviewResult result = controller_->preview(previewedInputs, *this);
+    previewed_.reset();
+    if (result.folder)
+        previewed_ = Previewed{previewedInputs.folder, *result.folder};
     setRunning(false);
     if (!result.stopped)
         showMessage(MessageKind::Confirmation, previewEndText(result.entries, result.errors));
 }
 
 void TForm1::ButtonUndoClick() {
-    // A run whose folder is gone is passed over, so that it never keeps older runs from the undo.
-    const std::optional<JournalContents> journal = controller_->journals().newestNotUndone(
-        [](const JournalContents& run) { return openRunFolder(run).valid(); });
+    // A run whose folder is gone is passed over, so that it never keeps older runs from the undo;
+    // a run still going (another program's) is passed over with a word.
+    const JournalStore store = controller_->journals();
+    const std::optional<JournalContents> journal = store.newestNotUndone(
+        [](const JournalContents& run) { return openRunFolder(run).valid(); },
+        [&](const std::string& path) {
+            const std::vector<std::string> kept = store.journals();
+            const auto at = std::find(kept.begin(), kept.end(), path);
+            showMessage(MessageKind::Warning,
+                        runStillGoingText(static_cast<std::size_t>(at - kept.begin()) + 1));
+        });
     if (!journal) {
         showMessage(MessageKind::Warning, nothingToUndoText());
         updateUndoButton();
         return;
     }
-    if (!services_.messages->ask(undoQuestionText(journal->folder, pairsToUndo(*journal))))
+    // A journal that cannot be read is refused by the undo itself, without a question.
+    if (journal->readError == 0 &&
+        !services_.messages->ask(undoQuestionText(journal->folder, entriesToPutBack(*journal))))
         return;
     setRunning(true);
     const UndoResult result = controller_->undo(*journal, *this);

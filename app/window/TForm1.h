@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/ExitStatus.h"
+#include "app/core/FolderIdentity.h"
 #include "app/core/MessageBoxes.h"
 #include "app/core/ProgressPacer.h"
 #include "app/core/RenameRunHost.h"
@@ -9,6 +10,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,13 @@ private:
     bool inShowHandler_ = false;
     bool closed_ = false;
     bool running_ = false;
+    // The folder the last preview listed, and the folder text it was listed for: Execute with
+    // that text renames only in that folder.
+    struct Previewed {
+        std::string folderText;
+        FolderIdentity folder;
+    };
+    std::optional<Previewed> previewed_;
     ProgressPacer pacer_;
     std::size_t linesAdded_ = 0;
 };

@@ -155,8 +155,6 @@ void showWindow(const extora::WindowStart& start) {
 
 extern "C" {
 
-__attribute__((visibility("default"))) extern const char extora_window_version[] = EXTORA_VERSION;
-
 __attribute__((visibility("default"))) int extora_window_main(extora::WindowStart* start) {
     const bool offscreenRequested = qgetenv("QT_QPA_PLATFORM").split(';').value(0) == "offscreen";
     qputenv("QT_QPA_PLATFORM", platformsToTry());

@@ -65,7 +65,12 @@ bool filesFromMimeData(const QMimeData* data, ClipboardFiles& files) {
     if (!data)
         return false;
     if (data->hasFormat(gnomeFormat)) {
-        const std::vector<std::string> gnome = lines(data->data(gnomeFormat));
+        const QByteArray list = data->data(gnomeFormat);
+        if (list.size() > maxClipboardListBytes) {
+            files.tooLarge = true;
+            return false;
+        }
+        const std::vector<std::string> gnome = lines(list);
         if (!gnome.empty() && (gnome[0] == "copy" || gnome[0] == "cut")) {
             files.cut = gnome[0] == "cut";
             if (pathsFromUrls(gnome, 1, files.paths))
@@ -75,8 +80,13 @@ bool filesFromMimeData(const QMimeData* data, ClipboardFiles& files) {
     }
     if (!data->hasFormat(uriListFormat))
         return false;
+    const QByteArray list = data->data(uriListFormat);
+    if (list.size() > maxClipboardListBytes) {
+        files.tooLarge = true;
+        return false;
+    }
     files.cut = data->data(kdeCutFormat) == "1";
-    return pathsFromUrls(lines(data->data(uriListFormat)), 0, files.paths);
+    return pathsFromUrls(lines(list), 0, files.paths);
 }
 
 bool mayHoldFiles(const QMimeData* data) {

@@ -12,14 +12,21 @@ namespace platform {
 struct ClipboardFiles {
     std::vector<std::string> paths; // absolute, raw bytes
     bool cut = false;
+    // Set when reading: the list was longer than maxClipboardListBytes and none of it was read.
+    bool tooLarge = false;
 };
+
+// The longest list of files read from the clipboard: its owner, another program, chooses its size,
+// and the lines of a list grown without bound would take memory several times over.
+inline constexpr long long maxClipboardListBytes = 64ll << 20;
 
 // The clipboard data for `files`: "x-special/gnome-copied-files" ("copy" or "cut", then one URL a
 // line), "text/uri-list" (URLs, CR LF ended), "application/x-kde-cutselection" ("1" for a cut,
 // "0" for a copy) and "text/plain" (the paths, one a line). URLs as fileUrlFromPath makes them.
 std::unique_ptr<QMimeData> mimeDataForFiles(const ClipboardFiles& files);
 // Reads files back: the GNOME format first, then the URL list with the KDE cut mark. Only local
-// file URLs count; false when no file is found.
+// file URLs count; false when no file is found, or when a list is longer than
+// maxClipboardListBytes (then `files.tooLarge`).
 bool filesFromMimeData(const QMimeData* data, ClipboardFiles& files);
 
 // Whether `data` offers a format that files are read from (the GNOME format or a URL list). Looks

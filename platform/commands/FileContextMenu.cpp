@@ -298,7 +298,17 @@ HRESULT FileContextMenu::toClipboard(bool cut) {
 
 HRESULT FileContextMenu::paste(HWND owner) {
     ClipboardFiles files;
-    if (!filesOnClipboard(files)) {
+    if (!filesOnClipboard(files) && files.tooLarge) {
+        report(
+            owner, QT_TRANSLATE_NOOP("ShellMessages", "Paste"),
+            translatedText("ShellMessages",
+                           QT_TRANSLATE_NOOP("ShellMessages",
+                                             "Cannot paste into \"%1\": the clipboard's list "
+                                             "of files is larger than %2 MiB"),
+                           {items_[0].pasteFolder, std::to_string(maxClipboardListBytes >> 20)}));
+        return E_FAIL;
+    }
+    if (files.paths.empty()) {
         // A URL list of no local file, or an owner that gave the clipboard up meanwhile.
         report(owner, QT_TRANSLATE_NOOP("ShellMessages", "Paste"),
                translatedText(

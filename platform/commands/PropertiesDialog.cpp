@@ -11,8 +11,11 @@ namespace platform {
 
 void PropertiesDialog::show(HWND owner, const ItemProperties& properties) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QCoreApplication::translate("PropertiesDialog", "%1 Properties")
-                              .arg(QString::fromStdString(properties.name)));
+    // A title's "[*]" is the placeholder of the window's modified mark; "[*][*]" shows one.
+    QString name = QString::fromStdString(properties.name);
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("PropertiesDialog", "%1 Properties").arg(name));
     auto* rows = new QFormLayout;
     const std::pair<const char*, const std::string*> fields[] = {
         {QT_TRANSLATE_NOOP("PropertiesDialog", "Name:"), &properties.name},

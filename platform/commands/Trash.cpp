@@ -1,7 +1,9 @@
 #include "platform/commands/Trash.h"
 
+#include "platform/fs/FuseOwners.h"
 #include "platform/fs/MakeFolders.h"
 #include "platform/fs/PathText.h"
+#include "platform/fs/RenameInFolder.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/fs/XdgDirs.h"
 #include "platform/text/FileUrl.h"
@@ -78,9 +80,21 @@ int trashInto(const TrashFolders& trash, const std::string& path, const std::str
             write(fd.get(), content.data(), content.size()) == static_cast<ssize_t>(content.size());
         const bool closed = ::close(fd.release()) == 0;
         int error = written && closed ? 0 : (errno ? errno : EIO);
-        if (error == 0 && renameat2(AT_FDCWD, path.c_str(), trash.files.get(), trashName.c_str(),
-                                    RENAME_NOREPLACE) != 0)
-            error = errno;
+        if (error == 0) {
+            // The engine's move, with its fallback where the file system refuses no-replace
+            // renames (NFS, FUSE home folders).
+            UniqueFd from(open(path::parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            if (!from) {
+                error = errno;
+            } else {
+                const RenameResult moved =
+                    moveBetweenFoldersAt(from.get(), name, trash.files.get(), trashName);
+                error = moved.ok()                                   ? 0
+                        : moved.status == RenameStatus::TargetExists ? EEXIST
+                        : moved.error                                ? moved.error
+                                                                     : EIO;
+            }
+        }
         if (error == EEXIST) {
             unlinkat(trash.info.get(), infoName.c_str(), 0);
             continue;
@@ -136,7 +150,7 @@ bool openOwnFolder(int parentFd, const char* name, const std::string& shown, Uni
     }
     if (fstat(fd.get(), &st) != 0)
         return false;
-    if (st.st_uid != getuid())
+    if (st.st_uid != getuid() || !ownersBelieved(st.st_dev))
         refusal = translatedText(
             "ShellMessages",
             QT_TRANSLATE_NOOP("ShellMessages", "the trash folder \"%1\" belongs to another user"),
@@ -176,14 +190,16 @@ int trashOnVolume(const std::string& top, const std::string& path, std::string& 
     if (!topFd)
         return errno;
     TrashFolders trash;
-    // An administrator's shared .Trash is taken only as a real, sticky folder; anything wrong
-    // with it or with the user's folder in it leads to the user's own .Trash-$uid instead.
+    // An administrator's shared .Trash is taken only as a real, sticky folder of root's (its
+    // owner could move the user's folder in it away); anything wrong with it or with the user's
+    // folder in it leads to the user's own .Trash-$uid instead.
     struct stat st {};
     if (fstatat(topFd.get(), ".Trash", &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
         (st.st_mode & S_ISVTX)) {
         UniqueFd shared(openat(topFd.get(), ".Trash", openFolderFlags));
         struct stat opened {};
         if (shared && fstat(shared.get(), &opened) == 0 && (opened.st_mode & S_ISVTX) &&
+            opened.st_uid == 0 && ownersBelieved(opened.st_dev) &&
             openVolumeTrash(shared.get(), uid, base + "/.Trash/" + uid, trash, refusal) == 0)
             return trashInto(trash, path, infoPath);
     }

@@ -10,6 +10,8 @@ namespace platform {
 struct OpenedFolder {
     UniqueFd fd;   // open O_RDONLY | O_DIRECTORY; invalid when the folder could not be opened
     int error = 0; // errno of the failing step when !fd: ENOENT or ENOTDIR when no such folder
+    // When a link on the way was not followed (see openFolderToRename): that link, as walked.
+    std::string untrustedLink;
 };
 
 // Opens the folder `path` (absolute, or relative to the current directory) however long it is.

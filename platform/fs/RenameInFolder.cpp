@@ -32,23 +32,24 @@ RenameResult failed(int error) {
 // True when `newName` reaches the same entry as `oldName`: the same spelling, or another
 // spelling on a file system that ignores letter case. A hard link is a second entry of the same
 // inode and must not count, so a non-directory has to have a single link.
-bool sameEntry(int dirfd, const std::string& oldName, const std::string& newName) {
+bool sameEntry(int fromFd, const std::string& oldName, int toFd, const std::string& newName) {
     struct stat a {
     }, b{};
-    if (fstatat(dirfd, oldName.c_str(), &a, AT_SYMLINK_NOFOLLOW) != 0 ||
-        fstatat(dirfd, newName.c_str(), &b, AT_SYMLINK_NOFOLLOW) != 0)
+    if (fstatat(fromFd, oldName.c_str(), &a, AT_SYMLINK_NOFOLLOW) != 0 ||
+        fstatat(toFd, newName.c_str(), &b, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     if (a.st_dev != b.st_dev || a.st_ino != b.st_ino)
         return false;
     return S_ISDIR(a.st_mode) || a.st_nlink == 1;
 }
 
-RenameResult onTargetExists(int dirfd, const std::string& oldName, const std::string& newName) {
-    if (!sameEntry(dirfd, oldName, newName))
+RenameResult onTargetExists(int fromFd, const std::string& oldName, int toFd,
+                            const std::string& newName) {
+    if (!sameEntry(fromFd, oldName, toFd, newName))
         return {RenameStatus::TargetExists, EEXIST};
-    if (oldName == newName)
+    if (fromFd == toFd && oldName == newName)
         return {RenameStatus::Ok, 0};
-    if (calls.renameat(dirfd, oldName.c_str(), dirfd, newName.c_str()) != 0)
+    if (calls.renameat(fromFd, oldName.c_str(), toFd, newName.c_str()) != 0)
         return failed(errno);
     return {RenameStatus::Ok, 0};
 }
@@ -76,17 +77,18 @@ RenameResult done(const struct stat& entry) {
 // reply leaves the kernel's cache of names as it was before the move: the old name gone and the
 // new one there is a move carried out. Only while both names are there (nothing moved, so the
 // cache is right) does the placeholder go again, and only while the new name still holds it.
-RenameResult moveOntoPlaceholder(int dirfd, const std::string& oldName, const std::string& newName,
-                                 const struct stat& source, const struct stat& ours) {
-    if (calls.renameat(dirfd, oldName.c_str(), dirfd, newName.c_str()) == 0)
+RenameResult moveOntoPlaceholder(int fromFd, const std::string& oldName, int toFd,
+                                 const std::string& newName, const struct stat& source,
+                                 const struct stat& ours) {
+    if (calls.renameat(fromFd, oldName.c_str(), toFd, newName.c_str()) == 0)
         return done(source);
     const int error = errno;
-    const std::optional<bool> oldListed = listsNameAfresh(dirfd, oldName);
-    const std::optional<bool> newListed = listsNameAfresh(dirfd, newName);
+    const std::optional<bool> oldListed = listsNameAfresh(fromFd, oldName);
+    const std::optional<bool> newListed = listsNameAfresh(toFd, newName);
     if (oldListed == false && newListed == true)
         return done(source);
-    if (oldListed == true && newListed == true && isSameInode(dirfd, newName, ours))
-        calls.unlinkat(dirfd, newName.c_str(), S_ISDIR(ours.st_mode) ? AT_REMOVEDIR : 0);
+    if (oldListed == true && newListed == true && isSameInode(toFd, newName, ours))
+        calls.unlinkat(toFd, newName.c_str(), S_ISDIR(ours.st_mode) ? AT_REMOVEDIR : 0);
     return failed(error);
 }
 
@@ -94,52 +96,53 @@ RenameResult moveOntoPlaceholder(int dirfd, const std::string& oldName, const st
 // (`linked` as it shows under that name) and the old name goes. An unlink that answers with an
 // error is checked afresh: the old name gone is a rename done. Where it is still there, the
 // second name goes only while both names are provably the one entry, so no data can be lost.
-RenameResult dropOldName(int dirfd, const std::string& oldName, const std::string& newName,
-                         const struct stat& source, const struct stat& linked) {
-    if (calls.unlinkat(dirfd, oldName.c_str(), 0) == 0)
+RenameResult dropOldName(int fromFd, const std::string& oldName, int toFd,
+                         const std::string& newName, const struct stat& source,
+                         const struct stat& linked) {
+    if (calls.unlinkat(fromFd, oldName.c_str(), 0) == 0)
         return done(linked);
     const int error = errno;
-    const std::optional<bool> oldListed = listsNameAfresh(dirfd, oldName);
+    const std::optional<bool> oldListed = listsNameAfresh(fromFd, oldName);
     if (oldListed == false)
         return done(linked);
-    if (oldListed == true && isSameInode(dirfd, oldName, source) &&
-        isSameInode(dirfd, newName, source))
-        calls.unlinkat(dirfd, newName.c_str(), 0);
+    if (oldListed == true && isSameInode(fromFd, oldName, source) &&
+        isSameInode(toFd, newName, source))
+        calls.unlinkat(toFd, newName.c_str(), 0);
     return failed(error);
 }
 
-RenameResult renameWithoutKernelSupport(int dirfd, const std::string& oldName,
+RenameResult renameWithoutKernelSupport(int fromFd, const std::string& oldName, int toFd,
                                         const std::string& newName) {
     struct stat st {};
-    if (fstatat(dirfd, oldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (fstatat(fromFd, oldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return failed(errno);
 
     if (S_ISDIR(st.st_mode)) {
-        if (mkdirat(dirfd, newName.c_str(), 0700) != 0)
-            return errno == EEXIST ? onTargetExists(dirfd, oldName, newName) : failed(errno);
+        if (mkdirat(toFd, newName.c_str(), 0700) != 0)
+            return errno == EEXIST ? onTargetExists(fromFd, oldName, toFd, newName) : failed(errno);
         // The folder made is known by what its descriptor shows, opened right after: a name
         // checked later might lead to another folder by then.
         struct stat ours {};
         UniqueFd made(
-            openat(dirfd, newName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            openat(toFd, newName.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!made || fstat(made.get(), &ours) != 0)
             return failed(errno);
         made.reset();
-        return moveOntoPlaceholder(dirfd, oldName, newName, st, ours);
+        return moveOntoPlaceholder(fromFd, oldName, toFd, newName, st, ours);
     }
 
     int linkError = 0;
-    if (calls.linkat(dirfd, oldName.c_str(), dirfd, newName.c_str(), 0) != 0)
+    if (calls.linkat(fromFd, oldName.c_str(), toFd, newName.c_str(), 0) != 0)
         linkError = errno;
     if (linkError == EEXIST)
-        return onTargetExists(dirfd, oldName, newName);
+        return onTargetExists(fromFd, oldName, toFd, newName);
     if (linkError == 0 || !refusesLinks(linkError)) {
         // A link that answered with another error may still have been made (a lost reply): the
         // new name showing the same entry is this call's link, since it was free a moment ago.
         struct stat linked {};
-        if (fstatat(dirfd, newName.c_str(), &linked, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (fstatat(toFd, newName.c_str(), &linked, AT_SYMLINK_NOFOLLOW) == 0) {
             if (linkError == 0 || (linked.st_dev == st.st_dev && linked.st_ino == st.st_ino))
-                return dropOldName(dirfd, oldName, newName, st, linked);
+                return dropOldName(fromFd, oldName, toFd, newName, st, linked);
             return {RenameStatus::TargetExists, EEXIST};
         }
         if (linkError == 0)
@@ -149,16 +152,16 @@ RenameResult renameWithoutKernelSupport(int dirfd, const std::string& oldName,
     // No hard links here either: reserve the name with an empty file of our own, known by what
     // the descriptor that made it shows, never by its name alone.
     UniqueFd placeholder(
-        openat(dirfd, newName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        openat(toFd, newName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!placeholder)
-        return errno == EEXIST ? onTargetExists(dirfd, oldName, newName) : failed(errno);
+        return errno == EEXIST ? onTargetExists(fromFd, oldName, toFd, newName) : failed(errno);
     struct stat ours {};
     if (fstat(placeholder.get(), &ours) != 0)
         return failed(errno);
     // Closed before the move: some FUSE file systems keep a replaced file that is still open
     // under a hidden name until it is closed.
     placeholder.reset();
-    return moveOntoPlaceholder(dirfd, oldName, newName, st, ours);
+    return moveOntoPlaceholder(fromFd, oldName, toFd, newName, st, ours);
 }
 
 // Checks the names, opens `dir` and hands its descriptor to `rename`.
@@ -178,22 +181,30 @@ RenameResult inOpenedFolder(const std::string& dir, const std::string& oldName,
 
 RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::string& oldName,
                                             const std::string& newName) {
-    return inOpenedFolder(dir, oldName, newName, renameWithoutKernelSupport);
+    return inOpenedFolder(dir, oldName, newName,
+                          [](int dirfd, const std::string& oldName, const std::string& newName) {
+                              return renameWithoutKernelSupport(dirfd, oldName, dirfd, newName);
+                          });
 }
 
-RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName) {
+RenameResult moveBetweenFoldersAt(int fromFd, const std::string& oldName, int toFd,
+                                  const std::string& newName) {
     if (!isSingleComponent(oldName) || !isSingleComponent(newName))
         return {RenameStatus::InvalidName, EINVAL};
-    if (calls.renameat2(dirfd, oldName.c_str(), dirfd, newName.c_str(), RENAME_NOREPLACE) == 0)
+    if (calls.renameat2(fromFd, oldName.c_str(), toFd, newName.c_str(), RENAME_NOREPLACE) == 0)
         return {RenameStatus::Ok, 0};
     switch (errno) {
     case EEXIST:
-        return onTargetExists(dirfd, oldName, newName);
+        return onTargetExists(fromFd, oldName, toFd, newName);
     case EINVAL:
-        return renameWithoutKernelSupport(dirfd, oldName, newName);
+        return renameWithoutKernelSupport(fromFd, oldName, toFd, newName);
     default:
         return failed(errno);
     }
+}
+
+RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName) {
+    return moveBetweenFoldersAt(dirfd, oldName, dirfd, newName);
 }
 
 void replaceRenameCallsForTesting(const RenameCalls* replacement) {

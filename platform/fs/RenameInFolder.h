@@ -48,6 +48,13 @@ RenameResult renameInFolder(const std::string& dir, const std::string& oldName,
 // owning; for runs that rename many entries of one folder.
 RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName);
 
+// The same contract for a move of `oldName` in the folder `fromFd` to `newName` in the folder
+// `toFd` of the same file system (the trash, say), both descriptors kept by the caller: the
+// kernel's no-replace move, and where the file system refuses it (EINVAL) the same fallback.
+// Another file system is EXDEV, a failure like any other.
+RenameResult moveBetweenFoldersAt(int fromFd, const std::string& oldName, int toFd,
+                                  const std::string& newName);
+
 // The same contract by the fallback path alone (no RENAME_NOREPLACE), as taken on file systems
 // that refuse the flag. Exposed so that it is tested where the flag works.
 RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::string& oldName,

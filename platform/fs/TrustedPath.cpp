@@ -1,5 +1,6 @@
 #include "platform/fs/TrustedPath.h"
 
+#include "platform/fs/FuseOwners.h"
 #include "platform/fs/PathText.h"
 
 #include <cerrno>
@@ -17,12 +18,60 @@ namespace {
 // As many links as the kernel follows in one path.
 constexpr int maxLinks = 40;
 
+// Owners are taken as the file system reports them only where it can be believed (see
+// FuseOwners): another account's FUSE mount is others' ground, its files no one's the user
+// trusts and writable by anyone.
+bool own(const struct stat& st) {
+    return st.st_uid == geteuid() && ownersBelieved(st.st_dev);
+}
+
 bool ownOrRoot(const struct stat& st) {
-    return st.st_uid == geteuid() || st.st_uid == 0;
+    return (st.st_uid == geteuid() || st.st_uid == 0) && ownersBelieved(st.st_dev);
 }
 
 bool writableByOthers(const struct stat& st) {
-    return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 || !ownersBelieved(st.st_dev);
+}
+
+// A folder in which no other account can put, rename or remove an entry of the user's or root's:
+// the user's or root's, and either writable by no one else or sticky (where only an entry's
+// owner, the folder's owner and root may move the entry).
+bool entriesKeptFromOthers(const struct stat& folder) {
+    return ownOrRoot(folder) && (!writableByOthers(folder) || (folder.st_mode & S_ISVTX) != 0);
+}
+
+// What a walk asks of the folders on its way, besides the links it follows.
+struct WalkRule {
+    LinkTrust links;
+    // Folders on the way may be anyone's (the folder to rename in lies where the user put it);
+    // the links followed must then lie in folders whose entries others cannot replace.
+    bool anyFolders = false;
+    // Every folder on the way keeps its entries from others (the program's own files).
+    bool keptFolders = false;
+};
+
+// 0 when the walk may pass through the folder `st`.
+int folderRefusal(const struct stat& st, const WalkRule& rule) {
+    if (!rule.anyFolders && !ownOrRoot(st))
+        return EACCES;
+    if (rule.keptFolders && !entriesKeptFromOthers(st))
+        return EACCES;
+    return 0;
+}
+
+bool linkTrusted(const struct stat& link, const struct stat& folder, const WalkRule& rule) {
+    if (!ownOrRoot(link))
+        return false;
+    if (rule.anyFolders)
+        return entriesKeptFromOthers(folder);
+    return rule.links != LinkTrust::OwnOrRootInUnsharedFolder || !writableByOthers(folder);
+}
+
+// `walked` and a component after it, as the walk names a step it refused.
+std::string joined(const std::string& walked, const std::string& name) {
+    if (walked.empty())
+        return name;
+    return walked.back() == '/' ? walked + name : walked + "/" + name;
 }
 
 // Pushes the components of `path` so that the first one is taken next (the stack's back); a
@@ -62,9 +111,10 @@ bool readLinkAt(int link, std::string& target) {
     }
 }
 
-TrustedPlace failed(int error) {
+TrustedPlace failed(int error, std::string refused = {}) {
     TrustedPlace place;
     place.error = error != 0 ? error : EINVAL;
+    place.refused = std::move(refused);
     return place;
 }
 
@@ -79,16 +129,19 @@ UniqueFd openStart(bool absolute, struct stat& st) {
 // folder reached so far, through its descriptor, and then taken as any component that was there:
 // opened without following a link and checked by the rule. So nothing is made through a link the
 // rule does not follow.
-TrustedPlace walk(const std::string& path, LinkTrust trust, bool followLast,
+TrustedPlace walk(const std::string& path, const WalkRule& rule, bool followLast,
                   std::optional<mode_t> make = std::nullopt) {
     if (path.empty() || path.find('\0') != std::string::npos)
         return failed(ENOENT);
     struct stat folderStat {};
+    std::string walked = path[0] == '/' ? "/" : ".";
     UniqueFd folder = openStart(path[0] == '/', folderStat);
     if (!folder)
         return failed(errno);
-    if (!ownOrRoot(folderStat))
-        return failed(EACCES);
+    if (const int refusal = folderRefusal(folderStat, rule); refusal != 0)
+        return failed(refusal, walked);
+    if (walked == ".")
+        walked.clear();
     std::vector<std::string> rest;
     pushComponents(rest, path);
     if (rest.empty())
@@ -107,7 +160,7 @@ TrustedPlace walk(const std::string& path, LinkTrust trust, bool followLast,
         }
         if (!entry) {
             if (last && errno == ENOENT)
-                return {std::move(folder), std::move(name), false, 0};
+                return {std::move(folder), std::move(name), false, 0, {}};
             return failed(errno);
         }
         struct stat st {};
@@ -115,35 +168,36 @@ TrustedPlace walk(const std::string& path, LinkTrust trust, bool followLast,
             return failed(errno);
         if (S_ISLNK(st.st_mode)) {
             if (last && !followLast)
-                return {std::move(folder), std::move(name), false, 0};
-            if (!ownOrRoot(st) ||
-                (trust == LinkTrust::OwnOrRootInUnsharedFolder && writableByOthers(folderStat)))
-                return failed(EACCES);
+                return {std::move(folder), std::move(name), false, 0, {}};
+            if (!linkTrusted(st, folderStat, rule))
+                return failed(EACCES, joined(walked, name));
             struct statfs fileSystem {};
             if (last && fstatfs(entry.get(), &fileSystem) == 0 &&
                 fileSystem.f_type == PROC_SUPER_MAGIC)
-                return {std::move(folder), std::move(name), true, 0};
+                return {std::move(folder), std::move(name), true, 0, {}};
             if (++links > maxLinks)
                 return failed(ELOOP);
             std::string target;
             if (!readLinkAt(entry.get(), target))
                 return failed(errno);
             if (target[0] == '/') {
+                walked = "/";
                 folder = openStart(true, folderStat);
                 if (!folder)
                     return failed(errno);
-                if (!ownOrRoot(folderStat))
-                    return failed(EACCES);
+                if (const int refusal = folderRefusal(folderStat, rule); refusal != 0)
+                    return failed(refusal, walked);
             }
             pushComponents(rest, target);
             continue;
         }
         if (last)
-            return {std::move(folder), std::move(name), false, 0};
+            return {std::move(folder), std::move(name), false, 0, {}};
         if (!S_ISDIR(st.st_mode))
             return failed(ENOTDIR);
-        if (!ownOrRoot(st))
-            return failed(EACCES);
+        walked = joined(walked, name);
+        if (const int refusal = folderRefusal(st, rule); refusal != 0)
+            return failed(refusal, walked);
         folder = std::move(entry);
         folderStat = st;
     }
@@ -210,7 +264,7 @@ int checkPrivateFolder(int fd) {
         return ELOOP;
     if (!S_ISDIR(st.st_mode))
         return ENOTDIR;
-    if (st.st_uid != geteuid() || writableByOthers(st))
+    if (!own(st) || writableByOthers(st))
         return EACCES;
     return 0;
 }
@@ -234,17 +288,17 @@ UniqueFd openPrivateLevel(int folder, const std::string& name, bool make) {
 } // namespace
 
 TrustedPlace reachTrustedPlace(const std::string& path, LinkTrust trust) {
-    return walk(path, trust, true);
+    return walk(path, WalkRule{trust}, true);
 }
 
 int checkOwnFile(const struct stat& st, OwnFileUse use) {
-    const bool own = st.st_uid == geteuid();
+    const bool mine = own(st);
     switch (use) {
     case OwnFileUse::WrittenInPlace:
         if (S_ISREG(st.st_mode))
-            return !own ? EACCES : st.st_nlink > 1 ? EMLINK : 0;
+            return !mine ? EACCES : st.st_nlink > 1 ? EMLINK : 0;
         if (S_ISFIFO(st.st_mode))
-            return own ? 0 : EACCES;
+            return mine ? 0 : EACCES;
         if (S_ISCHR(st.st_mode))
             return ownOrRoot(st) ? 0 : EACCES;
         return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
@@ -256,10 +310,14 @@ int checkOwnFile(const struct stat& st, OwnFileUse use) {
         if (!ownOrRoot(st) || writableByOthers(st))
             return EACCES;
         return st.st_nlink > 1 ? EMLINK : 0;
+    case OwnFileUse::Program:
+        if (!S_ISREG(st.st_mode))
+            return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return ownOrRoot(st) && !writableByOthers(st) ? 0 : EACCES;
     case OwnFileUse::ReadBack:
         if (!S_ISREG(st.st_mode))
             return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return !own ? EACCES : st.st_nlink > 1 ? EMLINK : 0;
+        return !mine ? EACCES : st.st_nlink > 1 ? EMLINK : 0;
     }
     return EINVAL;
 }
@@ -296,7 +354,7 @@ OwnFile openOwnFileAt(int folder, const std::string& name, int flags, OwnFileUse
 }
 
 bool makeTrustedFolders(const std::string& path, LinkTrust trust, mode_t mode) {
-    const TrustedPlace place = walk(path, trust, true, mode);
+    const TrustedPlace place = walk(path, WalkRule{trust}, true, mode);
     if (!place.ok()) {
         errno = place.error;
         return false;
@@ -311,8 +369,8 @@ bool makeTrustedFolders(const std::string& path, LinkTrust trust, mode_t mode) {
 UniqueFd openPrivateFolder(const std::string& path, bool make) {
     const std::string folderPath = path::withoutTrailingSlashes(path);
     const TrustedPlace parent =
-        walk(path::folderForOpening(folderPath), LinkTrust::OwnOrRootInUnsharedFolder, false,
-             make ? std::optional<mode_t>(0700) : std::nullopt);
+        walk(path::folderForOpening(folderPath), WalkRule{LinkTrust::OwnOrRootInUnsharedFolder},
+             false, make ? std::optional<mode_t>(0700) : std::nullopt);
     if (!parent.ok()) {
         errno = parent.error;
         return UniqueFd();
@@ -325,6 +383,49 @@ UniqueFd openPrivateFolder(const std::string& path, bool make) {
         return UniqueFd();
     // Opened again for listing from the descriptor that was checked, never by its name.
     return UniqueFd(openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+OpenedFolder openFolderToRename(const std::string& path) {
+    OpenedFolder result;
+    TrustedPlace place = walk(path, WalkRule{LinkTrust::OwnOrRootInUnsharedFolder, true}, true);
+    if (!place.ok()) {
+        result.error = place.error;
+        if (place.error == EACCES)
+            result.untrustedLink = std::move(place.refused);
+        return result;
+    }
+    // A link put at the last step since the walk looked at it is not followed (ELOOP).
+    result.fd.reset(
+        openat(place.folder.get(), place.name.c_str(),
+               O_RDONLY | O_DIRECTORY | O_CLOEXEC | (place.descriptorLink ? 0 : O_NOFOLLOW)));
+    result.error = result.fd ? 0 : errno;
+    return result;
+}
+
+ProgramFile openProgramFile(const std::string& path) {
+    ProgramFile result;
+    TrustedPlace place =
+        walk(path, WalkRule{LinkTrust::OwnOrRootInUnsharedFolder, false, true}, true);
+    if (!place.ok()) {
+        result.error = place.error;
+        result.refused = std::move(place.refused);
+        return result;
+    }
+    if (place.descriptorLink) {
+        result.error = EACCES;
+        result.refused = path;
+        return result;
+    }
+    OwnFile file = openIn(place.folder.get(), place.name, O_RDONLY, 0, OwnFileUse::Program, false);
+    if (!file.fd) {
+        result.error = file.error;
+        if (file.error == EACCES)
+            result.refused = path;
+        return result;
+    }
+    result.fd = std::move(file.fd);
+    result.st = file.st;
+    return result;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/fs/FolderHandle.h"
 #include "platform/fs/UniqueFd.h"
 
 #include <string>
@@ -36,6 +37,8 @@ struct TrustedPlace {
     std::string name;
     bool descriptorLink = false; // `name` is a /proc descriptor link: open it following it
     int error = 0; // when the walk failed: EACCES for a step not trusted, or the errno
+    // With EACCES, the step refused: the path as walked to the link or folder not trusted.
+    std::string refused;
 
     bool ok() const { return folder.valid(); }
 };
@@ -55,6 +58,10 @@ enum class OwnFileUse {
     Settings,
     // Read back and marked (a journal): a regular file of the user's with one link.
     ReadBack,
+    // Run as the program's own code (the window module): a regular file of the user's or root's
+    // that neither group nor others can write. More names are allowed: an installation may share
+    // the file's inode (deduplicated images), and another name changes nothing of what runs.
+    Program,
 };
 
 // 0 when the file whose status is `st` may serve for `use`; else why not: EACCES (not the user's,
@@ -100,5 +107,29 @@ bool makeTrustedFolders(const std::string& path, LinkTrust trust, mode_t mode);
 // checked; nothing and errno set when the folder fails the rule (EACCES, ENOTDIR, ELOOP for a
 // link) or cannot be made.
 UniqueFd openPrivateFolder(const std::string& path, bool make);
+
+// Opens the folder a run renames in, `path` (absolute, or relative to the current directory; any
+// length: it is walked a component at a time), by the rule of trust for what others may have
+// planted on the way. The folders on the way may be anyone's, since the user chose them; a
+// symbolic link is followed only when it is the user's or root's and lies in a folder of the
+// user's or root's in which no other account can replace it (one that neither group nor others
+// can write, or a sticky one). A link that fails is not followed: the folder is not opened,
+// `error` is EACCES and `untrustedLink` names the link as walked. "." and ".." are the kernel's.
+// Otherwise as openFolder.
+OpenedFolder openFolderToRename(const std::string& path);
+
+// Opens `path`, one of the program's own files that it runs (the window module), for reading:
+// every folder from "/" to it the user's or root's and one in which no other account can replace
+// an entry (writable by neither group nor others, or sticky), links followed only where they are
+// the user's or root's in such a folder, and the file a regular file of the user's or root's that
+// neither group nor others can write, opened without following a link. On failure `error` is
+// the errno (EACCES for a step not trusted) and `refused` the step that failed, when one did.
+struct ProgramFile {
+    UniqueFd fd;
+    struct stat st {};
+    int error = 0;
+    std::string refused;
+};
+ProgramFile openProgramFile(const std::string& path);
 
 } // namespace platform

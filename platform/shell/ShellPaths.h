@@ -30,9 +30,20 @@ struct Volume {
 };
 
 // The volumes: "/" first, then the mounts below /media, /run/media, /mnt and the home folder that
-// hold real file systems, in mount-table order, without duplicates. From /proc/self/mountinfo.
+// hold real file systems, and the user's own FUSE mounts wherever they are (sshfs, rclone,
+// bindfs: a fuse type whose user_id is the user's, but for those in a hidden folder such as an
+// AppImage's /tmp/.mount_XXXX), labelled with their source ("ann@host:/srv"),
+// in mount-table order, without duplicates, from /proc/self/mountinfo; then the GVFS places
+// (gvfsPlaces) of $XDG_RUNTIME_DIR/gvfs.
 std::vector<Volume> currentVolumes();
-// The same selection from the text of a mountinfo file (exposed for tests).
-std::vector<Volume> volumesFromMountInfo(const std::string& mountInfo, const std::string& home);
+// The same selection from the text of a mountinfo file, for the account `user` (exposed for
+// tests).
+std::vector<Volume> volumesFromMountInfo(const std::string& mountInfo, const std::string& home,
+                                         unsigned user);
+// The network places GVFS shows under `gvfsFolder` ($XDG_RUNTIME_DIR/gvfs), one folder each,
+// in name order, each labelled from its name: "sftp:host=example.com,user=ann" is
+// "ann@example.com", "smb-share:server=nas,share=music" is "music on nas"; a name without a host
+// or server is its own label. None when the folder cannot be read.
+std::vector<Volume> gvfsPlaces(const std::string& gvfsFolder);
 
 } // namespace platform

@@ -95,12 +95,36 @@ int hexValue(char32_t c) {
     return -1;
 }
 
+// The number of hex digits of the "\u{...}" escape that starts at `at` of a text of `size`
+// characters (`at` is the backslash), 0 when none starts there; `digit(i)` is the hex value of
+// the character at i, or -1.
+template <class Digit>
+std::size_t codeEscapeDigits(std::size_t size, std::size_t at, Digit&& digit) {
+    std::size_t digits = 0;
+    while (at + 3 + digits < size && digits <= 6 && digit(at + 3 + digits) >= 0)
+        ++digits;
+    return digits >= 1 && digits <= 6 && at + 3 + digits < size ? digits : 0;
+}
+
 // Whether the backslash at byte `at` of `narrow` starts what reads as an escape: "x" or "X" and
-// two hex digits follow.
+// two hex digits, or "u{", one to six hex digits and "}".
 bool looksEscaped(std::string_view narrow, std::size_t at) {
-    return at + 3 < narrow.size() && (narrow[at + 1] == 'x' || narrow[at + 1] == 'X') &&
-           hexValue(static_cast<unsigned char>(narrow[at + 2])) >= 0 &&
-           hexValue(static_cast<unsigned char>(narrow[at + 3])) >= 0;
+    const auto digit = [&](std::size_t i) {
+        return hexValue(static_cast<unsigned char>(narrow[i]));
+    };
+    if (at + 3 < narrow.size() && (narrow[at + 1] == 'x' || narrow[at + 1] == 'X'))
+        return digit(at + 2) >= 0 && digit(at + 3) >= 0;
+    if (at + 2 >= narrow.size() || narrow[at + 1] != 'u' || narrow[at + 2] != '{')
+        return false;
+    const std::size_t digits = codeEscapeDigits(narrow.size(), at, digit);
+    return digits > 0 && narrow[at + 3 + digits] == '}';
+}
+
+void appendByteEscape(QString& text, std::uint8_t b) {
+    static const char hex[] = "0123456789ABCDEF";
+    text += QLatin1String("\\x");
+    text += QLatin1Char(hex[b >> 4]);
+    text += QLatin1Char(hex[b & 0xF]);
 }
 
 } // namespace
@@ -138,28 +162,31 @@ QString toQString(std::string_view narrow) {
 }
 
 QString toDisplayQString(std::string_view narrow) {
-    static const char hex[] = "0123456789ABCDEF";
     QString text;
     text.reserve(static_cast<qsizetype>(narrow.size()));
     for (std::size_t i = 0; i < narrow.size();) {
         char32_t code = 0;
         const std::size_t length = validSequence(narrow, i, code);
-        if (length == 0 || (code == U'\\' && looksEscaped(narrow, i))) {
-            const auto b = static_cast<std::uint8_t>(narrow[i]);
-            text += QLatin1String("\\x");
-            text += QLatin1Char(hex[b >> 4]);
-            text += QLatin1Char(hex[b & 0xF]);
-            ++i;
+        // Controls (C0, DEL, C1) as the bytes of their UTF-8 form, like an undecodable byte.
+        const bool control = code < 0x20 || code == 0x7F || (code >= 0x80 && code <= 0x9F);
+        if (length == 0 || control || (code == U'\\' && looksEscaped(narrow, i))) {
+            const std::size_t escaped = length == 0 ? 1 : length;
+            for (std::size_t k = 0; k < escaped; ++k)
+                appendByteEscape(text, static_cast<std::uint8_t>(narrow[i + k]));
+            i += escaped;
             continue;
         }
-        if (code >= 0x10000) {
+        i += length;
+        if (QChar::category(code) == QChar::Other_Format) {
+            text += QStringLiteral("\\u{%1}").arg(
+                QString::number(static_cast<uint>(code), 16).toUpper(), 4, QLatin1Char('0'));
+        } else if (code >= 0x10000) {
             code -= 0x10000;
             text += QChar(static_cast<char16_t>(0xD800 + (code >> 10)));
             text += QChar(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
         } else {
             text += QChar(static_cast<char16_t>(code));
         }
-        i += length;
     }
     return text;
 }
@@ -167,20 +194,42 @@ QString toDisplayQString(std::string_view narrow) {
 std::string fromDisplayQString(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    qsizetype plain = 0; // where the text not yet converted begins
-    for (qsizetype i = 0; i + 3 < text.size(); ++i) {
-        if (text[i] != u'\\' || (text[i + 1] != u'x' && text[i + 1] != u'X'))
+    const auto size = static_cast<std::size_t>(text.size());
+    const auto digit = [&](std::size_t i) {
+        return hexValue(text[static_cast<qsizetype>(i)].unicode());
+    };
+    std::size_t plain = 0; // where the text not yet converted begins
+    for (std::size_t i = 0; i + 3 < size; ++i) {
+        if (text[static_cast<qsizetype>(i)] != u'\\')
             continue;
-        const int high = hexValue(text[i + 2].unicode());
-        const int low = hexValue(text[i + 3].unicode());
-        if (high < 0 || low < 0)
+        const char16_t kind = text[static_cast<qsizetype>(i + 1)].unicode();
+        std::string decoded;
+        std::size_t escapeLength = 0;
+        if ((kind == u'x' || kind == u'X') && digit(i + 2) >= 0 && digit(i + 3) >= 0) {
+            decoded += static_cast<char>(digit(i + 2) * 16 + digit(i + 3));
+            escapeLength = 4;
+        } else if (kind == u'u' && text[static_cast<qsizetype>(i + 2)] == u'{') {
+            // "\u{...}" is the character of that code point; one that is no Unicode scalar
+            // value reads as the text it is.
+            const std::size_t digits = codeEscapeDigits(size, i, digit);
+            char32_t code = 0;
+            for (std::size_t k = 0; k < digits; ++k)
+                code = code * 16 + static_cast<char32_t>(digit(i + 3 + k));
+            if (digits > 0 && text[static_cast<qsizetype>(i + 3 + digits)] == u'}' &&
+                code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                appendUtf8(decoded, code);
+                escapeLength = digits + 4;
+            }
+        }
+        if (escapeLength == 0)
             continue;
-        bytes += fromQString(text.mid(plain, i - plain));
-        bytes += static_cast<char>(high * 16 + low);
-        plain = i + 4;
-        i += 3;
+        bytes +=
+            fromQString(text.mid(static_cast<qsizetype>(plain), static_cast<qsizetype>(i - plain)));
+        bytes += decoded;
+        plain = i + escapeLength;
+        i += escapeLength - 1;
     }
-    bytes += fromQString(text.mid(plain));
+    bytes += fromQString(text.mid(static_cast<qsizetype>(plain)));
     return bytes;
 }
 

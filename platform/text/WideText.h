@@ -23,14 +23,20 @@ std::string toNarrow(std::u16string_view wide);
 // The same conversions to and from QString at the widget boundary.
 QString toQString(std::string_view narrow);
 std::string fromQString(const QString& text);
-// A name as shown to the user, in every control (labels, lists, edits): like toQString, but each
-// byte that is not part of valid UTF-8 appears as the readable text "\xHH" (two upper-case hex
-// digits) instead of an escape unit, which no font can draw; a backslash that would read as such
-// an escape (one followed by "x" or "X" and two hex digits) appears as "\x5C". So the bytes can
-// be had back (fromDisplayQString), and any text a user types means what it shows.
+// A name as shown to the user, in every control (labels, lists, edits, messages, tooltips): like
+// toQString, but in a form where every character can be seen and no name looks like another:
+// each byte that is not part of valid UTF-8, and each byte of a control character (C0 with tab
+// and line feed, DEL, C1), appears as the readable text "\xHH" (two upper-case hex digits)
+// instead of an escape unit no font can draw or a control that breaks the line; a format
+// character (category Cf: bidi embeddings, overrides and isolates, zero-width characters, the
+// byte order mark) as "\u{XXXX}" (at least four upper-case hex digits), so it cannot reorder or
+// hide what is shown; a backslash that would read as either escape ("x" or "X" and two hex
+// digits, or "u{", one to six hex digits and "}") as "\x5C". So the bytes can be had back
+// (fromDisplayQString), and any text a user types means what it shows.
 QString toDisplayQString(std::string_view narrow);
 // The bytes of a text in the form toDisplayQString gives, as typed or shown: each "\xHH" (either
-// case) is the byte HH, everything else converts as fromQString. fromDisplayQString(
+// case) is the byte HH, each "\u{H…}" (one to six hex digits of a Unicode scalar value) the
+// UTF-8 of that character, everything else converts as fromQString. fromDisplayQString(
 // toDisplayQString(b)) == b for any bytes b.
 std::string fromDisplayQString(const QString& text);
 

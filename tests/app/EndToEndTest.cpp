@@ -24,6 +24,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -265,6 +266,18 @@ TEST_F(EndToEndTest, ADisplayThatLeadsNowhereFallsBackToTheBatchMode) {
     }
 }
 
+// The offscreen platform asked for is no display that failed: the run goes on without a note.
+TEST_F(EndToEndTest, AnOffscreenPlatformAskedForGivesNoDisplayNote) {
+    installWithModule();
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("bin/Extora.par"), folder + "\r\n*\r\nhgl\r\n\r\n");
+    const Outcome outcome =
+        run({"/d", "001"}, {{"DISPLAY", ":59999"}, {"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(entries(folder), Names{"a001.hgl"});
+}
+
 // A lone copy of the executable has no window module: with a display it says so and runs the
 // batch job; with nothing to do it gives the usage line.
 TEST_F(EndToEndTest, WithoutItsWindowModuleTheProgramRunsWithoutAWindow) {
@@ -284,6 +297,91 @@ TEST_F(EndToEndTest, WithoutItsWindowModuleTheProgramRunsWithoutAWindow) {
     EXPECT_EQ(outcome.exitCode, 2);
     EXPECT_EQ(outcome.err.rfind("usage: extora ", 0), 0u) << outcome.err;
     EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1);
+}
+
+// The window module runs as the user: one that another account could have put or changed, or one
+// of another build, is never loaded (its constructor never runs), and the run goes on without a
+// window with one line naming the module and the reason.
+TEST_F(EndToEndTest, AWindowModuleOthersCouldPlantIsNeverLoaded) {
+    enum class Module { Real, ThisBuildsPlanted, OtherBuilds };
+    struct Case {
+        const char* name;
+        const char* shared; // a folder of the layout, made first with `sharedMode`
+        mode_t sharedMode;
+        const char* executable; // the copy of the program, below `shared`
+        const char* libOwner;   // "nobody" when another account made lib/ and what is in it
+        mode_t moduleMode;
+        Module module;
+        const char* reason; // empty: the module loads (and the display then leads nowhere)
+    };
+    const Case cases[] = {
+        {"another build's module in the user's own folders", "own", 0755, "own/bin/extora", "",
+         0755, Module::OtherBuilds, "not the window module of this build"},
+        {"lib/ made by another member of a shared team folder", "team", 0777, "team/bin/extora",
+         "nobody", 0755, Module::ThisBuildsPlanted,
+         "on the way to it is another account's or can be changed by others"},
+        {"a copy in its own folder of a sticky temporary folder, lib/ made by another account",
+         "tmp", 01777, "tmp/mytools/extora", "nobody", 0755, Module::ThisBuildsPlanted,
+         "on the way to it is another account's or can be changed by others"},
+        {"the user's module that the group can write", "own", 0755, "own/bin/extora", "", 0775,
+         Module::ThisBuildsPlanted, "not a file of yours or root's that only its owner can"},
+        {"the user's own layout below a sticky temporary folder", "tmp", 01777,
+         "tmp/mine/bin/extora", "", 0755, Module::Real, ""},
+    };
+    // Another account must be able to reach the shared folders.
+    ASSERT_EQ(chmod(home.path().c_str(), 0755), 0);
+    const std::string mark = home.path("planted-code-ran");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shared = home.path(c.shared);
+        ASSERT_EQ(mkdir(shared.c_str(), c.sharedMode), 0);
+        ASSERT_EQ(chmod(shared.c_str(), c.sharedMode), 0);
+        program = home.path(c.executable);
+        const std::string bin = program.substr(0, program.rfind('/'));
+        const std::string top = bin.substr(0, bin.rfind('/'));
+        ASSERT_EQ(system(("mkdir -p '" + bin + "' '" + top + "/lib/extora'").c_str()), 0);
+        ASSERT_TRUE(QFile::copy(EXTORA_EXECUTABLE, QString::fromStdString(program)));
+        const std::string module = top + "/lib/extora/extora-window.so";
+        const char* source = c.module == Module::Real                ? EXTORA_WINDOW_MODULE
+                             : c.module == Module::ThisBuildsPlanted ? EXTORA_PLANTED_THIS_BUILD
+                                                                     : EXTORA_PLANTED_OTHER_BUILD;
+        ASSERT_TRUE(QFile::copy(source, QString::fromStdString(module)));
+        ASSERT_EQ(chmod(module.c_str(), c.moduleMode), 0);
+        if (std::string(c.libOwner) == "nobody") {
+            for (const std::string& path : {top + "/lib", top + "/lib/extora", module}) {
+                ASSERT_EQ(chown(path.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+            }
+        }
+        writeFile(folder + "/a.001", "a");
+        writeFile(bin + "/Extora.par", folder + "\r\n*\r\nhgl\r\n\r\n");
+
+        const Outcome outcome =
+            run({"/a", QString::fromStdString(folder), "/d", "001", "/b", "hgl"},
+                {{"DISPLAY", ":59999"}, {"EXTORA_PLANTED_MARK", QString::fromStdString(mark)}});
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_EQ(access(mark.c_str(), F_OK), -1) << "the planted module's code ran";
+        EXPECT_EQ(entries(folder), Names{"a001.hgl"});
+        if (*c.reason) {
+            EXPECT_EQ(outcome.err.rfind("extora: the window cannot be shown (" + module + ": ", 0),
+                      0u)
+                << outcome.err;
+            EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
+            EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+            // With nothing to do unattended: the same line, then the usage line.
+            const Outcome idle = run(
+                {}, {{"DISPLAY", ":59999"}, {"EXTORA_PLANTED_MARK", QString::fromStdString(mark)}});
+            EXPECT_EQ(idle.exitCode, 2);
+            EXPECT_EQ(idle.err.rfind("extora: the window cannot be shown (" + module + ": ", 0), 0u)
+                << idle.err;
+            EXPECT_NE(idle.err.find(")\nusage: extora "), std::string::npos) << idle.err;
+            EXPECT_EQ(access(mark.c_str(), F_OK), -1) << "the planted module's code ran";
+        } else {
+            EXPECT_EQ(outcome.err, "extora: the display \":59999\" could not be opened; running "
+                                   "without a display\n");
+        }
+        std::remove((folder + "/a001.hgl").c_str());
+        ASSERT_EQ(system(("rm -rf '" + shared + "'").c_str()), 0);
+    }
 }
 
 TEST_F(EndToEndTest, UnknownOptionsStopBeforeAnythingHappens) {
@@ -365,6 +463,42 @@ std::string runOnTerminal(const std::string& program, const std::vector<std::str
     return shown;
 }
 
+// A person at a terminal gets one line at the end of a run, a preview and an undo: how many
+// entries were renamed and failed, and where; a script (stderr on a pipe) gets none.
+TEST_F(EndToEndTest, ASummaryEndsEachRunOnATerminalOnly) {
+    writeFile(folder + "/a.001", "a");
+    writeFile(folder + "/b.001", "b");
+    writeFile(folder + "/b001.hgl", "taken");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string last; // the last line shown
+    };
+    const Case cases[] = {
+        {"preview",
+         {"-n"},
+         "extora: 1 would be renamed, 1 would fail in work (nothing renamed yet)"},
+        {"run",
+         {"/d", "001"},
+         "extora: 1 renamed, 1 failed in work \u2014 extora --undo takes it back"},
+        {"undo preview", {"--undo", "-n"}, "extora: 1 would be renamed back (nothing renamed yet)"},
+        {"undo", {"--undo"}, "extora: 1 renamed back"},
+        {"a run of nothing", {"/d", "002"}, "extora: nothing to rename in work"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shown =
+            runOnTerminal(program, c.args, home.path("state"), home.path("config"));
+        EXPECT_TRUE(shown.ends_with("\n" + c.last + "\n") || shown == c.last + "\n") << shown;
+        EXPECT_EQ(shown.find(c.last), shown.rfind(c.last)) << "one summary: " << shown;
+    }
+    EXPECT_EQ(entries(folder), (Names{"a.001", "b.001", "b001.hgl"}));
+
+    const Outcome piped = run({"/d", "001", "-n"});
+    EXPECT_EQ(piped.err, "extora: b.001: b001.hgl already exists\n");
+}
+
 // What names that would drive a terminal look like: their raw bytes, and the form a terminal is
 // to show.
 struct Stems {
@@ -411,7 +545,7 @@ TEST_F(EndToEndTest, NamesReachATerminalEscapedAndAPipeRaw) {
     const auto journalLines = [&](const Stems& s) {
         return std::pair{Names{}, Names{"extora: " + home.path("s" + s.title) +
                                         "/extora: Journal cannot be written! (Not a directory); "
-                                        "the run cannot be undone in full\n"}};
+                                        "the run cannot be undone\n"}};
     };
     struct Case {
         const char* name;
@@ -550,10 +684,13 @@ TEST_F(EndToEndTest, ResultListsThatAreNotPlainFiles) {
     };
     const std::string fifo = home.path("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Status 3 says what could not be written and why.
+    const std::string full =
+        "extora: the result list /dev/full could not all be written (No space left on device)\n";
     const Case cases[] = {
-        {"device that takes no bytes", "/dev/full", false, Reader::None, 1, 3, ""},
+        {"device that takes no bytes", "/dev/full", false, Reader::None, 1, 3, full},
         {"incomplete list wins over failed renames", "/dev/full", true, Reader::None, 1, 3,
-         "extora: a.001: a001.hgl already exists\n"},
+         "extora: a.001: a001.hgl already exists\n" + full},
         {"FIFO nobody reads", fifo, false, Reader::None, 1, 2, fifo + "File cannot be made!\n"},
         {"FIFO with a reader", fifo, false, Reader::Prompt, 1, 0, ""},
         // Lines of more than twice what a pipe holds: the run waits for its reader.
@@ -950,51 +1087,6 @@ TEST_F(EndToEndTest, LinesThatCannotBeWrittenEndWithThree) {
         << "no result line in the journal";
 }
 
-// A journal folder that fills up during the run leaves a journal short of its run: the undo puts
-// back what it holds, says that the rest was not covered, and ends with status 1.
-TEST_F(EndToEndTest, AnUndoOfAJournalCutShortSaysSo) {
-    SmallTmpfs state("64k");
-    if (!state.mounted())
-        GTEST_SKIP() << "mounting a tmpfs needs privileges";
-    // The journal folder's parent must be the user's alone; a tmpfs root is open to all.
-    ASSERT_EQ(mkdir(state.path("s").c_str(), 0700), 0);
-    constexpr int count = 3000;
-    for (int i = 0; i < count; ++i)
-        writeFile(folder + "/f" + std::to_string(10000 + i) + ".001", "");
-    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
-    const std::vector<std::pair<QString, QString>> stateHome{
-        {"XDG_STATE_HOME", QString::fromStdString(state.path("s"))}};
-    const Outcome ran = run({"/d", "001"}, stateHome);
-    EXPECT_EQ(ran.exitCode, 0);
-    EXPECT_NE(ran.err.find("Journal cannot be written!"), std::string::npos) << ran.err;
-
-    const Outcome undo = run({"--undo"}, stateHome);
-    EXPECT_EQ(undo.exitCode, 1);
-    const std::size_t held =
-        static_cast<std::size_t>(std::count(undo.out.begin(), undo.out.end(), '\n'));
-    EXPECT_GT(held, 0u);
-    EXPECT_LT(held, static_cast<std::size_t>(count));
-    const std::string incomplete = "The journal ends after " + std::to_string(held) +
-                                   " entries, before the run's end: entries the run renamed "
-                                   "after those were not put back\n";
-    // The "undone" record needs a byte the full tmpfs may not have; that is told, not hidden.
-    const bool marked = undo.err == incomplete;
-    if (!marked) {
-        EXPECT_EQ(undo.err.substr(0, incomplete.size()), incomplete);
-        EXPECT_NE(undo.err.find("could not be marked undone (No space left on device)\n"),
-                  std::string::npos)
-            << undo.err;
-    }
-    const Names left = entries(folder);
-    EXPECT_EQ(std::count_if(left.begin(), left.end(),
-                            [](const std::string& name) { return name.ends_with(".001"); }),
-              static_cast<long>(held));
-    if (marked) {
-        EXPECT_EQ(run({"--undo"}, stateHome).err, "Nothing to undo\n")
-            << "the journal was marked undone: all it held went back";
-    }
-}
-
 // The lines of `text`, each time in them ("YYYY-MM-DD HH:MM:SS") replaced by "T".
 Names withoutTimes(const std::string& text) {
     static const std::regex time("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
@@ -1003,6 +1095,251 @@ Names withoutTimes(const std::string& text) {
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         lines.push_back(std::regex_replace(text.substr(start, end - start), time, "T"));
     return lines;
+}
+
+// A journal folder that fills up during the run stops the renames where its journal stops: the
+// entries after that fail with the reason and the run ends with status 1; the journal holds every
+// rename, so the undo puts all of them back, exits 0 and tells of nothing missing.
+TEST_F(EndToEndTest, AJournalThatFillsUpMidwayStopsTheRenames) {
+    // One block of pairs (4096, about 30 bytes each) fits, the second does not.
+    SmallTmpfs state("192k");
+    if (!state.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs privileges";
+    // The journal folder's parent must be the user's alone; a tmpfs root is open to all.
+    ASSERT_EQ(mkdir(state.path("s").c_str(), 0700), 0);
+    constexpr int count = 10000;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(10000 + i) + ".001", "");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    const std::vector<std::pair<QString, QString>> stateHome{
+        {"XDG_STATE_HOME", QString::fromStdString(state.path("s"))}};
+    const Outcome ran = run({"/d", "001", "-v"}, stateHome);
+    EXPECT_EQ(ran.exitCode, 1);
+    const std::size_t renamed = static_cast<std::size_t>(
+        std::count(ran.out.begin(), ran.out.end(), '>')); // "  n OLD --> NEW" lines
+    EXPECT_GT(renamed, 0u);
+    EXPECT_LT(renamed, static_cast<std::size_t>(count));
+    const std::string reason =
+        ": not renamed: the journal cannot be written (No space left on device)\n";
+    std::size_t refused = 0;
+    for (std::size_t at = 0; (at = ran.err.find(reason, at)) != std::string::npos; ++at)
+        ++refused;
+    EXPECT_EQ(refused + renamed, static_cast<std::size_t>(count)) << ran.err.substr(0, 500);
+    EXPECT_NE(ran.err.find("Journal cannot be written! (No space left on device); the entries "
+                           "after that were not renamed\n"),
+              std::string::npos);
+
+    const Outcome undo = run({"--undo"}, stateHome);
+    EXPECT_EQ(undo.exitCode, 0) << undo.err;
+    EXPECT_EQ(undo.err, "");
+    EXPECT_EQ(static_cast<std::size_t>(std::count(undo.out.begin(), undo.out.end(), '\n')),
+              renamed);
+    const Names left = entries(folder);
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                            [](const std::string& name) { return name.ends_with(".001"); }),
+              count);
+    EXPECT_EQ(run({"--undo"}, stateHome).err, "Nothing to undo\n");
+}
+
+// A state folder the rule of trust refuses keeps no journal: one line says why (not "Permission
+// denied"), the run goes on as without undo, and the history has nothing of it.
+TEST_F(EndToEndTest, AStateFolderRefusedByTheRuleOfTrustKeepsNoJournal) {
+    const std::string state = home.path("open-state");
+    ASSERT_EQ(mkdir(state.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((state + "/extora").c_str(), 0777), 0);
+    ASSERT_EQ(chmod((state + "/extora").c_str(), 0777), 0); // others may write: refused
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    const std::vector<std::pair<QString, QString>> stateHome{
+        {"XDG_STATE_HOME", QString::fromStdString(state)}};
+    const Outcome ran = run({"/d", "001"}, stateHome);
+    EXPECT_EQ(ran.exitCode, 0);
+    EXPECT_EQ(ran.err, "extora: " + state +
+                           "/extora: Journal cannot be written! (the journal folder must be a "
+                           "folder of yours, not a link, that only you can write); the run "
+                           "cannot be undone\n");
+    EXPECT_EQ(entries(folder), Names{"a001.hgl"});
+    EXPECT_EQ(entries(state + "/extora"), Names{});
+    const Outcome history = run({"--history"}, stateHome);
+    EXPECT_EQ(history.exitCode, 0);
+    EXPECT_EQ(history.out, "");
+}
+
+// Runs that rename nothing keep no journal: ten of them after a real run leave that run in the
+// history, and the undo takes it.
+TEST_F(EndToEndTest, RunsThatRenameNothingNeverPushARealRunOut) {
+    const std::string photos = home.path("photos");
+    ASSERT_EQ(mkdir(photos.c_str(), 0755), 0);
+    for (int i = 0; i < 5; ++i)
+        writeFile(photos + "/p" + std::to_string(i) + ".001", "");
+    writeFile(folder + "/a.001", "a");
+    writeFile(folder + "/a001.hgl", "in the way");
+    writeFile(home.path("Extora.par"), "\r\n001\r\nhgl\r\n\r\n");
+    ASSERT_EQ(run({"/a", QString::fromStdString(photos)}).exitCode, 0);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(run({"/a", QString::fromStdString(folder)}).exitCode, 1);
+    const Outcome history = run({"--history"});
+    EXPECT_EQ(withoutTimes(history.out), Names{"1  T  5 entries  not undone  " + photos});
+    const Outcome undo = run({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err;
+    EXPECT_EQ(std::count(undo.out.begin(), undo.out.end(), '\n'), 5);
+    EXPECT_EQ(entries(photos).size(), 5u);
+    EXPECT_EQ(entries(photos)[0], "p0.001");
+}
+
+// Journals on a file system that became read-only are still listed and previewed; the undo puts
+// the names back, and only the mark fails, saying why, with status 1.
+TEST_F(EndToEndTest, JournalsOnAReadOnlyFileSystemAreListedAndUndoneButNotMarked) {
+    SmallTmpfs state("1m");
+    if (!state.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs privileges";
+    ASSERT_EQ(mkdir(state.path("s").c_str(), 0700), 0);
+    writeFile(folder + "/a.001", "a");
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    const std::vector<std::pair<QString, QString>> stateHome{
+        {"XDG_STATE_HOME", QString::fromStdString(state.path("s"))}};
+    ASSERT_EQ(run({"/d", "001"}, stateHome).exitCode, 0);
+    ASSERT_EQ(mount(nullptr, state.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    const Outcome history = run({"--history"}, stateHome);
+    EXPECT_EQ(history.exitCode, 0);
+    EXPECT_EQ(withoutTimes(history.out), Names{"1  T  1 entries  not undone  " + folder});
+    const Outcome preview = run({"--undo", "-n"}, stateHome);
+    EXPECT_EQ(preview.exitCode, 0);
+    EXPECT_EQ(preview.out, "  1 a001.hgl --> a.001\n");
+    EXPECT_EQ(preview.err, "");
+    const Outcome undo = run({"--undo"}, stateHome);
+    EXPECT_EQ(undo.exitCode, 1);
+    EXPECT_EQ(undo.out, preview.out);
+    const Names kept = entries(state.path("s/extora"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(undo.err, "The journal " + state.path("s/extora/" + kept[0]) +
+                            " could not be marked undone (Read-only file system)\n");
+    EXPECT_EQ(entries(folder), Names{"a.001"});
+}
+
+// "--history" with no kept run says so on stderr and ends with status 0.
+TEST_F(EndToEndTest, AHistoryWithoutRunsSaysSo) {
+    const Outcome history = run({"--history"});
+    EXPECT_EQ(history.exitCode, 0);
+    EXPECT_EQ(history.out, "");
+    EXPECT_EQ(history.err, "No runs kept\n");
+}
+
+// A run held part way: its result list is a FIFO that the test reads only when told, so the run
+// stops once the pipe is full, well inside its first block of renames.
+class HeldRun {
+public:
+    explicit HeldRun(const std::string& fifo) {
+        EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        reader_ = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~HeldRun() {
+        if (reader_ >= 0)
+            close(reader_);
+    }
+    // Reads the FIFO until the run closes it.
+    void release() {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(reader_, buffer, sizeof buffer);
+            if (n == 0)
+                return;
+            if (n < 0 && errno != EAGAIN && errno != EINTR)
+                return;
+            if (n < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+private:
+    int reader_ = -1;
+};
+
+// Waits until `folder` holds at least one entry ending in `suffix` and no rename came for a
+// while: the run is held.
+void waitUntilHeld(const std::string& folder, const std::string& suffix) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::size_t seen = 0;
+    int quiet = 0;
+    while (std::chrono::steady_clock::now() < deadline && quiet < 5) {
+        const Names names = entries(folder);
+        const std::size_t now = static_cast<std::size_t>(std::count_if(
+            names.begin(), names.end(), [&](const std::string& n) { return n.ends_with(suffix); }));
+        quiet = now > 0 && now == seen ? quiet + 1 : 0;
+        seen = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(quiet, 5) << seen << " renamed";
+}
+
+// The reproduction: an undo while a run goes on never takes that run's journal. It passes over
+// it, saying so, and undoes the run before; "--undo=N" on it and "--history" say it is still
+// going. Once the run ended, its undo puts everything back.
+TEST_F(EndToEndTest, AnUndoNeverTakesTheJournalOfARunStillGoing) {
+    const std::string d1 = home.path("d1");
+    ASSERT_EQ(mkdir(d1.c_str(), 0755), 0);
+    writeFile(d1 + "/a.001", "a");
+    constexpr int count = 6000;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(100000 + i) + "." + std::to_string(i % 3), "");
+    const Names original = entries(folder);
+    writeFile(home.path("Extora.par"), "\r\n001\r\nhgl\r\n\r\n");
+    ASSERT_EQ(run({"/a", QString::fromStdString(d1)}).exitCode, 0);
+
+    HeldRun held(home.path("list"));
+    QProcess going;
+    prepare(going, {});
+    going.setArguments({"/a", QString::fromStdString(folder), "/d", "*", "/b", "zz", "/c",
+                        QString::fromStdString(home.path("list"))});
+    going.start();
+    ASSERT_TRUE(going.waitForStarted());
+    waitUntilHeld(folder, ".zz");
+
+    const Outcome undo = run({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0) << undo.err;
+    EXPECT_EQ(withoutTimes(undo.err), Names{"Passed over run 1 (T): it is still going"});
+    EXPECT_EQ(undo.out, "  1 a001.hgl --> a.001\n");
+    EXPECT_EQ(entries(d1), Names{"a.001"});
+    const Outcome numbered = run({"--undo=1"});
+    EXPECT_EQ(numbered.exitCode, 2);
+    EXPECT_EQ(numbered.err, "Run 1 is still going\n");
+    const Outcome history = run({"--history"});
+    EXPECT_EQ(withoutTimes(history.out),
+              (Names{"1  T  still going", "2  T  1 entries  undone  " + d1}));
+
+    held.release();
+    ASSERT_TRUE(going.waitForFinished(60000));
+    EXPECT_EQ(going.exitCode(), 0) << going.readAllStandardError().toStdString();
+    const Outcome after = run({"--undo"});
+    EXPECT_EQ(after.exitCode, 0) << after.err.substr(0, 500);
+    EXPECT_EQ(after.err, "");
+    EXPECT_EQ(entries(folder), original);
+}
+
+// A run killed part way: its journal holds every rename it made, so the undo puts all back, ends
+// with status 0 and says nothing of entries not put back.
+TEST_F(EndToEndTest, TheUndoOfAKilledRunPutsAllBackAndSaysSo) {
+    constexpr int count = 6000;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(100000 + i) + ".001", "");
+    const Names original = entries(folder);
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    HeldRun held(home.path("list"));
+    QProcess going;
+    prepare(going, {});
+    going.setArguments({"/d", "001", "/c", QString::fromStdString(home.path("list"))});
+    going.start();
+    ASSERT_TRUE(going.waitForStarted());
+    waitUntilHeld(folder, ".hgl");
+    going.kill();
+    ASSERT_TRUE(going.waitForFinished(60000));
+
+    const Outcome undo = run({"--undo"});
+    EXPECT_EQ(undo.exitCode, 0);
+    EXPECT_EQ(undo.err, "");
+    EXPECT_GT(std::count(undo.out.begin(), undo.out.end(), '\n'), 0);
+    EXPECT_EQ(entries(folder), original);
 }
 
 // One gone folder never jams the history: the undo passes over its run and says so; the history

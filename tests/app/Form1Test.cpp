@@ -1,27 +1,43 @@
+#include "NextModal.h"
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "app/core/FolderIdentity.h"
+#include "app/core/JournalStore.h"
+#include "app/core/RenameJournal.h"
 #include "app/core/StdoutLines.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
+#include "app/window/QtMessageBoxes.h"
 #include "app/window/ResultListModel.h"
 #include "app/window/SaveFileDialog.h"
 #include "app/window/TForm1.h"
+#include "platform/fs/UniqueFd.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QFontInfo>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -413,6 +429,186 @@ TEST_F(Form1Test, PreviewShowsTheRunsLinesAndLeavesTheWindowOpen) {
     EXPECT_FALSE(form->isVisible());
 }
 
+// Execute renames only in the folder the preview listed: a folder swapped for another meanwhile
+// (here for a link to the user's documents) is refused until it has been previewed again.
+TEST_F(Form1Test, ExecuteAfterThePreviewsFolderWasSwappedAsksForANewPreview) {
+    const std::string folder = dir.path("in");
+    const std::string documents = dir.path("documents");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(documents.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    writeFile(documents + "/mine.001", "mine");
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    auto form = makeForm();
+    form->show();
+    QTest::mouseClick(form->ButtonPreview, Qt::LeftButton);
+    ASSERT_EQ(rename(folder.c_str(), dir.path("old").c_str()), 0);
+    ASSERT_EQ(symlink(documents.c_str(), folder.c_str()), 0);
+    messages.shown.clear();
+
+    const std::string refusal = "warning:" + folder +
+                                " is no longer the folder the preview listed: nothing was "
+                                "renamed. Preview it again before Execute";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+        EXPECT_EQ(messages.shown, std::vector<std::string>{refusal});
+        messages.shown.clear();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(form->ButtonOK->isEnabled());
+        EXPECT_EQ(entries(documents), std::vector<std::string>{"mine.001"});
+    }
+
+    QTest::mouseClick(form->ButtonPreview, Qt::LeftButton);
+    QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(entries(documents), std::vector<std::string>{"mine001.hgl"});
+    EXPECT_EQ(entries(dir.path("old")), std::vector<std::string>{"a.001"});
+}
+
+// Opens `fifo` for writing whenever something has opened it for reading, which sets `read` and
+// lets that reader go on (it reads an empty file) instead of waiting for good.
+class FifoWatch {
+public:
+    explicit FifoWatch(std::string fifo)
+        : thread_([this, fifo = std::move(fifo)] {
+              while (!stop_) {
+                  const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      read_ = true;
+                      close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          }) {}
+    ~FifoWatch() {
+        stop_ = true;
+        thread_.join();
+    }
+    bool read() const { return read_; }
+
+private:
+    std::atomic<bool> stop_{false}, read_{false};
+    std::thread thread_;
+};
+
+// What a tooltip label draws, as text: rich text rendered, plain text as it is.
+QString drawnText(const QLabel& label) {
+    if (label.textFormat() == Qt::PlainText ||
+        (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text())))
+        return label.text();
+    QTextDocument document;
+    document.setHtml(label.text());
+    return document.toPlainText();
+}
+
+// A failed line's reason starts with a name another account may have chosen. Its tooltip, in
+// the model and as the list shows it, is the very characters of the name: no markup takes
+// effect and no image the name points at is read (a FIFO would hang the window, /dev/zero
+// exhaust its memory, a picture enlarge the tip).
+TEST_F(Form1Test, AFailedLinesTooltipShowsItsNameAsTheCharactersItHolds) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    const std::string fifo = dir.path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string picture = dir.path("picture.png");
+    QImage image(600, 600, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture)));
+    // A name holds no "/": the entity stands in for it.
+    const auto entities = [](const std::string& path) {
+        std::string text;
+        for (const char c : path)
+            text += c == '/' ? std::string("&#47;") : std::string(1, c);
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string stem;
+    } cases[] = {
+        {"large red fake warning", "<b><font size=7 color=red>FAKE WARNING"},
+        {"image of /dev/zero", "<img src=&#47;dev&#47;zero>"},
+        {"image of a FIFO", "<img src=" + entities(fifo) + ">"},
+        {"image of a large picture", "<img src=" + entities(picture) + ">"},
+        {"entity and line break", "&lt;i&gt;\nx"},
+    };
+    for (const auto& c : cases) {
+        writeFile(folder + "/" + c.stem + ".001", "old");
+        writeFile(folder + "/" + c.stem + "001.hgl", "in the way");
+    }
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    auto form = makeForm();
+    form->show();
+    FifoWatch watch(fifo);
+    QTest::mouseClick(form->ButtonPreview, Qt::LeftButton);
+    QListView* list = form->ListBox2;
+    ASSERT_EQ(list->model()->rowCount(), static_cast<int>(std::size(cases)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString reason =
+            extora::NarrowText::toDisplayText(c.stem + "001.hgl") + " already exists";
+        QModelIndex index;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            if (list->model()->index(row, 0).data().toString().contains(
+                    extora::NarrowText::toDisplayText(c.stem + ".001")))
+                index = list->model()->index(row, 0);
+        ASSERT_TRUE(index.isValid());
+        EXPECT_EQ(index.data(Qt::ToolTipRole).toString().toStdString(), reason.toStdString());
+
+        QToolTip::hideText();
+        list->scrollTo(index);
+        const QPoint at = list->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &help);
+        const QLabel* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "qtooltip_label" && widget->isVisible())
+                tip = qobject_cast<QLabel*>(widget);
+        ASSERT_TRUE(tip) << "the tooltip shows";
+        EXPECT_EQ(drawnText(*tip).toStdString(), reason.toStdString());
+        EXPECT_LT(tip->sizeHint().height(), 4 * tip->fontMetrics().height())
+            << "one line of the tip's own font";
+    }
+    QToolTip::hideText();
+    EXPECT_FALSE(watch.read()) << "the FIFO was opened";
+}
+
+// The window's messages hold folder and file names: shown as plain text in the form every control
+// shows names in, for a warning and for a question alike.
+TEST(QtMessageBoxesTest, ShowNamesAsPlainText) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* shown;
+    } cases[] = {
+        {"fake warning", "<b><font size=7 color=red>FAKE WARNING.001 already exists",
+         "<b><font size=7 color=red>FAKE WARNING.001 already exists"},
+        {"image of /dev/zero", "<img src=&#47;dev&#47;zero>.001Folder does not exist!",
+         "<img src=&#47;dev&#47;zero>.001Folder does not exist!"},
+        {"line break and bidi override",
+         "a\nb\xE2\x80\xAE"
+         "c already exists",
+         "a\\x0Ab\\u{202E}c already exists"},
+    };
+    extora::QtMessageBoxes boxes(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool question : {false, true}) {
+            QString text;
+            Qt::TextFormat format = Qt::AutoText;
+            answerNextModal<QMessageBox>([&](QMessageBox& box) {
+                text = box.text();
+                format = box.textFormat();
+                box.accept();
+            });
+            if (question)
+                boxes.ask(c.text);
+            else
+                boxes.show(MessageKind::Warning, c.text);
+            EXPECT_EQ(text.toStdString(), c.shown);
+            EXPECT_EQ(format, Qt::PlainText);
+        }
+    }
+}
+
 TEST_F(Form1Test, UndoLastRunAsksThenRunsLikeARun) {
     const std::string folder = dir.path("work");
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
@@ -462,6 +658,38 @@ TEST_F(Form1Test, FolderOptionFillsTheFolderAndStartsNothing) {
     EXPECT_EQ(listBoxLines(*form).size(), 0u);
     form->close();
     EXPECT_EQ(readFile(dir.path("Extora.par")), "/from the file manager\r\n001\r\ntxt\r\n\r\n");
+}
+
+// "Undo last run" never takes the journal of a run still going (another program's): it says so and
+// offers the run before.
+TEST_F(Form1Test, UndoPassesOverARunStillGoing) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    {
+        auto form = makeForm();
+        form->show();
+        QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    }
+    ASSERT_EQ(entries(folder), std::vector<std::string>{"a001.hgl"});
+
+    const extora::JournalStore store(dir.path("state"));
+    extora::RenameJournal going; // held open: its run goes on
+    const platform::UniqueFd folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(going.create(store.createJournal(), folder, *extora::folderIdentity(folderFd.get()),
+                             ".hgl"));
+    going.addPair("b.001", std::nullopt);
+    ASSERT_TRUE(going.writeBlock());
+
+    messages.shown.clear();
+    auto form = makeForm();
+    form->show();
+    QTest::mouseClick(form->ButtonUndo, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0], "warning:Run 1 is still going");
+    EXPECT_EQ(messages.shown[1].rfind("ask:Undo the last run in ", 0), 0u) << messages.shown[1];
+    EXPECT_TRUE(messages.shown[1].ends_with("? 1 entries get their old names back."));
 }
 
 } // namespace

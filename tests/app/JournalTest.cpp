@@ -5,6 +5,7 @@
 #include "app/core/FolderIdentity.h"
 #include "app/core/JournalReader.h"
 #include "app/core/JournalStore.h"
+#include "app/core/RenameEngine.h"
 #include "app/core/RenameJournal.h"
 #include "app/core/RenameRules.h"
 #include "app/core/RenameRun.h"
@@ -30,9 +31,10 @@ using Names = std::vector<std::string>;
 
 class JournalTest : public testing::Test {
 protected:
-    // A journal of the writer (version 3: the folder born at 1700000000.5, pair k's entry inode
-    // 100 + k on device 7), the same pairs without identities in version 2, or in version 1
-    // bytes, for "/some/folder\nwith a line feed" (device 7, inode 42) with the new extension
+    // A journal of the writer (version 4: the folder born at 1700000000.5, pair k's entry inode
+    // 100 + k on device 7), the same bytes as version 3, the same pairs without identities in
+    // version 2, or in version 1 bytes, for "/some/folder\nwith a line feed" (device 7, inode 42)
+    // with the new extension
     // ".hgl".
     std::string writeJournal(int version, const std::vector<std::string>& oldNames,
                              const std::string& outcomes) {
@@ -53,20 +55,20 @@ protected:
         }
         extora::RenameJournal journal;
         const extora::FolderIdentity folderId =
-            version == 3 ? extora::FolderIdentity{{7, 42}, true, 1700000000, 5}
+            version >= 3 ? extora::FolderIdentity{{7, 42}, true, 1700000000, 5}
                          : extora::FolderIdentity{{7, 42}};
         EXPECT_TRUE(journal.create(std::move(file), folderPath, folderId, ".hgl"));
         ino_t inode = 100;
         for (const std::string& name : oldNames)
-            journal.addPair(name, version == 3 ? std::optional<extora::EntryId>({7, ++inode})
+            journal.addPair(name, version >= 3 ? std::optional<extora::EntryId>({7, ++inode})
                                                : std::nullopt);
         EXPECT_TRUE(journal.writeBlock());
         for (const char c : outcomes)
             journal.addOutcome(c == '+');
         EXPECT_TRUE(journal.writeOutcomes());
-        if (version == 2) {
+        if (version < 4) {
             std::string bytes = readFile(path);
-            bytes[std::string("extora-journal ").size()] = '2';
+            bytes[std::string("extora-journal ").size()] = static_cast<char>('0' + version);
             writeFile(path, bytes);
         }
         return path;
@@ -113,6 +115,7 @@ TEST_F(JournalTest, BothVersionsReadNamesOfAnyBytesUpToATornTail) {
         {"version 2, torn outcomes", 2, "r +"},
         {"version 2, record of unknown kind", 2, "q 1\n"},
         {"version 3, torn pair", 3, "p 5 d.001 id=7:1"},
+        {"version 4, torn pair", 4, "p 5 d.001 id=7:1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,8 +139,8 @@ TEST_F(JournalTest, BothVersionsReadNamesOfAnyBytesUpToATornTail) {
         EXPECT_EQ(journal->pairs[1].outcome, JournalPair::Outcome::Failed);
         EXPECT_EQ(journal->pairs[2].outcome, JournalPair::Outcome::Unknown);
         EXPECT_FALSE(journal->finished);
-        EXPECT_EQ(journal->folderId.hasBirth, c.version == 3);
-        if (c.version == 3) {
+        EXPECT_EQ(journal->folderId.hasBirth, c.version >= 3);
+        if (c.version >= 3) {
             EXPECT_EQ(journal->folderId.birthSeconds, 1700000000);
             EXPECT_EQ(journal->folderId.birthNanoseconds, 5u);
             EXPECT_EQ(journal->pairs[2].id, (extora::EntryId{7, 103}));
@@ -613,6 +616,153 @@ TEST_F(JournalTest, AnUndoOfAJournalShortOfItsRunSaysHowManyEntriesItMisses) {
                                    "warning:The journal could not cover 4 entries of the run: "
                                    "they were not put back"}));
     EXPECT_TRUE(result.markedUndone) << "everything it holds went back";
+}
+
+// A run holds its journal from its making to its "end" record: no undo takes it meanwhile, it
+// counts for no undo button, and no pruning removes it, however many runs came after it.
+TEST_F(JournalTest, AJournalItsRunStillHoldsIsPassedOverAndKept) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    ASSERT_EQ(run().errors, 0u); // the run before, in the same folder
+    writeFile(folder + "/b.001", "b");
+
+    const platform::UniqueFd folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    extora::RenameJournal going;
+    ASSERT_TRUE(going.create(store.createJournal(), folder, *extora::folderIdentity(folderFd.get()),
+                             ".hgl"));
+    going.addPair("b.001", std::nullopt);
+    ASSERT_TRUE(going.writeBlock());
+    const std::string goingPath = store.journals().front();
+
+    Names passedOver;
+    const std::optional<extora::JournalContents> taken =
+        store.newestNotUndone({}, [&](const std::string& path) { passedOver.push_back(path); });
+    ASSERT_TRUE(taken);
+    EXPECT_NE(taken->path, goingPath);
+    EXPECT_EQ(taken->pairs[0].oldName, "a.001");
+    EXPECT_EQ(passedOver, Names{goingPath});
+    EXPECT_TRUE(store.stillGoing(goingPath.substr(goingPath.rfind('/') + 1)));
+
+    for (int i = 0; i < 11; ++i) { // newer runs, each renaming one entry
+        writeFile(folder + "/r" + std::to_string(i) + ".001", "x");
+        ASSERT_EQ(run("001").errors, 0u) << i;
+    }
+    const Names kept = store.journals();
+    EXPECT_EQ(kept.size(), extora::JournalStore::runsKept + 1);
+    EXPECT_EQ(kept.back(), goingPath) << "the oldest, kept while its run goes on";
+
+    EXPECT_TRUE(going.finish(1, 0));
+    EXPECT_FALSE(store.stillGoing(goingPath.substr(goingPath.rfind('/') + 1)));
+    store.prune();
+    EXPECT_EQ(store.journals().size(), extora::JournalStore::runsKept);
+}
+
+// A run whose renames all fail keeps no journal, and a journal that holds no rename (an older
+// version's) is passed over by the undo.
+TEST_F(JournalTest, JournalsWithoutARenameArePassedOver) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    ASSERT_EQ(run().errors, 0u);
+    writeFile(folder + "/b.001", "b");
+    writeFile(folder + "/b001.hgl", "in the way");
+    EXPECT_EQ(run().errors, 1u);
+    EXPECT_EQ(store.journals().size(), 1u);
+
+    const std::string failedOnly = writeJournal(3, {"c.001"}, "-");
+    writeFile(failedOnly, readFile(failedOnly) + "end 1 1\n");
+    const std::optional<extora::JournalContents> journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+    EXPECT_NE(journal->path, failedOnly);
+    EXPECT_EQ(journal->pairs[0].oldName, "a.001");
+}
+
+// A read that fails is no end: the reader stops with the error, and the undo renames nothing from
+// that journal, marks and cuts nothing, and says why.
+TEST_F(JournalTest, AReadErrorIsNeverTakenForTheEnd) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "b.001", "c.001"})
+        writeFile(folder + "/" + name, name);
+    ASSERT_EQ(run().errors, 0u);
+    const std::string path = store.journals().front();
+    const std::string bytes = readFile(path);
+    const std::size_t headerEnd = bytes.find("\np ") + 1;
+
+    struct Case {
+        const char* name;
+        std::size_t failAt; // the read that fails, from 0; earlier reads give 16 bytes each
+        bool header;        // the failure comes before the header is whole
+    };
+    const Case cases[] = {
+        {"the first read", 0, true},
+        {"a read inside the header", 2, true},
+        {"a read among the pairs", headerEnd / 16 + 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t calls = 0, at = 0;
+        const extora::JournalRead failing = [&](char* buffer, std::size_t size) -> ssize_t {
+            if (calls++ == c.failAt) {
+                errno = EIO;
+                return -1;
+            }
+            const std::size_t n = std::min({size, std::size_t{16}, bytes.size() - at});
+            std::memcpy(buffer, bytes.data() + at, n);
+            at += n;
+            return static_cast<ssize_t>(n);
+        };
+        errno = 0;
+        const std::optional<extora::JournalContents> journal =
+            extora::readJournalFrom(failing, path);
+        if (c.header) {
+            EXPECT_FALSE(journal);
+            EXPECT_EQ(errno, EIO);
+            continue;
+        }
+        ASSERT_TRUE(journal);
+        EXPECT_EQ(journal->readError, EIO);
+        EXPECT_LT(journal->pairs.size(), 3u);
+
+        RecordingHost host;
+        const extora::UndoResult result = extora::runUndo(*journal, host, false);
+        EXPECT_TRUE(result.stopped);
+        EXPECT_FALSE(result.markedUndone);
+        EXPECT_EQ(host.events, Events{"warning:The journal " + path +
+                                      " cannot be read (Input/output error): nothing was undone"});
+        EXPECT_EQ(entries(folder), (Names{"a001.hgl", "b001.hgl", "c001.hgl"}));
+        EXPECT_EQ(readFile(path), bytes);
+    }
+}
+
+// The undo of a killed run counts what the run renamed, not the pairs its journal announced: of
+// the pairs without an outcome, those whose entry is at its new name. It puts them back and says
+// nothing of entries not put back.
+TEST_F(JournalTest, TheUndoOfAKilledRunCountsWhatTheRunRenamed) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "b.001", "c.001"})
+        writeFile(folder + "/" + name, name);
+    ASSERT_EQ(run().errors, 0u);
+    const std::string path = store.journals().front();
+    std::string bytes = readFile(path);
+    bytes.erase(bytes.find("\nr ") + 1);  // killed before its outcomes: all pairs in doubt
+    const Names listed = entries(folder); // the run reached two of its three entries
+    const std::string notReached = listed.back();
+    ASSERT_EQ(std::rename((folder + "/" + notReached).c_str(),
+                          (folder + "/" + notReached.substr(0, 1) + ".001").c_str()),
+              0);
+    writeFile(path, bytes);
+
+    const std::optional<extora::JournalContents> journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+    EXPECT_EQ(extora::pairsToUndo(*journal), 3u);
+    EXPECT_EQ(extora::entriesToPutBack(*journal), 2u);
+    RecordingHost host;
+    const extora::UndoResult result = extora::runUndo(*journal, host, false);
+    EXPECT_EQ(result.entries, 2u);
+    EXPECT_EQ(result.errors, 0u);
+    EXPECT_FALSE(result.incomplete);
+    EXPECT_TRUE(result.markedUndone);
+    EXPECT_EQ(host.lines().size(), 2u);
+    EXPECT_EQ(entries(folder), (Names{"a.001", "b.001", "c.001"}));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/window/NarrowText.h"
 
+#include "app/core/TerminalText.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +28,7 @@ TEST(NarrowText, EditTextKeepsEveryByte) {
         EXPECT_EQ(NarrowText::toBytes(NarrowText::toEditText(bytes)), bytes);
     }
     EXPECT_EQ(NarrowText::toEditText("caf\xc3\xa9"), QString::fromUtf8("caf\xc3\xa9"));
-    EXPECT_EQ(NarrowText::toEditText("\xef\xbb\xbf"), QString(QChar(0xFEFF)));
+    EXPECT_EQ(NarrowText::toEditText("\xef\xbb\xbf"), QStringLiteral("\\u{FEFF}"));
 }
 
 // Overlong three- and four-byte forms (of "/" and of the last code point each form is too long
@@ -71,9 +73,67 @@ TEST(NarrowText, DisplayTextEscapesUndecodableBytes) {
               QStringLiteral("  1 caf\\xE9.001 --> caf\\xE9001.hgl"));
     EXPECT_EQ(NarrowText::toDisplayText("\xe6\x97\xa5.txt"), QString::fromUtf8("\xe6\x97\xa5.txt"));
     EXPECT_EQ(NarrowText::toDisplayText("\xe6\x97"), QStringLiteral("\\xE6\\x97"));
-    EXPECT_EQ(NarrowText::toDisplayText("\xef\xbb\xbf"
-                                        "a"),
-              QString(QChar(0xFEFF)) + u'a');
+}
+
+// A name shows in the window as on a terminal: the same escapes for the same bytes, so a line
+// the window shows and the line `extora -v` prints agree, and neither lets a name reorder,
+// hide or break what is shown.
+TEST(NarrowText, TheWindowShowsNamesAsATerminalDoes) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* shown;
+    } cases[] = {
+        {"plain and UTF-8", "caf\xc3\xa9.001", "caf\xc3\xa9.001"},
+        {"a line break hides nothing", "a.001\nb --> x", "a.001\\x0Ab --> x"},
+        {"tab, ESC, DEL", "\t\x1b]0;t\x07\x7f", "\\x09\\x1B]0;t\\x07\\x7F"},
+        {"C1 control",
+         "\xc2\x9b"
+         "31m",
+         "\\xC2\\x9B31m"},
+        {"right-to-left override",
+         "invoice\xe2\x80\xae"
+         "fdp.exe",
+         "invoice\\u{202E}fdp.exe"},
+        {"isolates",
+         "\xe2\x81\xa6"
+         "a\xe2\x81\xa9",
+         "\\u{2066}a\\u{2069}"},
+        {"zero-width space and mark",
+         "a\xe2\x80\x8b"
+         "b\xe2\x80\x8e",
+         "a\\u{200B}b\\u{200E}"},
+        {"byte order mark",
+         "\xef\xbb\xbf"
+         "bom",
+         "\\u{FEFF}bom"},
+        {"undecodable byte", "caf\xe9", "caf\\xE9"},
+        {"backslashes that read as escapes", "\\x41 \\u{41}", "\\x5Cx41 \\x5Cu{41}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(extora::terminalText(c.bytes), c.shown);
+        const QString display = NarrowText::toDisplayText(c.bytes);
+        EXPECT_EQ(display, QString::fromUtf8(c.shown));
+        EXPECT_EQ(NarrowText::toBytes(display), c.bytes);
+    }
+}
+
+// Every character, alone, is escaped or left alike by both: the terminal's own table of format
+// characters agrees with the Unicode data of the Qt the window uses.
+TEST(NarrowText, TerminalAndWindowAgreeOnEveryCharacter) {
+    int disagreements = 0;
+    for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        const std::string bytes = QString::fromUcs4(&code, 1).toStdString();
+        const QString display = NarrowText::toDisplayText(bytes);
+        if (display.toStdString() != extora::terminalText(bytes) && ++disagreements <= 5)
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(code) << ": "
+                          << display.toStdString() << " in the window, "
+                          << extora::terminalText(bytes) << " on a terminal";
+    }
+    EXPECT_EQ(disagreements, 0);
 }
 
 } // namespace

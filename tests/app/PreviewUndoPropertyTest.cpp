@@ -370,7 +370,7 @@ TEST_P(PreviewOnFileSystemTest, PreviewGivesTheRunsLinesAndUndoGivesTheNamesBack
                           << testing::PrintToString(runHost.reasons);
         EXPECT_EQ(preview.errors, run.errors);
 
-        if (run.entries > 0) {
+        if (run.entries > run.errors) {
             const std::optional<extora::JournalContents> journal = journals.newestNotUndone();
             ASSERT_TRUE(journal);
             EXPECT_TRUE(journal->finished);

@@ -1,8 +1,10 @@
 #include "app/core/RenameRun.h"
 
 #include "RecordingHost.h"
+#include "SecondAccount.h"
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "app/core/RenamePreview.h"
 #include "app/core/Settings.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -294,3 +297,81 @@ TEST_F(RenameRunTest, SecondRunWithStarRenamesAgain) {
 }
 
 } // namespace
+
+// The folder to rename is reached only through links no other account could have put on the way;
+// folders on the way may be anyone's. A refused link stops the run and its preview at the folder
+// check, naming the link, before anything is read or renamed.
+TEST_F(RenameRunTest, TheFolderIsReachedOnlyThroughLinksOthersCannotPlant) {
+    struct Case {
+        const char* name;
+        const char* holder; // the folder that holds the link "in", made with `holderMode`
+        mode_t holderMode;
+        uid_t linkOwner;
+        bool followed;
+    };
+    const uid_t me = geteuid();
+    const Case cases[] = {
+        {"another member's link in a shared team folder", "team", 0777, SecondAccount::uid, false},
+        {"the user's link in a team folder whose entries others can replace", "team", 0775, me,
+         false},
+        {"another account's link in the user's own folder", "own", 0755, SecondAccount::uid, false},
+        {"the user's link in the user's own folder", "own", 0755, me, true},
+        {"the user's link in a sticky shared folder", "tmp", 01777, me, true},
+    };
+    const std::string documents = dir.path("documents");
+    makeDir("documents");
+    touch("documents/mine.001");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string holder = dir.path(c.holder);
+        ASSERT_EQ(mkdir(holder.c_str(), c.holderMode), 0);
+        ASSERT_EQ(chmod(holder.c_str(), c.holderMode), 0);
+        const std::string link = holder + "/in";
+        ASSERT_EQ(symlink(documents.c_str(), link.c_str()), 0);
+        ASSERT_EQ(lchown(link.c_str(), c.linkOwner, c.linkOwner == me ? getegid() : 0), 0);
+        // The same link reached by a longer way, through a folder of someone else's.
+        for (const std::string& path : {link, holder + "/../" + c.holder + "/in/."}) {
+            RecordingHost previewHost;
+            const extora::PreviewResult preview =
+                extora::previewRename({path, "001", "hgl", "", true}, previewHost);
+            RecordingHost runHost;
+            const RunResult result = extora::runRename({path, "001", "hgl", "", true}, runHost);
+            if (c.followed) {
+                EXPECT_FALSE(preview.stopped);
+                EXPECT_EQ(result.outcome, RunOutcome::Completed);
+                EXPECT_EQ(::entries(documents), Names{"mine001.hgl"});
+                ASSERT_EQ(
+                    rename((documents + "/mine001.hgl").c_str(), (documents + "/mine.001").c_str()),
+                    0);
+                continue;
+            }
+            // Named as the path reaches it.
+            const std::string named = path == link ? link : path.substr(0, path.size() - 2);
+            const std::string warning =
+                "warning:The link " + named + " on the way to " + path +
+                " was not followed: it is another account's or lies in a folder others can "
+                "change. Nothing was renamed";
+            EXPECT_TRUE(preview.stopped);
+            EXPECT_EQ(previewHost.events, Names{warning});
+            EXPECT_EQ(result.outcome, RunOutcome::StoppedAtCheck);
+            EXPECT_EQ(runHost.events, Names{warning});
+            EXPECT_EQ(::entries(documents), Names{"mine.001"});
+        }
+        ASSERT_EQ(unlink(link.c_str()), 0);
+        ASSERT_EQ(rmdir(holder.c_str()), 0);
+    }
+}
+
+// Folders on the way, and the folder itself, may belong to anyone: the user chose them.
+TEST_F(RenameRunTest, AFolderOfAnotherAccountIsRenamedIn) {
+    makeDir("team");
+    makeDir("team/in");
+    touch("team/in/a.001");
+    for (const char* path : {"team", "team/in"}) {
+        ASSERT_EQ(chmod(dir.path(path).c_str(), 0777), 0);
+        ASSERT_EQ(chown(dir.path(path).c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+    }
+    folder = dir.path("team/in");
+    EXPECT_EQ(run("001").outcome, RunOutcome::Completed);
+    EXPECT_EQ(::entries(folder), Names{"a001.hgl"});
+}

@@ -23,8 +23,16 @@ TEST(ResultListModel, StagedLinesAppearInOneBatch) {
     EXPECT_EQ(model.line(1), "* 2 caf\xe9.001");
 
     model.stage("  3 b --> b.x");
+    model.stage("  4 a\nb\xe2\x80\xae.001 --> a\nb\xe2\x80\xae"
+                "001.x");
     model.commit();
-    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.index(3).data().toString(),
+              QStringLiteral("  4 a\\x0Ab\\u{202E}.001 --> a\\x0Ab\\u{202E}001.x"))
+        << "a line break hides nothing, a bidi override reorders nothing";
+    EXPECT_EQ(model.line(3), "  4 a\nb\xe2\x80\xae.001 --> a\nb\xe2\x80\xae"
+                             "001.x")
+        << "the line itself keeps its bytes";
     model.clear();
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.lineCount(), 0u);

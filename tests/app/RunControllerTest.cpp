@@ -76,7 +76,7 @@ TEST_F(RunControllerTest, TheRunsWithoutAWindow) {
          {"* a.001"},
          {"a.001", "a001.hgl"},
          folder + "\r\n001\r\nhgl\r\n\r\n",
-         true},
+         false}, // it renamed nothing: no journal pushes a real run out
         {"the dry run gives the lines, renames nothing and saves nothing",
          {"-n", "/d", "001", "/b", "hgl"},
          ExitStatus::RenamesFailed,

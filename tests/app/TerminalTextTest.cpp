@@ -32,6 +32,19 @@ TEST(TerminalText, ControlsAndInvalidBytesAreEscaped) {
         {"the four characters and a real ESC differ", "\\x1B\x1b", "\\x5Cx1B\\x1B"},
         {"either case of x and of the digits", "\\Xff\\xaB", "\\x5CXff\\x5CxaB"},
         {"a backslash before an escaped byte", "\\\x1b", "\\\\x1B"},
+        {"bidi override and isolates", "abc\xe2\x80\xaegpj.exe \xe2\x81\xa6x\xe2\x81\xa9",
+         "abc\\u{202E}gpj.exe \\u{2066}x\\u{2069}"},
+        {"zero-width characters and the byte order mark",
+         "a\xe2\x80\x8b\xe2\x80\x8d\xe2\x80\x8f"
+         "b\xef\xbb\xbf",
+         "a\\u{200B}\\u{200D}\\u{200F}b\\u{FEFF}"},
+        {"soft hyphen and a tag character", "x\xc2\xady\xf3\xa0\x81\x81", "x\\u{00AD}y\\u{E0041}"},
+        {"neighbours of format characters stay", "\xe2\x80\x8a\xe2\x80\x90\xe2\x80\xaf",
+         "\xe2\x80\x8a\xe2\x80\x90\xe2\x80\xaf"},
+        {"a backslash that reads as a code escape", "\\u{202E} \\u{1} \\u{10FFFF}",
+         "\\x5Cu{202E} \\x5Cu{1} \\x5Cu{10FFFF}"},
+        {"a backslash that reads as no code escape stays",
+         "\\u{} \\u{1234567} \\u{12 \\U{41} \\u41", "\\u{} \\u{1234567} \\u{12 \\U{41} \\u41"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,10 +11,11 @@
 // An exFAT image of a few MiB on a loop device, mounted through exfat-fuse for the object's
 // life: a FUSE file system that refuses RENAME_NOREPLACE and hard links, and lists every entry
 // with the inode number 4294967295. Needs root, /dev/fuse, a free loop device, mkfs.exfat and
-// mount.exfat-fuse: check mounted() and skip with why() otherwise.
+// mount.exfat-fuse: check mounted() and skip with why() otherwise. `options` go to the mount as
+// "-o OPTIONS" ("umask=077": the entries the user's alone, as exFAT has no owners to keep).
 class ExfatFuseVolume {
 public:
-    ExfatFuseVolume() {
+    explicit ExfatFuseVolume(const std::string& options = {}) {
         if (geteuid() != 0) {
             why_ = "mounting exfat-fuse needs root";
             return;
@@ -40,7 +41,9 @@ public:
             why_ = "no loop device";
             return;
         }
-        if (!shell("mount.exfat-fuse '" + loop_ + "' '" + mountPoint + "' >/dev/null 2>&1")) {
+        const std::string mountOptions = options.empty() ? "" : " -o '" + options + "'";
+        if (!shell("mount.exfat-fuse" + mountOptions + " '" + loop_ + "' '" + mountPoint +
+                   "' >/dev/null 2>&1")) {
             why_ = "mount.exfat-fuse failed or is missing";
             return;
         }

@@ -16,12 +16,12 @@ zpty -w z 'compadd() {
   builtin compadd -A __hits -D __dscr "$@"
   builtin compadd "$@"
   local i; for i in {1..$#__hits}; do
-    print -r -- "<match>$__hits[$i]${__dscr[$i]:+ -- $__dscr[$i]}</match>"
+    print -r -- "<mat""ch>$__hits[$i]${__dscr[$i]:+ -- $__dscr[$i]}</mat""ch>"
   done
 }'
 zpty -w z 'bindkey "^I" complete-word'
-# The markers are printed from split words, so that the terminal's echo of the command (which a
-# slow start of the line editor shows again later) never reads as the marker itself.
+# The terminal echoes what is typed: each marker is split where it is typed, so that only the
+# shell's output holds it whole.
 zpty -w z 'print "<rea""dy>"'
 zpty -r z line '*<ready>*'
 for request in "$@"; do

@@ -7,10 +7,14 @@
 #include "app/window/ResultListModel.h"
 #include "app/window/SaveFileDialog.h"
 #include "app/window/TForm1.h"
+#include "platform/commands/CommandOffsets.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <cerrno>
 #include <optional>
 
@@ -102,12 +106,103 @@ INSTANTIATE_TEST_SUITE_P(
                      "この実行では、元に戻すためのジャーナルを含む st の名前が変わってしまいます "
                      "(/h/st/extora): 何も名前を変更していません",
                      "caf\\xE9.hgl は既に存在します", "開く(&O)", "キャンセル"},
-        LanguageCase{"NoCatalogue", "pt_BR", false, "フォルダーの選択", "上へ", "Cancel",
+        LanguageCase{"French", "fr_FR", true, "Choisir un dossier", "Haut", "Annuler",
+                     "Aperçu : 1 entrée, 0 échouerait",
+                     "L’exécution renommerait st, qui contient les journaux d’annulation "
+                     "(/h/st/extora) : rien n’a été renommé",
+                     "caf\\xE9.hgl existe déjà", "&Ouvrir", "Annuler"},
+        LanguageCase{"Spanish", "es_ES", true, "Seleccionar carpeta", "Subir", "Cancelar",
+                     "Vista previa: 1 entrada, 0 fallarían",
+                     "La ejecución cambiaría el nombre de st, que contiene los diarios para "
+                     "deshacer (/h/st/extora): no se cambió ningún nombre",
+                     "caf\\xE9.hgl ya existe", "&Abrir", "Cancelar"},
+        LanguageCase{"Italian", "it_IT", true, "Seleziona cartella", "Su", "Annulla",
+                     "Anteprima: 1 voce, 0 non riuscirebbero",
+                     "L’esecuzione rinominerebbe st, che contiene i registri per l’annullamento "
+                     "(/h/st/extora): non è stato rinominato nulla",
+                     "caf\\xE9.hgl esiste già", "&Apri", "Annulla"},
+        LanguageCase{"BrazilianPortuguese", "pt_BR", true, "Selecionar pasta", "Subir", "Cancelar",
+                     "Prévia: 1 entrada, 0 falharia",
+                     "A execução renomearia st, que contém os registros para desfazer "
+                     "(/h/st/extora): nada foi renomeado",
+                     "caf\\xE9.hgl já existe", "&Abrir", "Cancelar"},
+        LanguageCase{"Russian", "ru_RU", true, "Выбор папки", "Выше", "Отмена",
+                     "Предпросмотр: 1 объект, с ошибкой: 0",
+                     "Запуск переименовал бы st, где хранятся журналы отмены (/h/st/extora): "
+                     "ничего не переименовано",
+                     "caf\\xE9.hgl уже существует", "&Открыть", "Отмена"},
+        LanguageCase{"SimplifiedChinese", "zh_CN", true, "选择文件夹", "向上", "取消",
+                     "预览：1 个条目，0 个将失败",
+                     "本次运行将重命名存放撤销日志的 st (/h/st/extora)：未重命名任何内容",
+                     "caf\\xE9.hgl 已存在", "打开(&O)", "取消"},
+        LanguageCase{"Korean", "ko_KR", true, "폴더 선택", "위로", "취소",
+                     "미리 보기: 항목 1개, 0개 실패 예정",
+                     "이 실행은 되돌리기 저널이 있는 st의 이름을 바꾸게 됩니다(/h/st/extora): "
+                     "아무것도 이름을 바꾸지 않았습니다",
+                     "caf\\xE9.hgl이(가) 이미 있습니다", "열기(&O)", "취소"},
+        LanguageCase{"NoCatalogue", "zh_TW", false, "フォルダーの選択", "上へ", "Cancel",
                      "Preview: 1 entries, 0 would fail",
                      "The run would rename st, which holds the journals of the undo "
                      "(/h/st/extora): nothing was renamed",
-                     "caf\\xE9.hgl already exists", "Open(&O)", "Cancelar"}),
+                     "caf\\xE9.hgl already exists", "Open(&O)", "取消"}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+// Counts take the plural form of each language's rules: French and Brazilian Portuguese put 0 in
+// the singular, Spanish and Italian do not, Russian has three forms, Chinese and Korean one.
+TEST(PluralForms, FollowEachLanguagesRules) {
+    const struct {
+        const char* locale;
+        int n;
+        const char* entries; // "%n entries" for n
+    } cases[] = {
+        {"fr_FR", 0, "0 entrée"},       {"fr_FR", 1, "1 entrée"},   {"fr_FR", 2, "2 entrées"},
+        {"pt_BR", 0, "0 entrada"},      {"pt_BR", 2, "2 entradas"}, {"es_ES", 0, "0 entradas"},
+        {"es_ES", 1, "1 entrada"},      {"it_IT", 0, "0 voci"},     {"it_IT", 1, "1 voce"},
+        {"ru_RU", 1, "1 объект"},       {"ru_RU", 3, "3 объекта"},  {"ru_RU", 5, "5 объектов"},
+        {"ru_RU", 11, "11 объектов"},   {"ru_RU", 21, "21 объект"}, {"ru_RU", 22, "22 объекта"},
+        {"ru_RU", 112, "112 объектов"}, {"zh_CN", 1, "1 个条目"},   {"zh_CN", 7, "7 个条目"},
+        {"ko_KR", 1, "항목 1개"},       {"ko_KR", 7, "항목 7개"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + std::to_string(c.n));
+        const extora::Translations translations(QLocale(QString::fromUtf8(c.locale)),
+                                                builtCatalogues);
+        ASSERT_TRUE(translations.ownInstalled());
+        EXPECT_EQ(QCoreApplication::translate("extora::MessageTexts", "%n entries", nullptr, c.n)
+                      .toStdString(),
+                  c.entries);
+    }
+}
+
+// In every catalogue, each item of the context menu has an access key of its own.
+TEST(AccessKeys, AreUniqueInTheContextMenuOfEveryLanguage) {
+    namespace command = platform::command;
+    const char* const captions[] = {
+        command::openCaption,   command::sendToCaption, command::cutCaption,
+        command::copyCaption,   command::pasteCaption,  command::createLinkCaption,
+        command::removeCaption, command::renameCaption, command::propertiesCaption,
+    };
+    const QStringList files =
+        QDir(builtCatalogues.first()).entryList({QStringLiteral("extora_*.qm")}, QDir::Files);
+    ASSERT_GE(files.size(), 10);
+    for (const QString& file : files) {
+        const QString language = file.mid(7, file.size() - 10);
+        SCOPED_TRACE(language.toStdString());
+        const extora::Translations translations(QLocale(language), builtCatalogues);
+        ASSERT_TRUE(translations.ownInstalled());
+        QMap<QChar, QString> taken;
+        for (const char* source : captions) {
+            const QString shown = QCoreApplication::translate("ShellMenu", source);
+            const qsizetype at = shown.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+            ASSERT_GE(at, 0) << shown.toStdString() << " has no access key";
+            const QChar key = shown.at(at + 1).toLower();
+            EXPECT_FALSE(taken.contains(key))
+                << shown.toStdString() << " and " << taken.value(key).toStdString() << " share "
+                << QString(key).toStdString();
+            taken.insert(key, shown);
+        }
+    }
+}
 
 struct MessageCase {
     const char* name;
@@ -160,6 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"FolderUnreadableWithReason", extora::folderUnreadableText("/a b/", EACCES),
                     "/a b/Ordner kann nicht gelesen werden! (" + extora::systemErrorText(EACCES) +
                         ")"},
+        MessageCase{"UntrustedLink", extora::untrustedLinkText("team/in", "team/in/x"),
+                    "Der Verweis team/in auf dem Weg zu team/in/x wurde nicht verfolgt: Er gehört "
+                    "einem anderen Konto oder liegt in einem Ordner, den andere ändern können. "
+                    "Nichts wurde umbenannt"},
+        MessageCase{"FolderNotPreviewed", extora::folderNotPreviewedText("/t/in"),
+                    "/t/in ist nicht mehr der Ordner, den die Vorschau gezeigt hat: Nichts wurde "
+                    "umbenannt. Bitte vor dem Ausführen erneut eine Vorschau erstellen"},
         MessageCase{"JournalHolder", extora::journalHolderText("st", "/h/st/extora"),
                     "Der Lauf würde st umbenennen, das die Journale zum Rückgängigmachen "
                     "enthält (/h/st/extora): nichts wurde umbenannt"},

@@ -17,13 +17,18 @@ app_id=io.github.extora.Extora
 metainfo=share/metainfo/$app_id.metainfo.xml
 action=share/file-manager/actions/extora.desktop
 servicemenu=share/kio/servicemenus/extora.desktop
+nemo_action=share/nemo/actions/extora.nemo_action
+nautilus_extension=share/nautilus-python/extensions/extora.py
 for f in bin/extora lib/extora/extora-window.so share/extora/Extora.par \
     share/applications/$app_id.desktop share/icons/hicolor/scalable/apps/$app_id.svg \
-    share/man/man1/extora.1.gz $metainfo $action $servicemenu \
+    share/man/man1/extora.1.gz $metainfo $action $servicemenu $nemo_action $nautilus_extension \
     share/bash-completion/completions/extora share/zsh/vendor-completions/_extora \
     share/fish/vendor_completions.d/extora.fish \
     share/extora/translations/extora_de.qm share/extora/translations/extora_en.qm \
-    share/extora/translations/extora_ja.qm; do
+    share/extora/translations/extora_es.qm share/extora/translations/extora_fr.qm \
+    share/extora/translations/extora_it.qm share/extora/translations/extora_ja.qm \
+    share/extora/translations/extora_ko.qm share/extora/translations/extora_pt_BR.qm \
+    share/extora/translations/extora_ru.qm share/extora/translations/extora_zh_CN.qm; do
     [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 [ -x "$prefix/bin/extora" ] || fail "bin/extora is not executable"
@@ -74,6 +79,21 @@ grep -q -e '^Schemes' -e '^Tooltip' "$prefix/$action" && fail "$action has a Sch
 grep -qxF 'Exec=extora --folder %f' "$prefix/$servicemenu" ||
     fail "$servicemenu does not run extora --folder"
 [ -x "$prefix/$servicemenu" ] || fail "$servicemenu is not executable"
+grep -qxF 'Exec=extora --folder %F' "$prefix/$nemo_action" || fail "$nemo_action does not run extora --folder"
+grep -qxF 'Selection=s' "$prefix/$nemo_action" && grep -qxF 'Extensions=dir;' "$prefix/$nemo_action" ||
+    fail "$nemo_action is not for one folder"
+grep -qF '["extora", "--folder", path]' "$prefix/$nautilus_extension" ||
+    fail "$nautilus_extension does not run extora --folder"
+python3 -c 'import ast, sys; ast.parse(open(sys.argv[1]).read())' "$prefix/$nautilus_extension" ||
+    fail "$nautilus_extension is no valid Python"
+# Every folder item speaks the languages of the others.
+for language in de es fr it ja ko pt_BR ru zh_CN; do
+    for f in $action $servicemenu $nemo_action; do
+        grep -q "^Name\[$language\]=" "$prefix/$f" || fail "$f has no name in $language"
+    done
+    grep -q "^    \"$language\": " "$prefix/$nautilus_extension" ||
+        fail "$nautilus_extension has no label in $language"
+done
 
 # Installing makes Extora no handler of folders: the default for inode/directory is the same with
 # the prefix's entries (and their MIME cache) visible as without them.

@@ -12,7 +12,9 @@ fail() {
     echo "package: $*" >&2
     exit 1
 }
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 ||
+# Built under a umask that lets the group write: the package's folders must be 0755 all the same
+# (lintian's non-standard-dir-perm below).
+(umask 002 && "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1) ||
     fail "cpack failed: $(cat "$out/cpack.log")"
 debs=("$out"/extora_"$version"-*_*.deb)
 [ -f "${debs[0]}" ] || fail "no extora_${version}-*.deb in $(ls "$out")"
@@ -27,6 +29,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for dep in 'libqt6widgets6 (>=' 'libc6 (>=' libqt6svg6; do
     grep -qF "$dep" <<<"$(field Depends)" || fail "Depends lacks $dep: $(field Depends)"
 done
+grep -qF python3-nautilus <<<"$(field Suggests)" || fail "Suggests lacks python3-nautilus: $(field Suggests)"
 grep -qF qt6-translations-l10n <<<"$(field Recommends)" ||
     fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
 
@@ -35,7 +38,8 @@ for f in ./usr/bin/extora ./usr/share/doc/extora/copyright ./usr/share/doc/extor
     ./usr/share/man/man1/extora.1.gz ./usr/share/applications/$app_id.desktop \
     ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/icons/hicolor/256x256/apps/$app_id.png \
     ./usr/share/bash-completion/completions/extora ./usr/share/zsh/vendor-completions/_extora \
-    ./usr/share/fish/vendor_completions.d/extora.fish; do
+    ./usr/share/fish/vendor_completions.d/extora.fish ./usr/share/nemo/actions/extora.nemo_action \
+    ./usr/share/nautilus-python/extensions/extora.py; do
     grep -qxF "$f" <<<"$files" || fail "the package lacks $f"
 done
 outside=$(grep -v -e '^\./$' -e '^\./usr/' <<<"$files" || true)

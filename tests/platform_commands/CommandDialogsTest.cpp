@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -67,9 +68,11 @@ struct ShownProperties {
 ShownProperties showProperties(const platform::ItemProperties& properties) {
     ShownProperties shown;
     answerNextModal<QDialog>([&](QDialog& dialog) {
-        shown.title = dialog.windowTitle();
+        // The title as the window system gets it, its placeholders resolved.
+        shown.title = dialog.windowHandle()->title();
         for (const QLabel* label : dialog.findChildren<QLabel*>())
-            shown.labels.append(label->text());
+            if (label->textFormat() == Qt::PlainText)
+                shown.labels.append(label->text());
         dialog.reject();
     });
     platform::PropertiesDialog().show(nullptr, properties);
@@ -84,6 +87,10 @@ TEST(PropertiesDialogTest, ShowsNamesAsEveryControl) {
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     writeFile(folder + "/caf\xE9", "c");
     ASSERT_EQ(symlink("caf\xE9", (folder + "/l\xE9").c_str()), 0);
+    writeFile(folder + "/<b>x[*]", "m");
+    writeFile(folder + "/a\nb\xE2\x80\xAE"
+                       "c",
+              "n");
     struct Row {
         const char* name;
         std::string entry;
@@ -93,6 +100,11 @@ TEST(PropertiesDialogTest, ShowsNamesAsEveryControl) {
     const Row rows[] = {
         {"file", "caf\xE9", "caf\\xE9", nullptr},
         {"link", "l\xE9", "l\\xE9", "Link to caf\\xE9"},
+        {"markup and a title placeholder", "<b>x[*]", "<b>x[*]", nullptr},
+        {"line break and bidi override",
+         "a\nb\xE2\x80\xAE"
+         "c",
+         "a\\x0Ab\\u{202E}c", nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -108,7 +120,7 @@ TEST(PropertiesDialogTest, ShowsNamesAsEveryControl) {
         const ShownProperties shown = showProperties(properties);
         EXPECT_EQ(shown.title, QString::fromUtf8(row.shownName) + " Properties");
         EXPECT_TRUE(shown.labels.contains(QString::fromUtf8(row.shownName)))
-            << shown.labels.join('|').toStdString();
+            << "as plain text: " << shown.labels.join('|').toStdString();
         EXPECT_TRUE(shown.labels.contains(QString::fromStdString(dir.path() + "/d\\xE9")));
     }
 }

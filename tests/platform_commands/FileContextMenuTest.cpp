@@ -270,6 +270,22 @@ TEST_F(FileContextMenuTest, PasteIsOfferedFromTheFormatsAndReadsTheDataOnlyToPas
     EXPECT_TRUE(FAILED(invoke(object.get(), command::paste)));
     ASSERT_EQ(seams.errors.size(), 1u);
     EXPECT_NE(seams.errors[0].find("holds no files"), std::string::npos) << seams.errors[0];
+
+    // A list longer than the bound is refused as a whole, saying so; one at the bound is read
+    // (a long comment line fills it).
+    QByteArray list = "copy\n" + QByteArray::fromStdString(platform::fileUrlFromPath(cut)) + "\n#";
+    list += QByteArray(platform::maxClipboardListBytes - list.size(), 'x');
+    platform::ClipboardFiles files;
+    WatchedClipboardData atTheBound(list, reads);
+    EXPECT_TRUE(platform::filesFromMimeData(&atTheBound, files));
+    QGuiApplication::clipboard()->setMimeData(new WatchedClipboardData(list + "\n", reads));
+    object = menuOf({"into"});
+    EXPECT_TRUE(FAILED(invoke(object.get(), command::paste)));
+    ASSERT_EQ(seams.errors.size(), 2u);
+    EXPECT_NE(seams.errors[1].find("Cannot paste into \"" + work +
+                                   "/into\": the clipboard's list of files is larger than 64 MiB"),
+              std::string::npos)
+        << seams.errors[1];
 }
 
 TEST_F(FileContextMenuTest, PasteOfAFolderIntoItselfIsRefusedWithAMessage) {

@@ -1,5 +1,6 @@
 #include "platform/commands/Trash.h"
 
+#include "ExfatFuseVolume.h"
 #include "SecondAccount.h"
 #include "ShellSandbox.h"
 #include "SmallTmpfs.h"
@@ -100,6 +101,37 @@ TEST(Trash, AnEntryOfAnotherVolumeIsRecordedRelativeToItsTopFolder) {
     }
 }
 
+// A FUSE volume that refuses RENAME_NOREPLACE (exfat-fuse answers EINVAL) and hard links still
+// takes files and folders into its trash, by the rename engine's fallback; a name taken in the
+// trash is passed over, never replaced.
+TEST(Trash, AVolumeThatRefusesNoReplaceRenamesStillTakesEntries) {
+    ShellSandbox box;
+    // Private entries: a trash others could write is refused.
+    ExfatFuseVolume volume("umask=077");
+    if (!volume.mounted())
+        GTEST_SKIP() << volume.why();
+    const std::string trash = volume.path() + "/.Trash-" + std::to_string(getuid());
+    const std::string file = volume.path() + "/a.txt";
+    const std::string folder = volume.path() + "/photos";
+    writeFile(file, "one");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/inner", "x");
+
+    std::string error;
+    ASSERT_TRUE(platform::moveToTrash(file, error)) << error;
+    ASSERT_TRUE(platform::moveToTrash(folder, error)) << error;
+    writeFile(file, "two");
+    ASSERT_TRUE(platform::moveToTrash(file, error)) << error;
+
+    EXPECT_FALSE(exists(file));
+    EXPECT_FALSE(exists(folder));
+    EXPECT_EQ(readFile(trash + "/files/a.txt"), "one");
+    EXPECT_EQ(readFile(trash + "/files/a.txt.2"), "two");
+    EXPECT_EQ(readFile(trash + "/files/photos/inner"), "x");
+    EXPECT_TRUE(exists(trash + "/info/a.txt.2.trashinfo"));
+    EXPECT_TRUE(exists(trash + "/info/photos.trashinfo"));
+}
+
 TEST(Trash, AMissingEntryIsAnErrorNamingThePath) {
     ShellSandbox box;
     std::string error;
@@ -161,6 +193,8 @@ TEST(Trash, AVolumeTrashPreparedByAnotherUserIsNotUsed) {
          [&](auto& top, auto&) { writeFile(top + "/" + perUser, "x"); }, nullptr, "not a folder"},
         {"an administrator's .Trash", [&](auto& top, auto&) { own(top + "/.Trash", 01777); },
          ".Trash/UID", nullptr},
+        {"a sticky .Trash another account made (its owner could move the user's folder away)",
+         [&](auto& top, auto&) { theirs(top + "/.Trash", 01777); }, "", nullptr},
         {".Trash/UID a link to their folder",
          [&](auto& top, auto& t) {
              own(top + "/.Trash", 01777);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
@@ -219,6 +220,45 @@ TEST(RenameInFolderOnRefusingKernel, FileAndFolderAreRenamedAndATargetIsKept) {
     EXPECT_EQ(readFile(dir.path("sub002.hgl/inner")), "x");
     EXPECT_EQ(readFile(dir.path("mine.003")), "mine");
     EXPECT_EQ(readFile(dir.path("mine003.hgl")), "theirs");
+}
+
+// A move into another folder (the trash) takes the same road: the kernel's no-replace move, and
+// where it refuses the flag the fallback, placeholders made in the folder moved into.
+TEST(MoveBetweenFolders, FileAndFolderMoveAndATargetIsKeptWithOrWithoutTheKernel) {
+    for (const bool refusing : {false, true}) {
+        SCOPED_TRACE(refusing ? "kernel refuses the flag" : "kernel");
+        TempDir dir;
+        ASSERT_EQ(mkdir(dir.path("from").c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(dir.path("to").c_str(), 0755), 0);
+        writeFile(dir.path("from/a.txt"), "data");
+        ASSERT_EQ(mkdir(dir.path("from/sub").c_str(), 0755), 0);
+        writeFile(dir.path("from/sub/inner"), "x");
+        writeFile(dir.path("from/mine"), "mine");
+        writeFile(dir.path("to/mine"), "theirs");
+        platform::UniqueFd from(open(dir.path("from").c_str(), O_RDONLY | O_DIRECTORY));
+        platform::UniqueFd to(open(dir.path("to").c_str(), O_RDONLY | O_DIRECTORY));
+        ASSERT_TRUE(from && to);
+
+        std::optional<RefusingKernel> kernel;
+        if (refusing)
+            kernel.emplace();
+        EXPECT_TRUE(platform::moveBetweenFoldersAt(from.get(), "a.txt", to.get(), "a.txt").ok());
+        EXPECT_TRUE(platform::moveBetweenFoldersAt(from.get(), "sub", to.get(), "sub.2").ok());
+        const RenameResult kept =
+            platform::moveBetweenFoldersAt(from.get(), "mine", to.get(), "mine");
+        const RenameResult out =
+            platform::moveBetweenFoldersAt(from.get(), "mine", to.get(), "../x");
+        kernel.reset();
+
+        EXPECT_EQ(kept.status, RenameStatus::TargetExists);
+        EXPECT_EQ(out.status, RenameStatus::InvalidName);
+        EXPECT_EQ(entries(dir.path("from")), std::vector<std::string>{"mine"});
+        EXPECT_EQ(entries(dir.path("to")), (std::vector<std::string>{"a.txt", "mine", "sub.2"}));
+        EXPECT_EQ(readFile(dir.path("to/a.txt")), "data");
+        EXPECT_EQ(readFile(dir.path("to/sub.2/inner")), "x");
+        EXPECT_EQ(readFile(dir.path("from/mine")), "mine");
+        EXPECT_EQ(readFile(dir.path("to/mine")), "theirs");
+    }
 }
 
 // Another process creates the new names while the renames run, each with O_EXCL as a fair

@@ -53,7 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MessageCase{"Undecodable", "Cannot open \"caf\xE9\"",
                                 "Cannot open \"caf\\xE9\""},
                     MessageCase{"Markup", "Cannot open \"<b>x</b>\"", "Cannot open \"<b>x</b>\""},
-                    MessageCase{"Utf8", "Cannot open \"caf\xC3\xA9\"", "Cannot open \"café\""}),
+                    MessageCase{"Utf8", "Cannot open \"caf\xC3\xA9\"", "Cannot open \"café\""},
+                    MessageCase{"FakeWarning", "<b><font size=7 color=red>FAKE WARNING.001",
+                                "<b><font size=7 color=red>FAKE WARNING.001"},
+                    MessageCase{"ImageOfDevZero", "<img src=&#47;dev&#47;zero>.001",
+                                "<img src=&#47;dev&#47;zero>.001"},
+                    MessageCase{"LineBreakAndBidiOverride",
+                                "a\nb\xE2\x80\xAE"
+                                "c",
+                                "a\\x0Ab\\u{202E}c"}),
     [](const testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -41,9 +41,10 @@ TEST(WideText, ConversionsAndRoundTrips) {
     }
 }
 
-// The one form every control shows a name in: undecodable bytes as "\xHH", and a backslash only
-// where it would read as such an escape; every shown text gives its bytes back.
-TEST(WideText, DisplayTextEscapesOnlyUndecodableBytesAndGivesThemBack) {
+// The one form every control shows a name in: undecodable bytes and controls as "\xHH", format
+// characters as "\u{XXXX}", and a backslash only where it would read as such an escape; every
+// shown text gives its bytes back.
+TEST(WideText, DisplayTextEscapesWhatCannotBeSeenAndGivesItBack) {
     const struct {
         const char* name;
         std::string narrow;
@@ -58,7 +59,18 @@ TEST(WideText, DisplayTextEscapesOnlyUndecodableBytesAndGivesThemBack) {
         {"ByteOrderMark",
          "\xef\xbb\xbf"
          "a",
-         QString(QChar(0xFEFF)) + u'a'},
+         QStringLiteral("\\u{FEFF}a")},
+        {"LineBreakTabEscapeDelete", "a\nb\tc\x1b[31m\x7f",
+         QStringLiteral("a\\x0Ab\\x09c\\x1B[31m\\x7F")},
+        {"C1ControlAsItsTwoBytes", "x\xc2\x85y\xc2\xa0", QString::fromUtf8("x\\xC2\\x85y\xc2\xa0")},
+        {"BidiOverride", "abc\xe2\x80\xaegpj.exe", QStringLiteral("abc\\u{202E}gpj.exe")},
+        {"ZeroWidthJoinerInAnAstralRun", "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9",
+         QString::fromUtf8("\xf0\x9f\x91\xa8\\u{200D}\xf0\x9f\x91\xa9")},
+        {"AstralTagCharacter", "\xf3\xa0\x81\x81", QStringLiteral("\\u{E0041}")},
+        {"BackslashThatReadsAsACodeEscape", "\\u{41}\\u{10FFFF}",
+         QStringLiteral("\\x5Cu{41}\\x5Cu{10FFFF}")},
+        {"BackslashBeforeNoCodeEscape", "\\u{}\\u{1234567}\\U{41}",
+         QStringLiteral("\\u{}\\u{1234567}\\U{41}")},
         {"BackslashAlone", "a\\b\\", QStringLiteral("a\\b\\")},
         {"BackslashBeforeShortOrNonHex", "\\x4\\xG1\\y41", QStringLiteral("\\x4\\xG1\\y41")},
         {"BackslashThatReadsAsAnEscape", "caf\\xE9", QStringLiteral("caf\\x5CxE9")},
@@ -77,6 +89,12 @@ TEST(WideText, TypedEscapesAreBytesAndOtherTextIsUtf8) {
     EXPECT_EQ(fromDisplayQString(QStringLiteral("\\x41\\x")), "A\\x");
     EXPECT_EQ(fromDisplayQString(QString::fromUtf8("\xe6\x97\xa5")), "\xe6\x97\xa5");
     EXPECT_EQ(fromDisplayQString(toQString("caf\xe9")), "caf\xe9") << "escape units as ever";
+    EXPECT_EQ(fromDisplayQString(QStringLiteral("\\u{202e}\\u{41}\\u{1F600}")),
+              "\xe2\x80\xae"
+              "A\xf0\x9f\x98\x80");
+    EXPECT_EQ(fromDisplayQString(QStringLiteral("\\u{D800}\\u{110000}\\u{}\\u{41")),
+              "\\u{D800}\\u{110000}\\u{}\\u{41")
+        << "no character: the text it is";
 }
 
 // No length converts to less: a path longer than PATH_MAX, and astral characters past what a

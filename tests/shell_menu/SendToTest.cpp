@@ -89,6 +89,20 @@ TEST_F(SendToTest, ThreeTargetsAreOfferedAndTheChoiceCopiesIntoTheSecond) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A caption's "&" marks an access key: a place's own "&" is doubled, so it shows as itself.
+TEST_F(SendToTest, AnAmpersandInAPlaceNameShowsAsItself) {
+    const std::string target = box.root.path("target");
+    mkdir(target.c_str(), 0755);
+    ASSERT_TRUE(platform::writeLinkFile(box.sendTo + "/tj.desktop", "Tom & &Jerry", target));
+    Entries shown;
+    tracker.choose = [&](HMENU menu) {
+        shown = sendToEntries(menu);
+        return 0u;
+    };
+    component.Popup(&owner, folderAt(work), packed(folderAt(work), {"x.txt"}), 1, QPoint());
+    EXPECT_EQ(shown, (Entries{{TContextMenuEx::sendToFirstId, "Tom && &&Jerry"}}));
+}
+
 // The lowest id of the range is the first entry: the first target the folder enumerates, which
 // the submenu shows first. The folder's order is taken from its enumeration, not assumed.
 TEST_F(SendToTest, TheLowestIdSendsToTheFirstTarget) {
