@@ -9,6 +9,7 @@
 #include "platform/shell/LinkFile.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/shell/ShellPaths.h"
+#include "platform/shell/ShellSortKey.h"
 #include "platform/shell/UiObjectFactories.h"
 #include "platform/text/TranslatedText.h"
 #include "platform/text/WideText.h"
@@ -546,16 +547,19 @@ HRESULT ShellFolder::GetIconOf(LPCITEMIDLIST item, UINT flags, int* index) {
     return S_OK;
 }
 
-HRESULT ShellFolder::GetSortKeyOf(LPCITEMIDLIST item, std::string* key) {
-    if (!key)
-        return E_POINTER;
-    key->clear();
+bool ShellFolder::sortKeyOf(LPCITEMIDLIST item, std::string& key) {
+    key.clear();
     ItemView view;
     if (!item || !decodeItem(item, view) ||
         itemIdSize(reinterpret_cast<const std::uint8_t*>(item) + itemIdSize(item)) != 0)
-        return E_INVALIDARG;
-    sortKeyOf(view, *key);
-    return S_OK;
+        return false;
+    platform::sortKeyOf(view, key);
+    return true;
+}
+
+bool shellSortKeyOf(IShellFolder* folder, LPCITEMIDLIST item, std::string& key) {
+    key.clear();
+    return ShellFolder::from(folder) && ShellFolder::sortKeyOf(item, key);
 }
 
 } // namespace platform
