@@ -1,11 +1,11 @@
 #include "shell_views/TFolderView.h"
 
+#include "drag_source/TDropSourceEx.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/text/WideText.h"
 #include "shell_ids/ShellQueries.h"
 #include "shell_ids/ShellState.h"
 #include "shell_menu/TContextMenuEx.h"
-#include "shell_menu/TDropSourceEx.h"
 #include "shell_views/BusyCursor.h"
 #include "shell_views/FolderNodeDelegate.h"
 

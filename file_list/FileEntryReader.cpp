@@ -1,10 +1,10 @@
-#include "shell_views/FileEntryReader.h"
+#include "file_list/FileEntryReader.h"
 
+#include "file_list/FileListTexts.h"
 #include "platform/com/ComPtr.h"
 #include "platform/shell/IShellIcon.h"
 #include "platform/shell/ShellApi.h"
 #include "shell_ids/ShellQueries.h"
-#include "shell_views/FileListTexts.h"
 
 namespace {
 

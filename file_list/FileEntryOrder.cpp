@@ -1,10 +1,10 @@
-#include "shell_views/FileEntryOrder.h"
+#include "file_list/FileEntryOrder.h"
 
+#include "file_list/TFileListModel.h"
 #include "platform/com/ComPtr.h"
 #include "platform/shell/ShellSortKey.h"
 #include "platform/text/TextOrder.h"
 #include "shell_ids/ShellQueries.h"
-#include "shell_views/TFileListModel.h"
 
 #include <numeric>
 #include <string>
