@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     extora::RunController controller(executable, std::move(line));
     const extora::CommandLine& commandLine = controller.commandLine();
     const extora::GnuOptions& options = commandLine.options;
-    extora::StdoutLines stdoutLines(stdoutClosed);
+    extora::StdoutLines stdoutLines(stdoutClosed, {options.json, options.nulEnded});
     extora::StderrMessageBoxes messages;
     extora::LineOutput* lines = options.verbose || options.dryRun || options.undo || options.history
                                     ? &stdoutLines

@@ -1,6 +1,8 @@
 #include "app/core/BatchRunHost.h"
 
+#include "app/core/JsonLine.h"
 #include "app/core/StdoutLines.h"
+#include "app/core/StopSignals.h"
 #include "app/core/TerminalText.h"
 
 #include <unistd.h>
@@ -8,7 +10,8 @@
 namespace extora {
 
 BatchRunHost::BatchRunHost(LineOutput* lines, MessageBoxes& messages)
-    : lines_(lines), messages_(messages), stderrIsTerminal_(writesToTerminal(STDERR_FILENO)) {}
+    : lines_(lines), messages_(messages), json_(lines && lines->wantsJson()),
+      stderrIsTerminal_(writesToTerminal(STDERR_FILENO)) {}
 
 void BatchRunHost::startLines(std::size_t) {
     pacer_.start();
@@ -16,15 +19,34 @@ void BatchRunHost::startLines(std::size_t) {
 
 void BatchRunHost::addListBoxLine(std::string_view line) {
     ++entries_;
-    if (!lines_)
+    if (!lines_ || json_)
         return;
     lines_->writeLine(line);
     if (pacer_.lineAdded())
         lines_->flush();
 }
 
-void BatchRunHost::entryFailed(std::size_t, std::string_view name, std::string_view reason) {
+void BatchRunHost::entryRenamed(std::size_t number, std::string_view from, std::string_view to) {
+    if (!json_)
+        return;
+    writeRecord(JsonLine()
+                    .number("n", number)
+                    .bytes("name", from)
+                    .bytes("new_name", to)
+                    .boolean("failed", false)
+                    .text());
+}
+
+void BatchRunHost::entryFailed(std::size_t number, std::string_view name, std::string_view reason) {
     ++failures_;
+    if (json_)
+        writeRecord(JsonLine()
+                        .number("n", number)
+                        .bytes("name", name)
+                        .null("new_name")
+                        .boolean("failed", true)
+                        .bytes("reason", reason)
+                        .text());
     std::string text = "extora: ";
     text.append(name);
     text.append(": ");
@@ -32,10 +54,20 @@ void BatchRunHost::entryFailed(std::size_t, std::string_view name, std::string_v
     writeStderrLine(text, stderrIsTerminal_);
 }
 
+void BatchRunHost::writeRecord(const std::string& record) {
+    lines_->writeRecord(record);
+    if (pacer_.lineAdded())
+        lines_->flush();
+}
+
 void BatchRunHost::showMessage(MessageKind kind, const std::string& text) {
     if (lines_)
         lines_->flush();
     messages_.show(kind, text);
+}
+
+bool BatchRunHost::stopRequested() {
+    return StopSignals::requested();
 }
 
 void BatchRunHost::closeMainWindow() {

@@ -14,6 +14,7 @@ void ResultLines::renamed(std::size_t n, std::string_view from, std::string_view
     line_.clear();
     appendSuccessLine(line_, n, from, to);
     send();
+    host_.entryRenamed(n, from, to);
 }
 
 void ResultLines::failed(std::size_t n, std::string_view name, std::string_view reason) {

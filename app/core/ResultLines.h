@@ -23,10 +23,12 @@ public:
 
     // Clears the list box and announces `total` lines.
     void start(std::size_t total);
-    // "  n from --> to"
+    // "  n from --> to", then the names to the host.
     void renamed(std::size_t n, std::string_view from, std::string_view to);
     // "* n name", then the reason to the host.
     void failed(std::size_t n, std::string_view name, std::string_view reason);
+    // Whether the host wants the run stopped before its next rename.
+    bool stopRequested() { return host_.stopRequested(); }
 
 private:
     void send();

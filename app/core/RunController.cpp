@@ -6,6 +6,7 @@
 #include "app/core/ParameterFileLocation.h"
 #include "app/core/RunSummary.h"
 #include "app/core/StdoutLines.h"
+#include "app/core/StopSignals.h"
 #include "app/core/TerminalText.h"
 #include "app/core/UndoCommand.h"
 
@@ -49,6 +50,8 @@ bool RunController::loadSettings(MessageBoxes& messages) {
     const std::optional<ParameterValues>& file = load.values;
     if (load.refused() && places.read == places.save)
         refusedSaveFile_ = load;
+    if (file && places.read == places.save)
+        savedValues_ = *file;
     if (file) {
         loaded_ = *file;
         const SwitchValues& switches = commandLine_.switches;
@@ -84,7 +87,9 @@ RunResult RunController::run(RunInputs inputs, RenameRunHost& host) {
     const RunResult result = runRename(std::move(inputs), host, &store);
     if (!result.journalError.empty())
         writeStderrLine("extora: " + result.journalError);
-    noteOutcome(result.outcome == RunOutcome::StoppedAtCheck, result.errors);
+    // A stopped run ends as one with failed entries: not everything it was asked was done.
+    noteOutcome(result.outcome == RunOutcome::StoppedAtCheck,
+                result.errors + (result.cancelled ? 1 : 0));
     if (!result.resultListComplete) {
         exitStatus_ = worse(exitStatus_, ExitStatus::ResultListIncomplete);
         writeStderrLine("extora: " +
@@ -101,8 +106,8 @@ PreviewResult RunController::preview(RunInputs inputs, RenameRunHost& host) {
 
 UndoResult RunController::undo(const JournalContents& journal, RenameRunHost& host) {
     const UndoResult result = runUndo(journal, host, false);
-    noteOutcome(result.stopped,
-                result.errors + (result.incomplete ? 1 : 0) + (result.markFailed ? 1 : 0));
+    noteOutcome(result.stopped, result.errors + (result.incomplete || result.cancelled ? 1 : 0) +
+                                    (result.markFailed ? 1 : 0));
     return result;
 }
 
@@ -120,6 +125,10 @@ bool RunController::saveSettings(const ParameterValues& values, MessageBoxes& me
                                                   refusedSaveFile_.error));
         return false;
     }
+    // A script that runs the same switches again and again finds them saved already: the file is
+    // not made anew (a new file, its flush and its folder's) for the same four values.
+    if (savedValues_ == values)
+        return true;
     const platform::ReplaceResult saved = saveParameterFile(settings_.ParFileName, values);
     if (saved.ok)
         return true;
@@ -143,6 +152,8 @@ ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& mess
             historyFromCommandLine(journals().folder(), lines ? *lines : discarded, messages);
         return exitStatus_;
     }
+    // SIGINT and SIGTERM stop the run, the preview or the undo between two renames.
+    const StopSignals stopSignals;
     // One host for the run, its preview and the undo: the same lines, messages and reasons.
     BatchRunHost host(lines, messages);
     // The line that ends what was done, for a person at a terminal; nothing for a stop.

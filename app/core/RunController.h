@@ -9,6 +9,7 @@
 #include "app/core/Settings.h"
 #include "app/core/UndoRun.h"
 
+#include <optional>
 #include <string>
 
 namespace extora {
@@ -62,7 +63,8 @@ public:
     // `messages`, the status becomes Stopped, and false. A file there that loadSettings found
     // and could not read or trust is left as it is (false): the settings in it are the user's,
     // for all this run knows; the start's warning is given again only when `values` differ from
-    // the settings loadSettings fell back to, since those changes are not kept.
+    // the settings loadSettings fell back to, since those changes are not kept. A file that held
+    // `values` when loadSettings read it is not written again.
     bool saveSettings(const ParameterValues& values, MessageBoxes& messages);
 
     // A stop at a check makes the status Stopped, failed entries RenamesFailed (never lowering it).
@@ -81,6 +83,9 @@ private:
     std::string journalFolder_;
     Settings settings_;
     ParameterValues loaded_;
+    // The values read from the file at settings().ParFileName, before any switch, when it is the
+    // one they were read from: a save of the same values leaves it as it is.
+    std::optional<ParameterValues> savedValues_;
     // Why the file at settings().ParFileName was not read, when it is there and was refused.
     ParameterFileLoad refusedSaveFile_;
     ExitStatus exitStatus_ = ExitStatus::NormalEnd;

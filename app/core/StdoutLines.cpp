@@ -12,8 +12,8 @@ constexpr std::size_t bufferLimit = 64 * 1024;
 
 } // namespace
 
-StdoutLines::StdoutLines(bool closed)
-    : closed_(closed), terminal_(!closed && writesToTerminal(STDOUT_FILENO)) {}
+StdoutLines::StdoutLines(bool closed, StdoutFormat format)
+    : closed_(closed), format_(format), terminal_(!closed && writesToTerminal(STDOUT_FILENO)) {}
 
 StdoutLines::~StdoutLines() {
     flush();
@@ -24,7 +24,14 @@ void StdoutLines::writeLine(std::string_view line) {
         buffer_.append(terminalText(line));
     else
         buffer_.append(line);
-    buffer_.push_back('\n');
+    buffer_.push_back(format_.nulEnded ? '\0' : '\n');
+    if (buffer_.size() >= bufferLimit)
+        flush();
+}
+
+void StdoutLines::writeRecord(std::string_view record) {
+    buffer_.append(record);
+    buffer_.push_back(format_.nulEnded ? '\0' : '\n');
     if (buffer_.size() >= bufferLimit)
         flush();
 }

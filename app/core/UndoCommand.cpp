@@ -1,6 +1,7 @@
 #include "app/core/UndoCommand.h"
 
 #include "app/core/JournalStore.h"
+#include "app/core/JsonLine.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/RenameRunHost.h"
 #include "app/core/StdoutLines.h"
@@ -24,6 +25,14 @@ std::string timeText(long long seconds) {
     if (localtime_r(&time, &local))
         std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
     return text;
+}
+
+// A kept run as `lines` wants it: its text line or its record.
+void writeHistoryLine(LineOutput& lines, const std::string& line, const JsonLine& record) {
+    if (lines.wantsJson())
+        lines.writeRecord(record.text());
+    else
+        lines.writeLine(line);
 }
 
 std::string runText(std::size_t number, const std::string& path) {
@@ -92,10 +101,13 @@ ExitStatus historyFromCommandLine(const std::string& journalFolder, LineOutput& 
     const std::vector<std::string> kept = store.journals();
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const std::string name = nameOf(kept[i]);
-        std::string line = std::to_string(i + 1) + "  " + timeText(JournalStore::startTime(name));
+        const long long started = JournalStore::startTime(name);
+        std::string line = std::to_string(i + 1) + "  " + timeText(started);
+        JsonLine record;
+        record.number("run", i + 1).number("started", static_cast<std::size_t>(started));
         // Its journal is not whole yet: what it holds so far says nothing of the run.
         if (store.stillGoing(name)) {
-            lines.writeLine(line + "  still going");
+            writeHistoryLine(lines, line + "  still going", record.bytes("state", "still going"));
             continue;
         }
         const std::optional<JournalContents> journal = store.read(name);
@@ -103,15 +115,20 @@ ExitStatus historyFromCommandLine(const std::string& journalFolder, LineOutput& 
             if (journal)
                 messages.show(MessageKind::Warning,
                               journalReadFailedText(journal->path, journal->readError));
-            lines.writeLine(line + "  cannot be read");
+            writeHistoryLine(lines, line + "  cannot be read",
+                             record.bytes("state", "cannot be read"));
             continue;
         }
         const char* state = journal->undone           ? "undone"
                             : openRunFolder(*journal) ? "not undone"
                                                       : "folder gone";
-        line += "  " + std::to_string(journal->pairs.size()) + " entries  " + state + "  " +
-                journal->folder;
-        lines.writeLine(line);
+        const std::size_t count = journal->pairs.size();
+        line += "  " + std::to_string(count) + (count == 1 ? " entry  " : " entries  ") + state +
+                "  " + journal->folder;
+        writeHistoryLine(lines, line,
+                         record.bytes("state", state)
+                             .number("entries", journal->pairs.size())
+                             .bytes("folder", journal->folder));
     }
     lines.flush();
     if (kept.empty())

@@ -28,6 +28,9 @@ ExitStatus undoFromCommandLine(const std::string& journalFolder, bool dryRun, st
 // "not undone" or "folder gone"), "N  YYYY-MM-DD HH:MM:SS  still going" for a journal its run
 // still holds, or "N  YYYY-MM-DD HH:MM:SS  cannot be read" for a journal that fails the rule of
 // trust or cannot be read (its note on stderr). A message when no run is kept. Returns 0.
+// Where `lines` wants JSON, each kept run is a record:
+// {"run":N,"started":SECONDS,"state":STATE,"entries":E,"folder":FOLDER} (seconds since the
+// epoch; STATE also "still going" or "cannot be read", which have neither entries nor folder).
 ExitStatus historyFromCommandLine(const std::string& journalFolder, LineOutput& lines,
                                   MessageBoxes& messages);
 

@@ -3,7 +3,9 @@
 # which nine in ten match (/d 001), RUNS rounds with the order of the two contenders alternating;
 # the folder is recreated outside the timing before every timed run that changes it. Prints wall
 # and CPU (user+system) medians with min-max, the median peak memory, and the ratios.
-#   run      the unattended run without a display (journal on) against bench/rename's bare C loop
+#   run      the unattended run without a display (journal on) against bench/rename's bare C++ loop
+#   run-c    the same run against the same loop in plain C (RenameReferenceC.c, cc -O2): no C++
+#            runtime to load, what a script calling a renamer many times pays at the least
 #   window   the same run in the window (needs DISPLAY, e.g. Xvfb; progress shown) against the loop
 #   preview  the dry run (-n, lines to /dev/null) against a plain listing to /dev/null: "ls -U"
 #            (unsorted, the dry run's own order), or the command in $LISTING (e.g. LISTING=ls)
@@ -24,15 +26,16 @@ count=${2:-100000}
 runs=${3:-7}
 build=${4:-build}
 engine=${ENGINE:-0}
-cmake --build "$build" --target extora extora_window rename_reference undo_reference bench_populate \
-    bench_measure bench_engine >/dev/null
+cmake --build "$build" --target extora extora_window rename_reference rename_reference_c \
+    undo_reference bench_populate bench_measure bench_engine >/dev/null
 bin="$build/bench/rename"
 
 work=$(mktemp -d "${BENCH_DIR:-/dev/shm}/extora-bench-XXXXXX")
 state=$(mktemp -d /tmp/extora-bench-state-XXXXXX)
 trap 'rm -rf "$work" "$state"' EXIT
 mkdir "$work/bin"
-cp "$build/app/extora" "$work/bin/extora"
+# EXTORA_BIN: another executable in place of the build's (a before).
+cp "${EXTORA_BIN:-$build/app/extora}" "$work/bin/extora"
 # The window module, where the executable looks for it (bin/../lib/extora/).
 mkdir -p "$work/lib/extora"
 cp "$build/lib/extora/extora-window.so" "$work/lib/extora/"
@@ -61,6 +64,8 @@ prepare_extora_window() { populate; }
 command_extora_window() { echo "$work/bin/extora" /a "$folder" /d 001 /b hgl /c "$work/list-extora.txt"; }
 prepare_reference() { populate; }
 command_reference() { echo "$bin/rename_reference" "$folder" 001 hgl "$work/list-reference.txt"; }
+prepare_reference_c() { populate; }
+command_reference_c() { echo "$bin/rename_reference_c" "$folder" 001 hgl "$work/list-reference.txt"; }
 prepare_extora_preview() { :; }
 command_extora_preview() {
     if [ "$engine" = 1 ]; then
@@ -93,6 +98,7 @@ command_undo_reference() {
 
 case $mode in
 run) a=extora_run b=reference fresh=1 ;;
+run-c) a=extora_run b=reference_c fresh=1 ;;
 window) a=extora_window b=reference fresh=1 ;;
 preview) a=extora_preview b=listing fresh=0 ;;
 undo) a=extora_undo b=undo_reference fresh=1 ;;
@@ -127,7 +133,7 @@ for ((i = 1; i <= runs; i++)); do
     fi
     rm -f "$state"/extora/*.journal
 done
-if [ "$mode" = run ] || [ "$mode" = window ]; then
+if [ "$mode" = run ] || [ "$mode" = run-c ] || [ "$mode" = window ]; then
     cmp -s "$work/list-extora.txt" "$work/list-reference.txt" ||
         echo "warning: the result lists differ" >&2
 fi

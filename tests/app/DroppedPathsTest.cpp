@@ -1,5 +1,7 @@
 #include "app/window/DroppedPaths.h"
 
+#include <QString>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +20,11 @@ TEST(DroppedPathsTest, LocalPathsOfAUriList) {
         {"localhost", "file://localhost/x", {"/x"}},
         {"no authority, scheme in capitals", "FILE:/x", {"/x"}},
         {"another machine", "file://elsewhere.invalid/x\r\n", {}},
+        {"another machine by a bare name", "file://otherhost/x", {}},
+        {"a name that only starts with localhost", "file://localhost.otherhost/x", {}},
+        {"localhost in capitals", "file://LocalHost/x", {"/x"}},
+        {"this machine by its name", "file://" + QSysInfo::machineHostName().toStdString() + "/x",
+         QSysInfo::machineHostName().isEmpty() ? Paths{} : Paths{"/x"}},
         {"other scheme", "http://host/x\r\nsmb://host/share\r\n", {}},
         {"comments skipped, order kept, LF or CR LF",
          "# from a file manager\r\nfile:///b\nfile:///a\r\n",

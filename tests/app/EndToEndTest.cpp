@@ -5,6 +5,9 @@
 #include "TestFiles.h"
 #include "VirtualDisplay.h"
 
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
@@ -829,32 +832,49 @@ int renamesReported(int fd) {
 // between stops, so it never gets far past what the test saw; at a third and at two thirds of its
 // renames it is held stopped well beyond the progress delay (250 ms) and interval (100 ms), so
 // its next lines after each hold are due at once. Its lines stay under what one flush for size
-// alone would write.
-TEST_F(EndToEndTest, AVerboseRunDeliversItsLinesWhileItRuns) {
+// alone would write. So too where the run is the window's (the module installed, a platform
+// that shows it).
+class VerboseRun : public EndToEndTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(VerboseRun, DeliversItsLinesWhileItRuns) {
+    const bool window = GetParam();
     constexpr int count = 2500;
     for (int i = 0; i < count; ++i)
         writeFile(folder + "/" + std::to_string(i), "");
-    writeFile(home.path("Extora.par"), folder + "\r\n*\r\nb\r\n\r\n");
+    std::vector<std::pair<QString, QString>> variables;
+    std::optional<VirtualDisplay> x;
+    if (window) {
+        installWithModule();
+        x.emplace(home.path("xvfb.log"));
+        if (!x->installed())
+            GTEST_SKIP() << "Xvfb is not installed";
+        ASSERT_FALSE(x->display().empty()) << readFile(home.path("xvfb.log"));
+        variables = {{"DISPLAY", QString::fromStdString(x->display())},
+                     {"XDG_RUNTIME_DIR", QString::fromStdString(home.path())}};
+    }
+    writeFile(home.path(window ? "bin/Extora.par" : "Extora.par"), folder + "\r\n*\r\nb\r\n\r\n");
     const int renames = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(renames, 0);
     ASSERT_GE(inotify_add_watch(renames, folder.c_str(), IN_MOVED_FROM), 0);
 
     QProcess process;
-    prepare(process, {});
+    prepare(process, variables);
     process.setArguments({"/b", "b", "-v"});
     process.start();
     ASSERT_TRUE(process.waitForStarted());
     const pid_t pid = static_cast<pid_t>(process.processId());
-    std::vector<int> chunkLines; // the lines of each piece of stdout, as it came
+    // The renames done (the run stopped meanwhile) when each piece of stdout came: a piece read
+    // in pieces or written once at the end comes with every rename done.
+    std::vector<int> renamedAtChunk;
     std::string out;
+    int renamed = 0;
     const auto take = [&] {
         const QByteArray chunk = process.readAllStandardOutput();
         if (!chunk.isEmpty()) {
-            chunkLines.push_back(static_cast<int>(chunk.count('\n')));
+            renamedAtChunk.push_back(renamed);
             out += chunk.toStdString();
         }
     };
-    int renamed = 0;
     int holds = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (stopped(pid) && std::chrono::steady_clock::now() < deadline) {
@@ -869,6 +889,7 @@ TEST_F(EndToEndTest, AVerboseRunDeliversItsLinesWhileItRuns) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     kill(pid, SIGCONT);
+    renamed += renamesReported(renames);
     close(renames);
     ASSERT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(60000));
     take();
@@ -878,10 +899,17 @@ TEST_F(EndToEndTest, AVerboseRunDeliversItsLinesWhileItRuns) {
     EXPECT_EQ(process.readAllStandardError().toStdString(), "");
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), count);
     EXPECT_LT(out.size(), 65536u);
-    // One piece after each hold, the last at the end.
-    EXPECT_GE(chunkLines.size(), 3u) << testing::PrintToString(chunkLines);
+    // A piece after each hold, while renames were still to come; the rest at the end.
+    EXPECT_GE(std::count_if(renamedAtChunk.begin(), renamedAtChunk.end(),
+                            [](int done) { return done < count; }),
+              2)
+        << "renames done at each piece: " << testing::PrintToString(renamedAtChunk);
     EXPECT_EQ(entries(folder).size(), static_cast<std::size_t>(count));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, VerboseRun, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "WithAWindow" : "Batch");
+});
 
 TEST_F(EndToEndTest, HelpAndVersionTouchNothing) {
     writeFile(home.path("Extora.par"), "x\r\n");
@@ -1203,7 +1231,7 @@ TEST_F(EndToEndTest, JournalsOnAReadOnlyFileSystemAreListedAndUndoneButNotMarked
 
     const Outcome history = run({"--history"}, stateHome);
     EXPECT_EQ(history.exitCode, 0);
-    EXPECT_EQ(withoutTimes(history.out), Names{"1  T  1 entries  not undone  " + folder});
+    EXPECT_EQ(withoutTimes(history.out), Names{"1  T  1 entry  not undone  " + folder});
     const Outcome preview = run({"--undo", "-n"}, stateHome);
     EXPECT_EQ(preview.exitCode, 0);
     EXPECT_EQ(preview.out, "  1 a001.hgl --> a.001\n");
@@ -1306,7 +1334,7 @@ TEST_F(EndToEndTest, AnUndoNeverTakesTheJournalOfARunStillGoing) {
     EXPECT_EQ(numbered.err, "Run 1 is still going\n");
     const Outcome history = run({"--history"});
     EXPECT_EQ(withoutTimes(history.out),
-              (Names{"1  T  still going", "2  T  1 entries  undone  " + d1}));
+              (Names{"1  T  still going", "2  T  1 entry  undone  " + d1}));
 
     held.release();
     ASSERT_TRUE(going.waitForFinished(60000));
@@ -1366,7 +1394,7 @@ TEST_F(EndToEndTest, AGoneFolderNeverJamsTheHistory) {
     EXPECT_EQ(history.exitCode, 0);
     EXPECT_EQ(history.err, "");
     EXPECT_EQ(withoutTimes(history.out),
-              (Names{"1  T  1 entries  folder gone  " + d2, "2  T  1 entries  undone  " + d1}));
+              (Names{"1  T  1 entry  folder gone  " + d2, "2  T  1 entry  undone  " + d1}));
 
     const std::string tryHelp = "Try 'extora --help' for more information.\n";
     struct Case {
@@ -1400,6 +1428,152 @@ TEST_F(EndToEndTest, AGoneFolderNeverJamsTheHistory) {
     const Outcome first = run({"--undo=1"});
     EXPECT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(entries(d1), (Names{"a.001", "b.001"}));
+}
+
+// A name field of a record read back as JsonLine documents it: the bytes where they are given,
+// the text otherwise.
+std::string nameField(const QJsonObject& record, const QString& key) {
+    if (record.contains(key + "_bytes"))
+        return QByteArray::fromBase64(record[key + "_bytes"].toString().toLatin1()).toStdString();
+    return record[key].toString().toStdString();
+}
+
+// Each record of `out` (one JSON object a line, parsed by Qt's reader, not the program's) as the
+// text line it stands for: "  n NAME --> NEW" or "* n NAME" (the reason after a tab).
+Names recordsAsLines(const std::string& out) {
+    Names lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string text = out.substr(start, end - start);
+        for (const char c : text)
+            EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "not printable ASCII: " << text;
+        QJsonParseError error;
+        const QJsonDocument document =
+            QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
+        const QJsonObject record = document.object();
+        const std::string n = std::to_string(record["n"].toInteger());
+        if (record["failed"].toBool()) {
+            EXPECT_TRUE(record["new_name"].isNull()) << text;
+            lines.push_back("* " + n + " " + nameField(record, "name") + "\t" +
+                            nameField(record, "reason"));
+        } else {
+            EXPECT_FALSE(record.contains("reason")) << text;
+            lines.push_back("  " + n + " " + nameField(record, "name") + " --> " +
+                            nameField(record, "new_name"));
+        }
+    }
+    EXPECT_EQ(start, out.size()) << "no line end after the last record";
+    return lines;
+}
+
+// `out` split at `end`, which ends every line.
+Names splitLines(const std::string& out, char end) {
+    Names lines;
+    std::size_t start = 0;
+    for (std::size_t at; (at = out.find(end, start)) != std::string::npos; start = at + 1)
+        lines.push_back(out.substr(start, at - start));
+    EXPECT_EQ(start, out.size()) << "no line end after the last line";
+    return lines;
+}
+
+// --json gives the text lines of every mode as records whose names come back byte for byte: a
+// name with a newline and one that is not UTF-8 (bytes given in base64), quotes and a character
+// beyond the basic plane; -0 ends the same text lines with NUL, so the newline splits nothing.
+TEST_F(EndToEndTest, JsonAndNulEndedLinesHoldEveryNameWhole) {
+    const std::string odd = "new\nline\xff.001";
+    const std::string quoted = "q\"\xC3\xA9\xF0\x9F\x98\x80\\.001";
+    for (const std::string& name : {std::string("a.001"), std::string("a001.hgl"), odd, quoted})
+        writeFile(folder + "/" + name, name);
+    writeFile(home.path("Extora.par"), "/elsewhere\r\n*\r\nhgl\r\n\r\n");
+    const QString dir = QString::fromStdString(folder);
+    // The text line of each failed entry with its reason from stderr, as recordsAsLines gives it.
+    const auto withReasons = [](Names lines) {
+        for (std::string& line : lines)
+            if (line.starts_with("* "))
+                line += "\ta001.hgl already exists";
+        return lines;
+    };
+
+    const Outcome nulEnded = run({"/a", dir, "/d", "001", "-n0"});
+    const Names preview = splitLines(nulEnded.out, '\0');
+    ASSERT_EQ(preview.size(), 3u) << nulEnded.out;
+    EXPECT_EQ(nulEnded.exitCode, 1);
+
+    struct Case {
+        const char* name;
+        QStringList args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"dry run", {"/a", dir, "/d", "001", "-n", "--json"}, 1},
+        {"verbose run", {"/a", dir, "/d", "001", "-v", "--json"}, 1},
+        {"dry undo", {"--undo", "-n", "--json"}, 0},
+        {"undo", {"--undo", "--json"}, 0},
+    };
+    Names undoLines;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = run(c.args);
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << outcome.err;
+        if (c.args.front() != "--undo") {
+            EXPECT_EQ(recordsAsLines(outcome.out), withReasons(preview));
+            EXPECT_EQ(outcome.err.find("extora: a.001: a001.hgl already exists\n") == 0 ||
+                          outcome.err.find("\nextora: a.001: a001.hgl already exists\n") !=
+                              std::string::npos,
+                      true)
+                << outcome.err;
+            continue;
+        }
+        if (undoLines.empty()) {
+            undoLines = recordsAsLines(outcome.out);
+            ASSERT_EQ(undoLines.size(), 2u) << outcome.out;
+            // The dry undo's records are the text lines of the same undo.
+            const Outcome text = run({"--undo", "-n", "-0"});
+            EXPECT_EQ(splitLines(text.out, '\0'), undoLines);
+        } else {
+            EXPECT_EQ(recordsAsLines(outcome.out), undoLines);
+        }
+    }
+    EXPECT_EQ(entries(folder), (Names{"a.001", "a001.hgl", odd, quoted}));
+
+    const Outcome history = run({"--history", "--json"});
+    EXPECT_EQ(history.exitCode, 0) << history.err;
+    const Names kept = splitLines(history.out, '\n');
+    ASSERT_EQ(kept.size(), 1u) << history.out;
+    const QJsonObject record = QJsonDocument::fromJson(QByteArray::fromStdString(kept[0])).object();
+    EXPECT_EQ(record["run"].toInteger(), 1);
+    EXPECT_EQ(record["state"].toString(), "undone");
+    EXPECT_EQ(record["entries"].toInteger(), 3);
+    EXPECT_EQ(nameField(record, "folder"), folder);
+    const auto started = static_cast<long long>(record["started"].toInteger());
+    EXPECT_LE(std::abs(started - static_cast<long long>(std::time(nullptr))), 600) << kept[0];
+}
+
+} // namespace
+
+namespace {
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A run whose settings the parameter file holds already leaves the file as it is (a script that
+// runs the same switches again pays for no new file); other values replace it as before.
+TEST_F(EndToEndTest, TheParameterFileIsMadeAnewOnlyForOtherValues) {
+    const std::string same = folder + "\r\n001\r\nhgl\r\n\r\n";
+    writeFile(home.path("Extora.par"), same);
+    const ino_t before = inodeOf(home.path("Extora.par"));
+    const Outcome unchanged = run({"/a", QString::fromStdString(folder), "/d", "001"});
+    EXPECT_EQ(unchanged.exitCode, 0) << unchanged.err;
+    EXPECT_EQ(inodeOf(home.path("Extora.par")), before);
+    EXPECT_EQ(parameterFile(), same);
+
+    const Outcome changed = run({"/a", QString::fromStdString(folder), "/d", "002"});
+    EXPECT_EQ(changed.exitCode, 0) << changed.err;
+    EXPECT_NE(inodeOf(home.path("Extora.par")), before);
+    EXPECT_EQ(parameterFile(), folder + "\r\n002\r\nhgl\r\n\r\n");
 }
 
 } // namespace

@@ -102,17 +102,26 @@ TEST(PreviewOnMountsTest, AReadOnlyBindMountRefusesEveryRename) {
     EXPECT_EQ(run.reasons.size(), 2u);
 }
 
-// On an overlay without redirected directories, a directory of the lower layer cannot be moved
-// (EXDEV); a file of the lower layer and a directory made in the upper one can.
-TEST(PreviewOnMountsTest, AnOverlayRefusesToMoveALowerDirectory) {
+// On an overlay that does not redirect directories (redirect_dir off, or follow and nofollow,
+// which only read redirects), a directory of the lower layer cannot be moved (EXDEV); a file of
+// the lower layer and a directory made in the upper one can. Where it redirects, all three move.
+struct OverlayCase {
+    const char* name;
+    const char* options; // added to the layers'
+    bool lowerDirectoryMoves;
+};
+
+class PreviewOnOverlay : public testing::TestWithParam<OverlayCase> {};
+
+TEST_P(PreviewOnOverlay, PredictsWhetherALowerDirectoryMoves) {
     TempDir dir;
     for (const char* name : {"l", "u", "w", "m", "l/folder", "l/folder/lower.d"})
         ASSERT_EQ(mkdir(dir.path(name).c_str(), 0755), 0);
     writeFile(dir.path("l/folder/file.d"), "x");
-    const std::string options =
-        "lowerdir=" + dir.path("l") + ",upperdir=" + dir.path("u") + ",workdir=" + dir.path("w");
+    const std::string options = "lowerdir=" + dir.path("l") + ",upperdir=" + dir.path("u") +
+                                ",workdir=" + dir.path("w") + GetParam().options;
     if (mount("overlay", dir.path("m").c_str(), "overlay", 0, options.c_str()) != 0)
-        GTEST_SKIP() << "cannot mount an overlay: " << std::strerror(errno);
+        GTEST_SKIP() << "cannot mount an overlay with " << options << ": " << std::strerror(errno);
     ASSERT_EQ(mkdir(dir.path("m/folder/upper.d").c_str(), 0755), 0);
     const extora::RunInputs inputs{dir.path("m/folder"), "d", "x", "", true};
     const Outcome preview = previewOf(inputs);
@@ -120,8 +129,20 @@ TEST(PreviewOnMountsTest, AnOverlayRefusesToMoveALowerDirectory) {
     umount2(dir.path("m").c_str(), MNT_DETACH);
     EXPECT_EQ(preview.lines, run.lines);
     EXPECT_EQ(preview.reasons, run.reasons);
-    ASSERT_EQ(run.reasons.size(), 1u);
-    EXPECT_NE(run.reasons[0].find("lower.d: Invalid cross-device link"), std::string::npos);
+    if (GetParam().lowerDirectoryMoves) {
+        EXPECT_TRUE(run.reasons.empty());
+    } else {
+        ASSERT_EQ(run.reasons.size(), 1u);
+        EXPECT_NE(run.reasons[0].find("lower.d: Invalid cross-device link"), std::string::npos);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(RedirectDir, PreviewOnOverlay,
+                         testing::Values(OverlayCase{"KernelDefault", "", false},
+                                         OverlayCase{"Off", ",redirect_dir=off", false},
+                                         OverlayCase{"Follow", ",redirect_dir=follow", false},
+                                         OverlayCase{"NoFollow", ",redirect_dir=nofollow", false},
+                                         OverlayCase{"On", ",redirect_dir=on", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -32,9 +32,10 @@ for f in bin/extora lib/extora/extora-window.so share/extora/Extora.par \
     [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 [ -x "$prefix/bin/extora" ] || fail "bin/extora is not executable"
-# The program runs without Qt; the window module brings it.
-! ldd "$prefix/bin/extora" | grep -q libQt || fail "bin/extora links Qt"
-ldd "$prefix/lib/extora/extora-window.so" | grep -q libQt6Widgets ||
+# The program runs without Qt; the window module brings it. (grep reads ldd's whole output: a
+# grep -q leaving early would end ldd by SIGPIPE, which pipefail takes for a failure.)
+! ldd "$prefix/bin/extora" | grep libQt >/dev/null || fail "bin/extora links Qt"
+ldd "$prefix/lib/extora/extora-window.so" | grep libQt6Widgets >/dev/null ||
     fail "the window module does not link Qt Widgets"
 [ "$(od -An -c "$prefix/share/extora/Extora.par" | tr -d ' \n')" = '\r\n*\r\nhgl\r\n\r\n' ] ||
     fail "the installed defaults are not the initial settings"
@@ -59,7 +60,7 @@ grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "
 for size in 16 24 32 48 64 128 256; do
     icon=share/icons/hicolor/${size}x${size}/apps/$app_id.png
     [ -f "$prefix/$icon" ] || fail "$icon is missing"
-    file -b "$prefix/$icon" | grep -q "^PNG image data, $size x $size," ||
+    file -b "$prefix/$icon" | grep "^PNG image data, $size x $size," >/dev/null ||
         fail "$icon is no $size x $size PNG: $(file -b "$prefix/$icon")"
 done
 

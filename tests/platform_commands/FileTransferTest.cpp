@@ -1,5 +1,6 @@
 #include "platform/commands/FileTransfer.h"
 
+#include "SecondAccount.h"
 #include "ShellSandbox.h"
 #include "SmallTmpfs.h"
 #include "TestFiles.h"
@@ -226,11 +227,16 @@ TEST_F(FileTransferTest, AFolderSwappedForALinkWhileBeingFilledIsNeverWrittenThr
     struct Row {
         const char* name;
         FileTransfer::Step swappedAt;
-        bool copied; // into the folder the paste made, now at dst/taken
+        bool copied;         // into the folder the paste made, now at dst/taken
+        mode_t othersFolder; // swapped for a folder of another account's of this mode (0: a link)
     };
     const Row rows[] = {
-        {"after its opening", FileTransfer::Step::FolderMade, true},
-        {"between its making and its opening", FileTransfer::Step::FolderCreated, false},
+        {"after its opening", FileTransfer::Step::FolderMade, true, 0},
+        {"between its making and its opening", FileTransfer::Step::FolderCreated, false, 0},
+        {"for another account's open folder between its making and its opening",
+         FileTransfer::Step::FolderCreated, false, 0777},
+        {"for another account's private folder between its making and its opening",
+         FileTransfer::Step::FolderCreated, false, 0700},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -241,7 +247,13 @@ TEST_F(FileTransferTest, AFolderSwappedForALinkWhileBeingFilledIsNeverWrittenThr
                 return;
             ++swaps;
             ASSERT_EQ(rename(path.c_str(), (dst + "/taken").c_str()), 0);
-            ASSERT_EQ(symlink(victim.c_str(), path.c_str()), 0);
+            if (row.othersFolder) {
+                ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+                ASSERT_EQ(chmod(path.c_str(), row.othersFolder), 0);
+                ASSERT_EQ(chown(path.c_str(), SecondAccount::uid, SecondAccount::gid), 0);
+            } else {
+                ASSERT_EQ(symlink(victim.c_str(), path.c_str()), 0);
+            }
         });
         const FileTransfer::Result result = transfer.paste({tree}, dst, false);
 
@@ -257,12 +269,18 @@ TEST_F(FileTransferTest, AFolderSwappedForALinkWhileBeingFilledIsNeverWrittenThr
             ASSERT_EQ(lstat((dst + "/taken").c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, 0777u);
         } else {
-            EXPECT_NE(result.error.find("\"" + dst + "/tree\""), std::string::npos) << result.error;
+            EXPECT_NE(result.error.find("Cannot create \"" + dst +
+                                        "/tree\": it was replaced while it was being made"),
+                      std::string::npos)
+                << result.error;
             EXPECT_TRUE(result.created.empty());
             EXPECT_EQ(entries(dst + "/taken"), std::vector<std::string>{});
+            if (row.othersFolder)
+                EXPECT_EQ(entries(dst + "/tree"), std::vector<std::string>{})
+                    << "nothing copied into the folder swapped in";
         }
         std::filesystem::remove_all(dst + "/taken");
-        std::filesystem::remove(dst + "/tree");
+        std::filesystem::remove_all(dst + "/tree");
     }
 }
 

@@ -62,25 +62,26 @@ TEST(Trash, MovesEntriesWithValidInfoFilesAndFreeNames) {
 }
 
 // An entry of another volume goes to the trash at that volume's top folder (the administrator's
-// .Trash/UID where a sticky .Trash exists, else .Trash-UID), and its info file names it
-// relative to that top folder.
+// .Trash/UID where a sticky .Trash exists, else .Trash-UID, even beside a .Trash that is not
+// sticky), and its info file names it relative to that top folder.
 TEST(Trash, AnEntryOfAnotherVolumeIsRecordedRelativeToItsTopFolder) {
     ShellSandbox box;
     const std::string uid = std::to_string(getuid());
     struct Case {
         const char* name;
-        bool administratorTrash;
+        mode_t sharedTrash; // the mode of a .Trash made first; 0 for none
         std::string trash;
     };
-    for (const Case& c : {Case{"own trash", false, "/.Trash-" + uid},
-                          Case{"administrator's trash", true, "/.Trash/" + uid}}) {
+    for (const Case& c : {Case{"own trash", 0, "/.Trash-" + uid},
+                          Case{"administrator's trash", 01777, "/.Trash/" + uid},
+                          Case{"a .Trash that is not sticky", 0777, "/.Trash-" + uid}}) {
         SCOPED_TRACE(c.name);
         SmallTmpfs volume("1m");
         if (!volume.mounted())
             GTEST_SKIP() << "mounting a tmpfs is not permitted here";
-        if (c.administratorTrash) {
+        if (c.sharedTrash) {
             ASSERT_EQ(mkdir(volume.path(".Trash").c_str(), 0777), 0);
-            ASSERT_EQ(chmod(volume.path(".Trash").c_str(), 01777), 0);
+            ASSERT_EQ(chmod(volume.path(".Trash").c_str(), c.sharedTrash), 0);
         }
         ASSERT_EQ(mkdir(volume.path("sub").c_str(), 0755), 0);
         const std::string entry = volume.path("sub/a b.txt");
@@ -93,6 +94,9 @@ TEST(Trash, AnEntryOfAnotherVolumeIsRecordedRelativeToItsTopFolder) {
         EXPECT_FALSE(exists(entry));
         EXPECT_EQ(readFile(trash + "/files/a b.txt"), "far");
         EXPECT_FALSE(exists(box.data + "/Trash/info/a b.txt.trashinfo"));
+        if (c.sharedTrash && c.trash.rfind("/.Trash-", 0) == 0)
+            EXPECT_EQ(entries(volume.path(".Trash")), std::vector<std::string>{})
+                << "nothing made in the folder that was passed over";
         const std::string info = readFile(trash + "/info/a b.txt.trashinfo");
         const QRegularExpression form("^\\[Trash Info\\]\nPath=(.*)\nDeletionDate=(.*)\n$");
         const QRegularExpressionMatch match = form.match(QString::fromStdString(info));

@@ -6,7 +6,10 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <sys/mount.h>
 
 namespace {
 
@@ -203,10 +206,56 @@ TEST_F(NamespaceTest, ParsingGivesHomeOrComputerVolumeThenComponentsAndNamesTheS
     EXPECT_EQ(attributes, SFGAO_FOLDER);
     EXPECT_EQ(nameOf(homeFolder.get(), relative, SHGDN_FORPARSING), path);
     ShellFree(relative);
+    // ... and never leaves itself: "../outside" names a folder there is, outside home.
+    for (const char16_t* outward : {u"../outside", u"a/../../outside"}) {
+        relative = nullptr;
+        EXPECT_TRUE(FAILED(
+            homeFolder->ParseDisplayName(nullptr, nullptr, outward, nullptr, &relative, nullptr)));
+        EXPECT_EQ(relative, nullptr);
+        ShellFree(relative);
+    }
 
     IdListPtr computer = parse("::Computer");
     ASSERT_TRUE(computer);
     EXPECT_EQ(nameOf(DesktopFolder.get(), computer.get(), SHGDN_INFOLDER), "Computer");
+}
+
+// A volume's mount path places a path under it only as whole components: with a volume at
+// .../v, the folder .../vx/y lies on the volume the system's root is.
+TEST_F(NamespaceTest, AVolumeTakesOnlyPathsBelowItsWholeMountPath) {
+    // A folder of the test's own in /mnt, where volumes are listed, gone with what is in it.
+    struct MntFolder {
+        std::string path;
+        bool mounted = false;
+        ~MntFolder() {
+            if (mounted)
+                umount2((path + "/v").c_str(), MNT_DETACH);
+            if (!path.empty())
+                std::filesystem::remove_all(path);
+        }
+    } mnt;
+    char pattern[] = "/mnt/extora-test-XXXXXX";
+    if (!mkdtemp(pattern))
+        GTEST_SKIP() << "no folder can be made in /mnt (volumes are listed below it)";
+    mnt.path = pattern;
+    const std::string volume = mnt.path + "/v", beside = mnt.path + "/vx";
+    makeDir(volume);
+    makeDir(beside);
+    makeDir(beside + "/y");
+    makeDir(root + "/filled");
+    mnt.mounted = mount((root + "/filled").c_str(), volume.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    if (!mnt.mounted)
+        GTEST_SKIP() << "cannot bind mount a folder";
+
+    IdListPtr list = parse(beside + "/y");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(nameOf(DesktopFolder.get(), list.get(), SHGDN_FORPARSING), beside + "/y");
+    IdListPtr top(
+        ConcatIDListsAndFree(CopyFirstItemID(list.get()), CopyFirstItemID(NextItemID(list.get()))));
+    EXPECT_EQ(nameOf(DesktopFolder.get(), top.get(), SHGDN_FORPARSING), "/");
+    IdListPtr onVolume = parse(volume + "/");
+    ASSERT_TRUE(onVolume);
+    EXPECT_EQ(levelsOf(onVolume.get()), 2) << "the volume itself: Computer, then it";
 }
 
 TEST_F(NamespaceTest, NonUtf8NameSurvivesEnumerateNameParseCompare) {

@@ -27,6 +27,7 @@ public:
         selectedWhileOpen = tree_->Selected();
         if (targetWhileOpen) {
             const QRect row = tree_->visualItemRect(targetWhileOpen);
+            rowWhileOpen = QRect(tree_->viewport()->mapToGlobal(row.topLeft()), row.size());
             // A point of the row right of its text: only the row's background is drawn there.
             markWhileOpen =
                 tree_->viewport()->grab().toImage().pixelColor(row.right() - 2, row.center().y());
@@ -40,6 +41,9 @@ public:
     TFolderNode* selectedWhileOpen = nullptr;
     QColor markWhileOpen;
     QPoint at; // where the menu opened (screen pixels)
+    // The target's row on the screen while the menu was open: the rereading that follows the
+    // menu may move it (an entry made or removed above it meanwhile).
+    QRect rowWhileOpen;
 
 private:
     TFolderView* tree_;
@@ -239,6 +243,52 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     [](const testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
+// A folder that was read and then collapsed: what a command of its menu put into it is there
+// once it is expanded again.
+struct IntoCollapsed {
+    const char* name;
+    std::function<void(const std::string& folder)> command;
+    std::vector<std::string> childrenAfter;
+};
+
+class CommandsIntoACollapsedFolder : public KeepingUp,
+                                     public testing::WithParamInterface<IntoCollapsed> {};
+
+TEST_P(CommandsIntoACollapsedFolder, ShowWhenItIsExpandedAgain) {
+    makeDir("a/x/old");
+    load();
+    TFolderNode* x = select("a/x");
+    tree->Expand(x);
+    ASSERT_TRUE(x->Filled());
+    ASSERT_EQ(childTexts(x), std::vector<std::string>{"old"});
+    tree->collapseItem(x);
+    ASSERT_FALSE(x->isExpanded());
+    const std::string folder = path("a/x");
+    menu->command = [&] { GetParam().command(folder); };
+
+    rightClick(x);
+    tree->Expand(x);
+
+    EXPECT_EQ(childTexts(x), GetParam().childrenAfter);
+    EXPECT_TRUE(messages.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandsIntoACollapsedFolder,
+    testing::Values(IntoCollapsed{"PasteIn",
+                                  [](const std::string& folder) {
+                                      std::filesystem::create_directories(folder +
+                                                                          "/pasted/inside");
+                                  },
+                                  {"old", "pasted"}},
+                    IntoCollapsed{"NewLink",
+                                  [](const std::string& folder) {
+                                      std::filesystem::create_directory_symlink(
+                                          folder + "/old", folder + "/Link to old");
+                                  },
+                                  {"Link to old", "old"}}),
+    [](const testing::TestParamInfo<IntoCollapsed>& info) { return info.param.name; });
+
 } // namespace
 
 namespace {
@@ -377,14 +427,7 @@ TEST_P(KeyboardMenu, OpensTheSelectedNodesMenuAtIt) {
     load();
     TFolderNode* b = select("a/b");
     int popups = 0;
-    // Where the node is while its menu is open: rows may still move afterwards (on a busy
-    // machine the tree's first layout can land later).
-    QRect shown;
-    menu->command = [&] {
-        ++popups;
-        const QRect row = tree->visualItemRect(b);
-        shown = QRect(tree->viewport()->mapToGlobal(row.topLeft()), row.size());
-    };
+    menu->command = [&] { ++popups; };
     tree->setFocus();
 
     QTest::keyClick(tree, GetParam().key, GetParam().modifiers);
@@ -392,9 +435,7 @@ TEST_P(KeyboardMenu, OpensTheSelectedNodesMenuAtIt) {
     ASSERT_EQ(popups, 1);
     EXPECT_EQ(menu->targetWhileOpen, b);
     EXPECT_EQ(menu->selectedWhileOpen, b);
-    EXPECT_TRUE(shown.contains(menu->at))
-        << "at the node: " << menu->at.x() << "," << menu->at.y() << " outside " << shown.x() << ","
-        << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_TRUE(menu->rowWhileOpen.contains(menu->at)) << "at the node";
     EXPECT_EQ(tree->MenuTarget(), nullptr) << "closed";
 }
 
