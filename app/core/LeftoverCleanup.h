@@ -3,7 +3,9 @@
 #include "app/core/JournalFile.h"
 
 #include <cstddef>
+#include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace extora {
 
@@ -15,5 +17,10 @@ namespace extora {
 // empty. Newest first. Recorded entries of the run's device are looked for on `deviceNow` where
 // given (the folder back under another device number). Returns how many were removed.
 std::size_t clearLeftovers(int folder, const JournalContents& journal, dev_t deviceNow = 0);
+
+// The names clearLeftovers would remove now, without removing them: for the undo's dry run, whose
+// model of the folder leaves them out.
+std::vector<std::string> leftoversToClear(int folder, const JournalContents& journal,
+                                          dev_t deviceNow = 0);
 
 } // namespace extora

@@ -80,9 +80,13 @@ UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dry
         host.showMessage(MessageKind::Warning, folderMissingText(journal.folder));
         return result;
     }
+    // The folder may be back under another device number (a disk attached again).
+    struct stat now {};
+    const dev_t deviceNow = fstat(folder.get(), &now) == 0 ? now.st_dev : 0;
     std::optional<SimulatedFolder> simulated;
     if (dryRun) {
-        simulated.emplace(folder.get());
+        // Without what the undo would remove first (see clearLeftovers), as the undo finds it.
+        simulated.emplace(folder.get(), leftoversToClear(folder.get(), journal, deviceNow));
         if (!simulated->ok()) {
             host.showMessage(MessageKind::Warning, folderUnreadableText(journal.folder));
             return result;
@@ -90,9 +94,6 @@ UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dry
     }
     result.stopped = false;
 
-    // The folder may be back under another device number (a disk attached again).
-    struct stat now {};
-    const dev_t deviceNow = fstat(folder.get(), &now) == 0 ? now.st_dev : 0;
     // What a killed fallback step of the run or of an earlier undo left goes first, so that it
     // is in no rename's way; this undo's own steps are recorded in the journal in turn.
     if (!dryRun)

@@ -727,10 +727,17 @@ TEST_F(JournalTest, AKillBetweenTheFallbacksStepsLeavesNothingInTheUndosWay) {
         }
         ASSERT_EQ(entries(here).size(), 4u) << "both names of the entry of the killed step";
 
-        RecordingHost host;
+        // The dry run first: it gives the lines of the undo that follows, leftovers and all.
+        RecordingHost dry;
         std::optional<extora::JournalContents> journal = store.newestNotUndone();
         ASSERT_TRUE(journal);
+        extora::runUndo(*journal, dry, true);
+        ASSERT_EQ(entries(here).size(), 4u) << "the dry run changes nothing";
+        RecordingHost host;
+        journal = store.newestNotUndone();
+        ASSERT_TRUE(journal);
         const extora::UndoResult undone = extora::runUndo(*journal, host, false);
+        EXPECT_EQ(dry.lines(), host.lines());
         EXPECT_EQ(undone.errors, 0u);
         EXPECT_TRUE(host.reasons.empty()) << host.reasons[0];
         EXPECT_EQ(entries(here), (Names{"a.001", "b.001", "c.001"}));
