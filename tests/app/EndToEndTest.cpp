@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <numeric>
 #include <optional>
+#include <poll.h>
 #include <pty.h>
 #include <regex>
 #include <spawn.h>
