@@ -3,6 +3,8 @@
 #include "folder_chooser/UpFolderPicture.h"
 #include "platform/fs/CurrentDirectory.h"
 #include "platform/fs/FileIdentity.h"
+#include "platform/layout/DesktopTextSize.h"
+#include "platform/layout/ScreenFit.h"
 #include "platform/text/WideText.h"
 #include "shell_menu/TContextMenuEx.h"
 #include "shell_views/TComboView.h"
@@ -17,43 +19,57 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
+#include <algorithm>
 #include <limits>
 
 namespace {
 
 constexpr int clientWidth = 498;
 constexpr int clientHeight = 464;
+constexpr int designPixels = 12;
+// The tree keeps at least this many design pixels when the dialog is made small.
+constexpr int smallestTree = 80;
+
+using platform::AnchoredLayout;
+constexpr unsigned topLeft = AnchoredLayout::Left | AnchoredLayout::Top;
+constexpr unsigned topRight = AnchoredLayout::Right | AnchoredLayout::Top;
+constexpr unsigned topWide = AnchoredLayout::Left | AnchoredLayout::Right | AnchoredLayout::Top;
+constexpr unsigned bottomLeft = AnchoredLayout::Left | AnchoredLayout::Bottom;
+constexpr unsigned bottomRight = AnchoredLayout::Right | AnchoredLayout::Bottom;
+constexpr unsigned bottomWide =
+    AnchoredLayout::Left | AnchoredLayout::Right | AnchoredLayout::Bottom;
 
 // "ＭＳ Ｐゴシック" 12 px for Japanese text; where it is not installed, IPA P Gothic (proportional,
 // as it is) or else IPA Gothic stands in. Latin text is drawn in DejaVu Sans, the desktop's Latin
 // face, listed first: the Japanese faces draw the backslash as a yen sign, which would make a
 // path or an escaped byte ("\xE9") read wrong.
-QFont dialogFont() {
+QFont dialogFont(int pixels) {
     const QString family = QStringLiteral("ＭＳ Ｐゴシック");
     if (!QFontDatabase::hasFamily(family))
         QFont::insertSubstitutions(family,
                                    {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans"), family});
-    font.setPixelSize(12);
+    font.setPixelSize(pixels);
     font.setWeight(QFont::Normal);
     return font;
 }
 
-// The declared sizes are the layout at its design font; a label grows where the font in use needs
-// more room, so that no caption is clipped.
-QLabel* makeLabel(QWidget* parent, const QString& caption, QRect geometry) {
+// The declared sizes are the layout at its design font; the layout scales them, and a label grows
+// where the font in use needs more room, so that no caption is clipped.
+QLabel* makeLabel(QWidget* parent, AnchoredLayout& layout, const QString& caption, QRect geometry,
+                  unsigned edges) {
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
-    label->resize(label->size().expandedTo(label->sizeHint()));
+    layout.add(label, geometry, edges);
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, QRect geometry) {
+QPushButton* makeButton(QWidget* parent, AnchoredLayout& layout, const QString& caption,
+                        QRect geometry, unsigned edges) {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(geometry);
+    layout.add(button, geometry, edges);
     return button;
 }
 
@@ -77,11 +93,17 @@ std::string upOneLevel(const std::string& selected, const std::string& parent) {
 
 TFolderOpenForm::TFolderOpenForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      layout_({clientWidth, clientHeight}) {
     setWindowTitle(tr("フォルダーの選択"));
-    setFont(dialogFont());
-    setFixedSize(clientWidth, clientHeight);
+    // The design's 12 px at the desktop's text size; the layout grows with the font's metrics.
+    setFont(dialogFont(platform::desktopTextPixels(designPixels)));
+    layout_.setScale(platform::layoutScale(font(), designPixels));
     buildControls();
+    const QSize design = layout_.scaledDesign();
+    setMinimumSize(layout_.scaled(320), design.height() - layout_.scaled(335 - smallestTree));
+    resize(design);
+    layout_.apply(size());
 
     // The form's loading: the tree first, then the combo box that shows its selection.
     FolderView1->Loaded();
@@ -95,30 +117,33 @@ TFolderOpenForm::~TFolderOpenForm() {
 
 void TFolderOpenForm::buildControls() {
     // Members in declaration order; positions and sizes in pixels at 96 dpi.
+    // The tree takes the dialog's extra room; the field and the buttons under it follow the
+    // bottom edge, "上へ" the right one.
+    AnchoredLayout& at = layout_;
     SelectFilename = new QLineEdit(this);
-    SelectFilename->setGeometry(4, 408, 490, 20);
+    at.add(SelectFilename, {4, 408, 490, 20}, bottomWide);
     SelectFilename->setMaxLength(std::numeric_limits<int>::max());
-    Label1 = makeLabel(this, tr("アドレス："), {8, 10, 46, 12});
-    Label4 = makeLabel(this, tr("選択フォルダ名："), {3, 391, 85, 12});
-    ButtonOK = makeButton(this, tr("開く"), {309, 436, 75, 25});
+    Label1 = makeLabel(this, at, tr("アドレス："), {8, 10, 46, 12}, topLeft);
+    Label4 = makeLabel(this, at, tr("選択フォルダ名："), {3, 391, 85, 12}, bottomLeft);
+    ButtonOK = makeButton(this, at, tr("開く"), {309, 436, 75, 25}, bottomRight);
     ButtonOK->setDefault(true);
-    ButtonCancel = makeButton(this, tr("取消"), {389, 436, 75, 25});
+    ButtonCancel = makeButton(this, at, tr("取消"), {389, 436, 75, 25}, bottomRight);
     ComboView1 = new TComboView(this);
-    ComboView1->setGeometry(60, 6, 369, 22);
+    at.add(ComboView1, {60, 6, 369, 22}, topWide);
     FolderView1 = new TFolderView(this);
-    FolderView1->setGeometry(4, 48, 487, 335);
-    BitBtn1 = makeButton(this, tr("上へ"), {436, 5, 57, 23});
+    at.add(FolderView1, {4, 48, 487, 335}, topWide | AnchoredLayout::Bottom);
+    BitBtn1 = makeButton(this, at, tr("上へ"), {436, 5, 57, 23}, topRight);
     BitBtn1->setIcon(upFolderPicture());
-    BitBtn1->setIconSize({18, 16});
+    BitBtn1->setIconSize(QSize(at.scaled(18), at.scaled(16)));
     Panel1 = new QLabel(tr(" フォルダ"), this);
     Panel1->setTextFormat(Qt::PlainText);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Panel1->setGeometry(3, 31, 489, 17);
+    at.add(Panel1, {3, 31, 489, 17}, topWide);
     ContextMenuEx1 = new TContextMenuEx(this);
 
     ComboView1->SetFolderView(FolderView1);
-    ComboView1->SetItemHeight(16);
+    ComboView1->SetItemHeight(at.scaled(16));
     FolderView1->SetContextMenu(ContextMenuEx1);
     FolderView1->setRootIsDecorated(false); // no expand sign before the root
     FolderView1->SetRightClickSelect(true);
@@ -131,6 +156,8 @@ void TFolderOpenForm::buildControls() {
     ComboView1->setAccessibleName(Label1->text());
     ComboView1->view()->setAccessibleName(Label1->text());
     FolderView1->setAccessibleName(Panel1->text().trimmed());
+    // The hidden header's one column is still read out by screen readers, by default as "1".
+    FolderView1->setHeaderLabel(Panel1->text().trimmed());
 
     setTabOrder(ButtonOK, ButtonCancel);
     setTabOrder(ButtonCancel, SelectFilename);
@@ -232,14 +259,37 @@ void TFolderOpenForm::centre() {
     // exposure) and differs, the dialog is centred again, so that the first showing sits where
     // every later one does.
     QRect frame = frameGeometry();
-    QMargins margins;
-    if (frame == geometry()) {
+    QMargins margins; // the guessed frame; none where the real one is known
+    const bool guessed = frame == geometry();
+    if (guessed) {
         margins = frameMarginsOfAnotherWindow();
         frame = frame.marginsAdded(margins);
     }
-    frame.moveCenter(shownOn->availableGeometry().center());
+    // A dialog larger than the screen's room shrinks to it, its tree giving up the room.
+    const QRect area = platform::fittingArea(*shownOn);
+    const QSize border = frame.size() - size();
+    const QSize fitted =
+        layout_.scaledDesign().boundedTo(area.size() - border).expandedTo(minimumSize());
+    if (fitted != size()) {
+        resize(fitted);
+        frame.setSize(fitted + border);
+    }
+    // Over the program's main window where one is shown, so that the dialog opens where the user
+    // looks; else on the screen.
+    const QWidget* main = shownMainWindow();
+    frame.moveCenter(main ? main->frameGeometry().center() : shownOn->availableGeometry().center());
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
     move(frame.topLeft() + QPoint(margins.left(), margins.top()));
     centredFrame_ = frameGeometry().marginsAdded(margins).size();
+}
+
+const QWidget* TFolderOpenForm::shownMainWindow() const {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->windowType() == Qt::Window && window->isVisible() &&
+            !window->isMinimized())
+            return window;
+    return nullptr;
 }
 
 QMargins TFolderOpenForm::frameMarginsOfAnotherWindow() const {
@@ -266,6 +316,11 @@ void TFolderOpenForm::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
     if (isVisible() && frameGeometry().size() != centredFrame_)
         centre();
+}
+
+void TFolderOpenForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    layout_.apply(size());
 }
 
 void TFolderOpenForm::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/layout/AnchoredLayout.h"
+
 #include <QDialog>
 #include <QMargins>
 #include <QPointer>
@@ -78,12 +80,14 @@ public:
     void done(int result) override;
 
 protected:
-    // Every showing centres the dialog, frame included, on its screen, then runs FormShow.
+    // Every showing centres the dialog, frame included, over the shown main window (or on its
+    // screen when none is shown) inside the screen's available area, then runs FormShow.
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     // The dialog's window: its first exposure centres the dialog again once the frame is known.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildControls();
@@ -91,7 +95,11 @@ private:
     // The frame margins of another shown window of the program; none when no window has a known
     // frame.
     QMargins frameMarginsOfAnotherWindow() const;
+    // A shown top-level window of the program that is not a dialog (the main window), or null.
+    const QWidget* shownMainWindow() const;
 
+    // The design's pixel layout at the dialog's font, stretched to the dialog.
+    platform::AnchoredLayout layout_;
     // The frame size the dialog was last centred with.
     QSize centredFrame_;
     // The control that had the focus when the dialog last ended.

@@ -23,7 +23,7 @@ run_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev googletest tzdata
-    xvfb xauth x11-utils imagemagick at-spi2-core dbus python3-pyatspi openbox xdotool
+    xvfb xauth x11-utils x11-xserver-utils imagemagick at-spi2-core dbus python3-pyatspi openbox xdotool
     desktop-file-utils man-db clang-format fonts-wqy-microhei
     clang libclang-rt-14-dev
     appstream lintian dpkg-dev file

@@ -140,9 +140,22 @@ bool TContextMenuEx::Popup(HWND owner, IShellFolder* parent, LPCITEMIDLIST items
         return false;
     const PopupContext context{owner, desktop.get(), allocator.get()};
     bool sendTo = FillSendTo(menu.get(), context);
+    if (!extra_.empty()) {
+        AppendMenuA(menu.get(), MF_SEPARATOR, 0, nullptr);
+        for (std::size_t i = 0; i < extra_.size(); ++i)
+            AppendMenuA(menu.get(), MF_STRING, extraFirstId + static_cast<UINT>(i),
+                        extra_[i].caption.c_str());
+    }
     UINT id =
         static_cast<UINT>(TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON,
                                          screenPoint.x(), screenPoint.y(), 0, owner, nullptr));
+    if (id >= extraFirstId && id - extraFirstId < extra_.size()) {
+        // A copy: the command may replace the list.
+        const std::function<void()> run = extra_[id - extraFirstId].run;
+        if (run)
+            run();
+        return true;
+    }
     int entry = -1;
     if (sendTo) {
         if (id >= sendToFirstId && id < sendToFirstId + sendToMaxEntries) {

@@ -10,7 +10,9 @@
 #include <QPoint>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 struct IContextMenu;
 
@@ -38,6 +40,19 @@ public:
     // of which a choice maps back to; further items of the Send To folder are left out.
     static constexpr UINT sendToFirstId = 1525;
     static constexpr int sendToMaxEntries = 99;
+    // The commands of the control that shows the menu take ids extraFirstId + i, beyond every id
+    // the shell's menu object hands out.
+    static constexpr UINT extraFirstId = 0x8000;
+
+    // A command of the control that shows the menu (the folder tree's "Refresh"): its caption in
+    // the shell's form (a source text of the "ShellMenu" catalogue; a tab before the text of its
+    // key), and what choosing it does.
+    struct ExtraCommand {
+        std::string caption;
+        std::function<void()> run;
+    };
+    // Appended, after a separator, below the shell's own items at every later Popup.
+    void SetExtraCommands(std::vector<ExtraCommand> commands) { extra_ = std::move(commands); }
 
     explicit TContextMenuEx(QObject* owner = nullptr);
     ~TContextMenuEx() override;
@@ -77,6 +92,7 @@ private:
     };
 
     bool FillSendTo(HMENU menu, const PopupContext& context);
+    std::vector<ExtraCommand> extra_;
     bool RunSendTo(int entry, const PopupContext& context);
     // Runs the command `verb` (a command id - 1); on failure shows the message.
     bool InvokeVerb(IContextMenu* menuObject, HWND owner, UINT verb);

@@ -47,9 +47,14 @@ bool FolderTreeRefresher::FolderGone(const TFolderNode* node) const {
 }
 
 TFolderNode* FolderTreeRefresher::RereadNearestExisting(TFolderNode* node) {
-    for (TFolderNode* p = node; p; p = p->Parent())
-        if (!FolderGone(p) && tree_.reread(p, nullptr, nullptr))
+    for (TFolderNode* p = node; p; p = p->Parent()) {
+        if (FolderGone(p))
+            continue;
+        const std::optional<FolderNodeReader::RenamedNode> renamed =
+            tree_.selectionChild ? tree_.selectionChild(p) : std::nullopt;
+        if (tree_.reread(p, nullptr, renamed ? &*renamed : nullptr))
             return p;
+    }
     return nullptr;
 }
 

@@ -24,6 +24,10 @@ struct RefreshedTree {
     std::function<bool(TFolderNode*, HWND, const FolderNodeReader::RenamedNode*)> reread;
     // The window that owns the shell's messages.
     HWND window = nullptr;
+    // The child of the node on the way to the tree's selection, with its folder's identity as it
+    // was when selected, so that a reread follows that folder when another program renamed it;
+    // none when the selection does not lie below the node (or its identity is not known).
+    std::function<std::optional<FolderNodeReader::RenamedNode>(TFolderNode*)> selectionChild = {};
 };
 
 // Decides which folders of a tree are read again and when: after a command of the context menu,
@@ -46,7 +50,8 @@ public:
     // Whether the file-system folder of `node` is no longer there (virtual folders never go).
     bool FolderGone(const TFolderNode* node) const;
     // Reads the node's folder again without a message; when it went, its nearest parent that is
-    // still there instead. The node read, or null when none could be.
+    // still there instead. The node read, or null when none could be. A folder on the way to the
+    // selection that another program renamed is followed to its new name (selectionChild).
     TFolderNode* RereadNearestExisting(TFolderNode* node);
     // After a command of the context menu on `target` (`identity`: its folder's before the
     // command): rereads its parent (following a rename), itself, and every expanded node (a paste

@@ -227,6 +227,9 @@ void TComboView::paintEvent(QPaintEvent*) {
 
 void TComboView::DrawRequest(QPainter* canvas, int index, QRect rect, TOwnerDrawState state) {
     canvas->save();
+    // An entry paints inside its rectangle only: a long name stops short of the arrow, and an
+    // icon higher than a row stays out of the next one.
+    canvas->setClipRect(rect, Qt::IntersectClip);
     FCanvas = canvas;
     canvas->setFont(font());
     canvas->setBrush(palette().brush(QPalette::Base));

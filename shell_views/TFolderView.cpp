@@ -9,6 +9,7 @@
 #include "shell_views/BusyCursor.h"
 #include "shell_views/FolderNodeDelegate.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,7 +31,7 @@ TFolderView::TFolderView(QWidget* owner)
                                [this](TFolderNode* node, HWND window, const RenamedNode* renamed) {
                                    return Reread(node, window, renamed);
                                },
-                               this},
+                               this, [this](TFolderNode* node) { return SelectionChildOf(node); }},
                  this) {
     FNodes.going = [this](TFolderNode* node) { NodeDeleted(this, node); };
     resize(200, 200);
@@ -358,7 +359,32 @@ void TFolderView::Change(TFolderNode* node) {
     emit OnChange(node);
     FPreviousNode = FCurrentNode;
     FCurrentNode = node;
+    NoteSelectionIdentities();
     UpdateLinkedViews(node);
+}
+
+void TFolderView::NoteSelectionIdentities() {
+    FSelectionIdentities.clear();
+    FIdentitiesOf = FCurrentNode;
+    for (const TFolderNode* p = FCurrentNode; p; p = p->Parent()) {
+        const std::string path = PathOf(p);
+        FSelectionIdentities.push_back(path.starts_with('/') ? platform::FileIdentity::of(path)
+                                                             : std::nullopt);
+    }
+}
+
+std::optional<TFolderView::RenamedNode> TFolderView::SelectionChildOf(TFolderNode* node) const {
+    // The identities were taken for this selection: its chain of nodes is the one they name.
+    if (!node || FIdentitiesOf != FCurrentNode)
+        return std::nullopt;
+    std::size_t level = 0;
+    for (TFolderNode* p = FCurrentNode; p && level < FSelectionIdentities.size();
+         p = p->Parent(), ++level)
+        if (p->Parent() == node)
+            return FSelectionIdentities[level]
+                       ? std::optional<RenamedNode>(RenamedNode{p, *FSelectionIdentities[level]})
+                       : std::nullopt;
+    return std::nullopt;
 }
 
 bool TFolderView::CanEdit(TFolderNode* node) {
@@ -428,13 +454,7 @@ void TFolderView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (key == Qt::Key_F5 && modifiers == Qt::NoModifier) {
-        // A folder that went is no error: the selection moves to its nearest parent that stays.
-        TFolderNode* node = Selected();
-        if (node && FRefresher.FolderGone(node))
-            FRefresher.RereadNearestExisting(node);
-        else
-            Reread(node);
-        FRefresher.UpdateWatch();
+        RefreshSelected();
         event->accept();
         return;
     }
@@ -491,6 +511,16 @@ void TFolderView::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint 
     PopupMenu(ClickTarget(), pos);
 }
 
+void TFolderView::RefreshSelected() {
+    // A folder that went is no error: the selection moves to its nearest parent that stays.
+    TFolderNode* node = Selected();
+    if (node && FRefresher.FolderGone(node))
+        FRefresher.RereadNearestExisting(node);
+    else
+        Reread(node);
+    FRefresher.UpdateWatch();
+}
+
 void TFolderView::PopupMenu(TFolderNode* node, QPoint pos) {
     if (!node || node->Level() == 0)
         return;
@@ -500,6 +530,9 @@ void TFolderView::PopupMenu(TFolderNode* node, QPoint pos) {
     // The folder's identity before the command, so that a rename can be followed afterwards.
     const std::optional<platform::FileIdentity> identity = platform::FileIdentity::of(PathOf(node));
     SetMenuTarget(node);
+    // F5 said where the user looks for it: the menu's last item.
+    FContextMenu->SetExtraCommands(
+        {{QT_TRANSLATE_NOOP("ShellMenu", "Refresh(&E)\tF5"), [this] { RefreshSelected(); }}});
     FContextMenu->Popup(this, folder.get(), node->Data(), 1, viewport()->mapToGlobal(pos));
     TFolderNode* target = FMenuTarget; // null when the node went while the menu was open
     SetMenuTarget(nullptr);

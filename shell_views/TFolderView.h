@@ -197,6 +197,11 @@ private:
     bool Reread(TFolderNode* node, HWND owner, const RenamedNode* renamed);
     // The full path of the node's folder (its parsing name).
     std::string PathOf(const TFolderNode* node) const;
+    // F5 and the context menu's "Refresh": reads the selected folder again.
+    void RefreshSelected();
+    // The identities of the selected folder and its parents, taken when it was selected.
+    void NoteSelectionIdentities();
+    std::optional<RenamedNode> SelectionChildOf(TFolderNode* node) const;
     void SetMenuTarget(TFolderNode* node);
     // Opens the context menu of `node` at `pos` (viewport pixels), then rereads what its command
     // may have changed.
@@ -213,6 +218,10 @@ private:
     QPointer<TContextMenuEx> FContextMenu;
     QPointer<TDropSourceEx> FDropSource;
     TFolderNode* FCurrentNode = nullptr;
+    // The folder identities of FIdentitiesOf and its parents, nearest first (none for a folder
+    // outside the file system); only compared, never followed, when the selection is another.
+    std::vector<std::optional<platform::FileIdentity>> FSelectionIdentities;
+    const TFolderNode* FIdentitiesOf = nullptr;
     TFolderNode* FPreviousNode = nullptr;
 
     bool FRightClickSelect = false;

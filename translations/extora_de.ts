@@ -130,6 +130,10 @@
         <source>Properties(&amp;R)</source>
         <translation>Eigensc&amp;haften</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>Aktual&amp;isieren	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>
@@ -538,6 +542,13 @@
         <source>not renamed: the journal cannot be written (%1)</source>
         <translation>nicht umbenannt: das Journal kann nicht geschrieben werden (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>Angehalten nach %1 von %n Eintrag; Umbenanntes kann rückgängig gemacht werden</numerusform>
+            <numerusform>Angehalten nach %1 von %n Einträgen; Umbenanntes kann rückgängig gemacht werden</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -600,6 +611,26 @@
     <message>
         <source>Progress</source>
         <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>Nächste fehlgeschlagene Zeile</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>Vorige fehlgeschlagene Zeile</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>Warum die aktuelle Zeile fehlschlug</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>Den Lauf nach dem gerade umbenannten Eintrag anhalten? Umbenanntes bleibt umbenannt und kann rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>Die Zeilen dieses Laufs stehen in %1.</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,10 @@
         <source>Properties(&amp;R)</source>
         <translation>P&amp;roperties</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>R&amp;efresh	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>
@@ -538,6 +542,13 @@
         <source>not renamed: the journal cannot be written (%1)</source>
         <translation>not renamed: the journal cannot be written (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>Stopped after %1 of %n entry; what was renamed can be undone</numerusform>
+            <numerusform>Stopped after %1 of %n entries; what was renamed can be undone</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -600,6 +611,26 @@
     <message>
         <source>Progress</source>
         <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>Next failed line</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>Previous failed line</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>Why the current line failed</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>The lines of this run are in %1.</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,10 @@
         <source>Properties(&amp;R)</source>
         <translation>Propie&amp;dades</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>Act&amp;ualizar	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>
@@ -538,6 +542,13 @@
         <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
         <translation>%1 ya no es la carpeta que mostró la vista previa: no se renombró nada. Vuelva a hacer la vista previa antes de ejecutar</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>Detenido tras %1 de %n entrada; lo renombrado se puede deshacer</numerusform>
+            <numerusform>Detenido tras %1 de %n entradas; lo renombrado se puede deshacer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -600,6 +611,26 @@
     <message>
         <source>Progress</source>
         <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>Siguiente línea fallida</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>Línea fallida anterior</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>Por qué falló la línea actual</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>¿Detener la ejecución tras la entrada que se renombra ahora? Lo renombrado queda renombrado y se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>Las líneas de esta ejecución están en %1.</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,10 @@
         <source>Properties(&amp;R)</source>
         <translation>&amp;Propriétés</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>Ac&amp;tualiser	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>
@@ -538,6 +542,13 @@
         <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
         <translation>%1 n&apos;est plus le dossier listé par l&apos;aperçu : rien n&apos;a été renommé. Refaites un aperçu avant d&apos;exécuter</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>Arrêté après %1 sur %n entrée ; ce qui a été renommé peut être annulé</numerusform>
+            <numerusform>Arrêté après %1 sur %n entrées ; ce qui a été renommé peut être annulé</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -600,6 +611,26 @@
     <message>
         <source>Progress</source>
         <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>Ligne en échec suivante</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>Ligne en échec précédente</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>Pourquoi la ligne actuelle a échoué</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>Arrêter l’exécution après l’entrée en cours de renommage ? Ce qui a été renommé le reste et peut être annulé.</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>Les lignes de cette exécution sont dans %1.</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,10 @@
         <source>Properties(&amp;R)</source>
         <translation>&amp;Proprietà</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>A&amp;ggiorna	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>
@@ -538,6 +542,13 @@
         <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
         <translation>%1 non è più la cartella mostrata dall&apos;anteprima: nulla è stato rinominato. Ripetere l&apos;anteprima prima di eseguire</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>Fermato dopo %1 di %n voce; ciò che è stato rinominato si può annullare</numerusform>
+            <numerusform>Fermato dopo %1 di %n voci; ciò che è stato rinominato si può annullare</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -600,6 +611,26 @@
     <message>
         <source>Progress</source>
         <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>Riga fallita successiva</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>Riga fallita precedente</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>Perché la riga corrente non è riuscita</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>Fermare l’esecuzione dopo la voce che si sta rinominando? Ciò che è stato rinominato resta rinominato e si può annullare.</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>Le righe di questa esecuzione sono in %1.</translation>
     </message>
 </context>
 </TS>

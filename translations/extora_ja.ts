@@ -129,6 +129,10 @@
         <source>Properties(&amp;R)</source>
         <translation>プロパティ(&amp;R)</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>最新の情報に更新(&amp;E)	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>
@@ -529,6 +533,12 @@
         <source>not renamed: the journal cannot be written (%1)</source>
         <translation>名前を変更していません: ジャーナルに書き込めません (%1)</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>%n 件中 %1 件で中止しました。名前を変えたものは元に戻せます</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -591,6 +601,26 @@
     <message>
         <source>Progress</source>
         <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>次の失敗した行</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>前の失敗した行</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>現在の行が失敗した理由</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>いま名前を変えている項目の後で実行を中止しますか? 名前を変えたものはそのまま残り、元に戻せます。</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>この実行の結果行は %1 にあります。</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,10 @@
         <source>Properties(&amp;R)</source>
         <translation>속성(&amp;R)</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>새로 고침(&amp;E)	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>
@@ -529,6 +533,12 @@
         <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
         <translation>%1은(는) 더 이상 미리 보기가 나열한 폴더가 아닙니다: 아무것도 이름을 바꾸지 않았습니다. 실행하기 전에 다시 미리 보기를 하십시오</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>%n개 중 %1개에서 멈췄습니다. 이름을 바꾼 항목은 되돌릴 수 있습니다</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -591,6 +601,26 @@
     <message>
         <source>Progress</source>
         <translation>진행률</translation>
+    </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>다음 실패한 줄</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>이전 실패한 줄</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>현재 줄이 실패한 이유</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>지금 이름을 바꾸는 항목 다음에 실행을 멈출까요? 이름을 바꾼 항목은 그대로 남고 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>이번 실행의 줄은 %1에 있습니다.</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,10 @@
         <source>Properties(&amp;R)</source>
         <translation>&amp;Propriedades</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>Atuali&amp;zar	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>
@@ -538,6 +542,13 @@
         <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
         <translation>%1 não é mais a pasta que a prévia mostrou: nada foi renomeado. Faça a prévia de novo antes de executar</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>Parado após %1 de %n entrada; o que foi renomeado pode ser desfeito</numerusform>
+            <numerusform>Parado após %1 de %n entradas; o que foi renomeado pode ser desfeito</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -600,6 +611,26 @@
     <message>
         <source>Progress</source>
         <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>Próxima linha com falha</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>Linha com falha anterior</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>Por que a linha atual falhou</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>Parar a execução após a entrada que está sendo renomeada? O que foi renomeado continua renomeado e pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>As linhas desta execução estão em %1.</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,10 @@
         <source>Properties(&amp;R)</source>
         <translation>Сво&amp;йства</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>Об&amp;новить	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>
@@ -547,6 +551,14 @@
         <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
         <translation>%1 — уже не та папка, которую показал предварительный просмотр: ничего не переименовано. Повторите просмотр перед выполнением</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>Остановлено после %1 из %n записи; переименованное можно отменить</numerusform>
+            <numerusform>Остановлено после %1 из %n записей; переименованное можно отменить</numerusform>
+            <numerusform>Остановлено после %1 из %n записей; переименованное можно отменить</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -609,6 +621,26 @@
     <message>
         <source>Progress</source>
         <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>Следующая строка с ошибкой</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>Предыдущая строка с ошибкой</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>Почему текущая строка не удалась</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>Остановить запуск после записи, переименовываемой сейчас? Переименованное останется переименованным, и это можно отменить.</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>Строки этого запуска находятся в %1.</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,10 @@
         <source>Properties(&amp;R)</source>
         <translation>属性(&amp;R)</translation>
     </message>
+    <message>
+        <source>Refresh(&amp;E)	F5</source>
+        <translation>刷新(&amp;E)	F5</translation>
+    </message>
 </context>
 <context>
     <name>ShellMessages</name>
@@ -529,6 +533,12 @@
         <source>%1 is no longer the folder the preview listed: nothing was renamed. Preview it again before Execute</source>
         <translation>%1 已不是预览列出的文件夹：未重命名任何内容。请在执行前重新预览</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n entries; what was renamed can be undone</source>
+        <translation>
+            <numerusform>在 %n 个条目中的第 %1 个后停止；已重命名的可以撤销</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>extora::TForm1</name>
@@ -591,6 +601,26 @@
     <message>
         <source>Progress</source>
         <translation>进度</translation>
+    </message>
+    <message>
+        <source>Next failed line</source>
+        <translation>下一个失败的行</translation>
+    </message>
+    <message>
+        <source>Previous failed line</source>
+        <translation>上一个失败的行</translation>
+    </message>
+    <message>
+        <source>Why the current line failed</source>
+        <translation>当前行失败的原因</translation>
+    </message>
+    <message>
+        <source>Stop the run after the entry being renamed now? What was renamed stays renamed and can be undone.</source>
+        <translation>在当前正在重命名的条目之后停止运行？已重命名的保持重命名，并且可以撤销。</translation>
+    </message>
+    <message>
+        <source>The lines of this run are in %1.</source>
+        <translation>本次运行的结果行在 %1 中。</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "app/core/JsonLine.h"
 #include "app/core/StdoutLines.h"
+#include "app/core/StopSignals.h"
 #include "app/core/TerminalText.h"
 
 #include <unistd.h>
@@ -63,6 +64,10 @@ void BatchRunHost::showMessage(MessageKind kind, const std::string& text) {
     if (lines_)
         lines_->flush();
     messages_.show(kind, text);
+}
+
+bool BatchRunHost::stopRequested() {
+    return StopSignals::requested();
 }
 
 void BatchRunHost::closeMainWindow() {

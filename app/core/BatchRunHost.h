@@ -25,6 +25,8 @@ public:
     void entryFailed(std::size_t number, std::string_view name, std::string_view reason) override;
     void showMessage(MessageKind kind, const std::string& text) override;
     void closeMainWindow() override;
+    // A SIGINT or SIGTERM came (StopSignals).
+    bool stopRequested() override;
 
     // The result lines given so far, and of them the failed entries (for the summary).
     std::size_t entries() const { return entries_; }

@@ -7,11 +7,31 @@
 
 namespace extora {
 
-std::optional<EntryId> entryIdAt(int folder, const char* name) {
+namespace {
+
+std::optional<EntryId> statxEntryId(int folder, const char* name, int flags) {
+    struct statx sx {};
+    if (statx(folder, name, AT_SYMLINK_NOFOLLOW | flags, STATX_INO | STATX_BTIME, &sx) != 0)
+        return std::nullopt;
+    EntryId id{makedev(sx.stx_dev_major, sx.stx_dev_minor), sx.stx_ino};
+    if (sx.stx_mask & STATX_BTIME)
+        id.born = EntryBirth{sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
+    return id;
+}
+
+} // namespace
+
+std::optional<EntryId> entryIdAt(int folder, const char* name, bool withBirth) {
+    if (withBirth)
+        return statxEntryId(folder, name, AT_STATX_SYNC_AS_STAT);
     struct stat st {};
     if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
     return EntryId{st.st_dev, st.st_ino};
+}
+
+std::optional<EntryId> renamedEntryIdAt(int folder, const char* name) {
+    return statxEntryId(folder, name, AT_STATX_DONT_SYNC);
 }
 
 std::optional<FolderIdentity> folderIdentity(int folder) {

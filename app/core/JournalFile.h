@@ -23,9 +23,25 @@ struct JournalPair {
     std::string oldName;
     std::string newName;
     Outcome outcome = Outcome::Unknown;
-    // The entry the run renamed (version 3); nothing in older journals, whose undo goes by names
-    // alone.
+    // The entry the run renamed (versions 3 and 4; in version 4 as its rename left it where the
+    // journal gives it after the rename, and then nothing for a pair without an outcome);
+    // nothing in older journals. A pair without one is undone by names alone.
     std::optional<EntryId> id;
+    // The id was taken after the rename ("a" record), not ahead of it from the listing.
+    bool idAfterRename = false;
+};
+
+// A step of the rename fallback that the journal recorded before it could leave something behind
+// (a "s" record, see RenameJournal): what a run or undo killed right after it may have left.
+struct JournalLeftover {
+    enum class Kind {
+        SecondName,  // `name` may be a second name of `entry`, which `oldName` names
+        Placeholder, // `name` may be the empty placeholder `entry` the fallback made
+    };
+    Kind kind = Kind::Placeholder;
+    std::string oldName;
+    std::string name;
+    EntryId entry;
 };
 
 // What a journal file holds, read up to its first incomplete or malformed record (the tail a
@@ -34,11 +50,14 @@ struct JournalContents {
     int version = 0; // of the file's format: 1 to 4
     std::string path;
     std::string folder;
-    FolderIdentity folderId; // the birth time only in version 3, where the file system had one
+    FolderIdentity folderId; // the birth time from version 3 on, where the file system had one
     std::string newExt;      // with its "."; version 2 only (version 1 names both names)
-    std::vector<JournalPair> pairs; // in the run's order
-    bool finished = false;          // the run wrote its "end" record
-    std::size_t endEntries = 0;     // the entries its "end" record counts
+    // When the run had read its listing (version 4): an entry born later is none it renamed.
+    std::optional<EntryBirth> started;
+    std::vector<JournalPair> pairs;         // in the run's order
+    std::vector<JournalLeftover> leftovers; // in the order recorded
+    bool finished = false;                  // the run wrote its "end" record
+    std::size_t endEntries = 0;             // the entries its "end" record counts
     bool undone = false;
     std::size_t validLength = 0; // bytes up to the end of the last complete record
     // The errno of a read that failed after the header: the journal holds more than was read, so

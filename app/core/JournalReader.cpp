@@ -8,6 +8,7 @@
 #include <string_view>
 #include <sys/types.h>
 #include <unistd.h>
+#include <vector>
 
 namespace extora {
 namespace {
@@ -113,7 +114,7 @@ private:
 
 bool readHeader(ChunkedInput& in, JournalContents& journal) {
     if (!in.literal("extora-journal ") || !in.number(journal.version) || journal.version < 1 ||
-        journal.version > 4 || !in.literal("\n"))
+        journal.version > 5 || !in.literal("\n"))
         return false;
     std::size_t folderLength = 0;
     unsigned long long device = 0, inode = 0;
@@ -220,6 +221,98 @@ bool readUndone(ChunkedInput&, JournalContents& journal, std::size_t&) {
     return true;
 }
 
+// Version 5: "a " and one field per outcome of the "r" record before it, which ended at
+// `firstOpen`: each "<dev>:<ino>" is the entry as its rename left it, "-" none. The fields name the
+// entries the undo compares, in place of any the pairs carried.
+bool readRenamedIds(ChunkedInput& in, JournalContents& journal, std::size_t& firstOpen) {
+    std::string_view fields;
+    if (journal.version < 5 || !in.untilLineEnd(maxLineLength, fields))
+        return false;
+    std::vector<std::optional<EntryId>> ids;
+    for (bool more = true; more;) {
+        const std::size_t blank = fields.find(' ');
+        const std::string_view field = fields.substr(0, blank);
+        more = blank != std::string_view::npos;
+        fields.remove_prefix(more ? blank + 1 : fields.size());
+        if (field == "-") {
+            ids.emplace_back();
+            continue;
+        }
+        const std::string_view number = field.substr(0, field.find('@'));
+        std::optional<EntryId> id = idField("id=" + std::string(number));
+        if (!id)
+            return false;
+        if (number.size() < field.size()) {
+            const std::string_view birth = field.substr(number.size() + 1);
+            const char* end = birth.data() + birth.size();
+            EntryBirth born;
+            const auto [dot, ec] = std::from_chars(birth.data(), end, born.seconds);
+            if (ec != std::errc() || dot == end || *dot != '.')
+                return false;
+            const auto [stop, ec2] = std::from_chars(dot + 1, end, born.nanoseconds);
+            if (ec2 != std::errc() || stop != end)
+                return false;
+            id->born = born;
+        }
+        ids.push_back(id);
+    }
+    if (ids.empty() || ids.size() > firstOpen)
+        return false;
+    std::size_t pair = firstOpen - ids.size();
+    for (const std::optional<EntryId>& id : ids) {
+        if (id) {
+            journal.pairs[pair].id = id;
+            journal.pairs[pair].idAfterRename = true;
+        }
+        ++pair;
+    }
+    return true;
+}
+
+// Version 5: the rest of "s link <length> <old> <length> <new> <dev>:<ino>" or of
+// "s hold <length> <name> <dev>:<ino>".
+bool readStep(ChunkedInput& in, JournalContents& journal, JournalLeftover::Kind kind) {
+    JournalLeftover leftover;
+    leftover.kind = kind;
+    std::size_t length = 0;
+    if (journal.version < 5)
+        return false;
+    if (kind == JournalLeftover::Kind::SecondName &&
+        !(in.number(length) && in.literal(" ") &&
+          in.bytes(length, maxNameLength, leftover.oldName) && in.literal(" ")))
+        return false;
+    std::string_view entry;
+    if (!(in.number(length) && in.literal(" ") && in.bytes(length, maxNameLength, leftover.name) &&
+          in.literal(" ") && in.untilLineEnd(maxLineLength, entry)))
+        return false;
+    const std::optional<EntryId> id = idField("id=" + std::string(entry));
+    if (!id)
+        return false;
+    leftover.entry = *id;
+    journal.leftovers.push_back(std::move(leftover));
+    return true;
+}
+
+bool readSecondName(ChunkedInput& in, JournalContents& journal, std::size_t&) {
+    return readStep(in, journal, JournalLeftover::Kind::SecondName);
+}
+
+bool readPlaceholder(ChunkedInput& in, JournalContents& journal, std::size_t&) {
+    return readStep(in, journal, JournalLeftover::Kind::Placeholder);
+}
+
+// Version 5: "started <seconds> <nanoseconds>".
+bool readStarted(ChunkedInput& in, JournalContents& journal, std::size_t&) {
+    EntryBirth started;
+    unsigned long long seconds = 0;
+    if (journal.version < 5 || !(in.number(seconds) && in.literal(" ") &&
+                                 in.number(started.nanoseconds) && in.literal("\n")))
+        return false;
+    started.seconds = static_cast<long long>(seconds);
+    journal.started = started;
+    return true;
+}
+
 // The records after the header, each known by its first bytes (a new kind is one row and its
 // reader). `firstOpen` is the first pair without an outcome.
 struct RecordKind {
@@ -229,6 +322,10 @@ struct RecordKind {
 constexpr RecordKind recordKinds[] = {
     {"p ", readPair},
     {"r ", readOutcomes},
+    {"a ", readRenamedIds},
+    {"s link ", readSecondName},
+    {"s hold ", readPlaceholder},
+    {"started ", readStarted},
     {"end ", readEnd},
     {"undone\n", readUndone},
 };

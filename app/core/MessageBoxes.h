@@ -7,6 +7,7 @@ namespace extora {
 enum class MessageKind {
     Warning,      // exclamation icon
     Confirmation, // question-mark icon
+    Information,  // information icon: a report that asks nothing (the preview's)
 };
 
 // The modal message box with a single "OK" button: returns once the message was dismissed.

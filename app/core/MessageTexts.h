@@ -181,5 +181,10 @@ inline std::string normalEndText() {
 inline std::string errorCountText(std::size_t errors) {
     return std::to_string(errors) + " error generation";
 }
+// A run or undo stopped between two renames, after `done` of its `total` entries.
+inline std::string stoppedText(std::size_t done, std::size_t total) {
+    return "Stopped after " + std::to_string(done) + " of " + std::to_string(total) +
+           " entries; what was renamed can be undone";
+}
 
 } // namespace extora

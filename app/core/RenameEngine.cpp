@@ -41,25 +41,31 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
     std::size_t held = 0;       // entries whose pairs are in the journal
     std::size_t heldFailed = 0; // of those, failed
     std::size_t renamedCount = 0;
-    lines.start(plan.size());
+    counts.planned = plan.size();
+    lines.start(counts.planned);
     std::string newName;
     auto nextList = plan.mayBeList.begin();
+    const bool idsAhead = !plan.inodes.empty();
     std::size_t block = firstJournalBlock;
     for (std::size_t first = 0; first < plan.size();
          first += block, block = std::min(2 * block, largestJournalBlock)) {
         const std::size_t end = std::min(plan.size(), first + block);
-        // The block's pairs reach the journal's disk before any of its renames is tried.
+        // The block's pairs reach the journal's disk before any of its renames is tried. Their
+        // identities go with them where the listing gives them; elsewhere each is taken right
+        // after its rename, at no further request to the file system (asked ahead of the block,
+        // it would cost a second lookup of every name on a slow mount, whose answers expire
+        // before the renames come), and goes with the outcomes.
         if (journaled && journal->isOpen()) {
-            for (std::size_t i = first; i < end; ++i) {
-                // The listing's number where it is the identity: no system call per entry.
-                const std::optional<EntryId> listed = plan.listedId(i);
-                journal->addPair(plan.oldName(i),
-                                 listed ? listed : folder.identity(plan.oldName(i)));
-            }
+            for (std::size_t i = first; i < end; ++i)
+                journal->addPair(plan.oldName(i), plan.listedId(i));
             counts.journalFailed |= !journal->writeBlock();
         }
         const bool recorded = !journaled || journal->isOpen();
         for (std::size_t i = first; i < end; ++i) {
+            if (lines.stopRequested()) {
+                counts.cancelled = true;
+                break;
+            }
             const std::string& name = plan.oldName(i);
             ++counts.entries;
             if (!recorded) {
@@ -84,12 +90,23 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
             }
             if (journaled) {
                 journal->addOutcome(renamed);
+                // Ahead or not, an entry that the fallback gave another number is recorded
+                // with the number it has now, so that its undo finds it.
+                std::optional<EntryId> now;
+                if (renamed && !idsAhead)
+                    now = folder.renamedIdentity(newName, result);
+                else if (renamed && result.entry)
+                    now = EntryId{result.entry->device, result.entry->inode};
+                journal->addRenamedIdentity(idsAhead && now == plan.listedId(i) ? std::nullopt
+                                                                                : now);
                 ++held;
                 heldFailed += renamed ? 0 : 1;
             }
         }
         if (journaled && recorded)
             counts.journalFailed |= !journal->writeOutcomes();
+        if (counts.cancelled)
+            break;
     }
     if (journaled) {
         // A run that renamed nothing has nothing to undo: its journal would only push a real run
@@ -121,6 +138,39 @@ std::optional<EntryId> entryNow(const JournalContents& journal, const JournalPai
     return id;
 }
 
+// True when `found` can be the entry the run renamed in `pair`, `id` on the folder's device now:
+// the same device and inode, and where `found` has a birth time, the one recorded, or one no
+// later than the run's listing where the journal has the listing's number (ext4 gives a freed
+// inode number to the next file made).
+bool isRunsEntry(const JournalContents& journal, const JournalPair& pair, const EntryId& id,
+                 const std::optional<EntryId>& found) {
+    if (!found || *found != id)
+        return false;
+    if (!found->born)
+        return true;
+    if (id.born)
+        return *found->born == *id.born;
+    return pair.idAfterRename || !journal.started || *found->born <= *journal.started;
+}
+
+// Checks, after the undo's rename of `pair` went through, that the old name holds the pair's
+// entry: another program may have put its own file under the new name between the check and
+// the rename. Such a file is moved back to the new name (never over another entry) and the pair
+// fails. The kernel's rename is checked from what the kernel knows already; the fallback checked
+// the entry it moved itself, and a model has nothing to check. Only another account can swap
+// the entry, and only in a folder it may change: elsewhere the check would cost a stat per entry
+// and could not fail.
+bool renamedRunsEntry(const JournalContents& journal, const JournalPair& pair, const EntryId& id,
+                      RenameFolder& folder, const platform::RenameResult& result) {
+    if (result.entry || !folder.othersMayReplace())
+        return true;
+    const std::optional<EntryId> back = folder.renamedIdentity(pair.oldName, result);
+    if (!back || isRunsEntry(journal, pair, id, back))
+        return true;
+    folder.rename(pair.oldName, pair.newName);
+    return false;
+}
+
 } // namespace
 
 std::size_t entriesRenamed(const JournalContents& journal, RenameFolder& disk, dev_t deviceNow) {
@@ -142,8 +192,13 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
                       RenameFolder* disk, dev_t deviceNow) {
     RenameFolder& identities = disk ? *disk : folder;
     ApplyCounts counts;
-    lines.start(entriesRenamed(journal, identities, deviceNow));
+    counts.planned = entriesRenamed(journal, identities, deviceNow);
+    lines.start(counts.planned);
     for (auto it = journal.pairs.rbegin(); it != journal.pairs.rend(); ++it) {
+        if (lines.stopRequested()) {
+            counts.cancelled = true;
+            break;
+        }
         const JournalPair& pair = *it;
         if (pair.outcome == JournalPair::Outcome::Failed || pair.oldName == pair.newName)
             continue;
@@ -157,18 +212,19 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
             // entry at its old one, so the answers of the disk hold for the dry run as well. The
             // old name is asked only where the new one does not lead on: one question per pair.
             const std::optional<EntryId> atNew = identities.identity(pair.newName);
-            if (atNew == id) {
+            if (isRunsEntry(journal, pair, *id, atNew)) {
                 const platform::RenameResult result = folder.rename(pair.newName, pair.oldName);
-                if (result.ok()) {
+                if (result.ok() && renamedRunsEntry(journal, pair, *id, folder, result)) {
                     ++counts.entries;
                     lines.renamed(pair.n, pair.newName, pair.oldName);
                     continue;
                 }
-                reason = reasonFor(result, pair.oldName);
+                reason =
+                    result.ok() ? notRunsEntryText(pair.newName) : reasonFor(result, pair.oldName);
             } else {
                 reason = atNew ? notRunsEntryText(pair.newName) : systemErrorText(ENOENT);
             }
-            if (identities.identity(pair.oldName) == id) {
+            if (isRunsEntry(journal, pair, *id, identities.identity(pair.oldName))) {
                 ++counts.alreadyBack;
                 continue;
             }
@@ -179,8 +235,9 @@ ApplyCounts applyUndo(const JournalContents& journal, RenameFolder& folder, Resu
                 lines.renamed(pair.n, pair.newName, pair.oldName);
                 continue;
             }
-            // Journals without identities (versions 1 and 2) go by names. Undoing last first, the
-            // folder is as the run left it right after this pair: its old name is free exactly
+            // Pairs without identities (journals of versions 1 and 2, pairs of a run stopped
+            // before their outcomes) go by names. Undoing last first, the folder is as the run
+            // left it right after this pair: its old name is free exactly
             // when the run renamed it (the run never renames onto a taken name), which tells
             // whether a pair without an outcome was carried out. An entry back at its old name,
             // its new one free, was renamed back by an earlier undo that was stopped.

@@ -20,6 +20,8 @@ struct ApplyCounts {
     std::size_t errors = 0;
     bool journalFailed = false;  // a journal write failed; the journal holds what it could take
     std::size_t alreadyBack = 0; // undo: pairs whose entry had its old name already, without line
+    bool cancelled = false;      // the host stopped it between two renames
+    std::size_t planned = 0;     // the lines it announced (ResultLines::start)
 };
 
 // Carries out `plan` in `folder`, in order: each entry is renamed to its new name, never over

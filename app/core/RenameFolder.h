@@ -25,6 +25,18 @@ public:
         (void)name;
         return std::nullopt;
     }
+    // Which file the entry is that `result`, an Ok rename, has just given the name `name`: the
+    // one the rename reports where it knows it, else as the folder knows it without asking the
+    // file system again. Nothing where the folder is a model.
+    virtual std::optional<EntryId> renamedIdentity(const std::string& name,
+                                                   const platform::RenameResult& result) {
+        (void)name;
+        (void)result;
+        return std::nullopt;
+    }
+    // True when another account may replace an entry of this folder by a file of its own between
+    // two calls (it can write the folder, and no sticky bit keeps it off the user's entries).
+    virtual bool othersMayReplace() { return false; }
 };
 
 } // namespace extora

@@ -27,7 +27,8 @@ bool sync(int fd) {
 } // namespace
 
 bool RenameJournal::create(NewJournalFile file, const std::string& folderPath,
-                           const FolderIdentity& folder, std::string_view newExt) {
+                           const FolderIdentity& folder, std::string_view newExt,
+                           const std::optional<EntryBirth>& started) {
     path_ = std::move(file.path);
     fd_ = std::move(file.fd);
     folder_ = std::move(file.folder);
@@ -37,7 +38,7 @@ bool RenameJournal::create(NewJournalFile file, const std::string& folderPath,
         reason_ = !file.reason.empty() ? file.reason : std::strerror(error_);
         return false;
     }
-    std::string header = "extora-journal 4\nfolder ";
+    std::string header = "extora-journal 5\nfolder ";
     appendNumber(header, folderPath.size());
     header.append(" ").append(folderPath).append("\ndevice ");
     appendNumber(header, folder.id.device);
@@ -52,6 +53,13 @@ bool RenameJournal::create(NewJournalFile file, const std::string& folderPath,
     header.append("\nnewext ");
     appendNumber(header, newExt.size());
     header.append(" ").append(newExt).append("\n");
+    if (started && started->seconds >= 0) {
+        header.append("started ");
+        appendNumber(header, static_cast<unsigned long long>(started->seconds));
+        header.append(" ");
+        appendNumber(header, started->nanoseconds);
+        header.append("\n");
+    }
     // The file's name must outlive a power cut as well as its bytes: the folder is flushed too
     // (a file system that cannot flush a folder, EINVAL, keeps its names by other means).
     bool ok = append(header) && flush();
@@ -86,12 +94,34 @@ bool RenameJournal::writeBlock() {
     return ok;
 }
 
+void RenameJournal::addRenamedIdentity(const std::optional<EntryId>& id) {
+    if (!id) {
+        renamedIds_.append(" -");
+        return;
+    }
+    anyRenamedId_ = true;
+    renamedIds_.append(" ");
+    appendNumber(renamedIds_, id->device);
+    renamedIds_.append(":");
+    appendNumber(renamedIds_, id->inode);
+    if (id->born && id->born->seconds >= 0) {
+        renamedIds_.append("@");
+        appendNumber(renamedIds_, static_cast<unsigned long long>(id->born->seconds));
+        renamedIds_.append(".");
+        appendNumber(renamedIds_, id->born->nanoseconds);
+    }
+}
+
 bool RenameJournal::writeOutcomes() {
     if (outcomes_.empty())
         return isOpen();
     std::string record = "r ";
     record.append(outcomes_).append("\n");
+    if (anyRenamedId_)
+        record.append("a").append(renamedIds_).append("\n");
     outcomes_.clear();
+    renamedIds_.clear();
+    anyRenamedId_ = false;
     return append(record);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/FolderIdentity.h"
 #include "app/core/JournalPlace.h"
+#include "app/core/JournalSteps.h"
 #include "app/core/JournalStore.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/RealFolder.h"
@@ -22,13 +23,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 
 namespace extora {
 
 namespace {
 
 void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
-                  const std::string& folderText, const std::string& newExt, RunResult& result) {
+                  const std::string& folderText, const std::string& newExt,
+                  const EntryBirth& started, RunResult& result) {
     // Named from the descriptor, not the path text: a path or current directory longer than
     // PATH_MAX is still named, and a folder that cannot be named is the one blamed.
     const std::string resolved = platform::folderPathOf(folder);
@@ -37,9 +40,18 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
         result.journalError = journalFailedText(folderText, std::strerror(errno));
         return;
     }
-    if (!journal.create(journals.createJournal(), resolved, *identity, newExt))
+    if (!journal.create(journals.createJournal(), resolved, *identity, newExt, started))
         result.journalError = journalFailedText(
             journal.path().empty() ? journals.folder() : journal.path(), journal.reason());
+}
+
+// Now, by the fine clock: an entry made before has no later birth time, whether its file system
+// stamped it by the coarse clock (which lags) or the fine one. One made after it up to a tick of
+// the coarse clock later may have an earlier one, and passes for one made before.
+EntryBirth now() {
+    timespec time{};
+    clock_gettime(CLOCK_REALTIME, &time);
+    return {time.tv_sec, static_cast<unsigned>(time.tv_nsec)};
 }
 
 std::string baseName(const std::string& path) {
@@ -47,24 +59,18 @@ std::string baseName(const std::string& path) {
 }
 
 // Moves the result list, which this run has just made in the folder, to the end of `listing`.
-// Where the listing's numbers single it out (`watched` holds one entry), that is it; where they
-// cannot (a file system whose listing gives every entry the same number), the entry under the
-// list's own name is asked first, then the others, each by a stat.
+// The entries the listing's numbers point at (`watched`) are asked by a stat, the one under the
+// list's own name first: where the listing gives numbers that tell nothing (exfat-fuse lists the
+// same for every entry) there are many.
 void moveListLast(platform::FolderListing& listing, const ResultListCheck& list,
                   const std::string& listName) {
     std::vector<std::size_t>& watched = listing.watched;
-    auto at = watched.end();
-    if (watched.size() == 1) {
-        at = watched.begin();
-    } else {
-        at = std::find_if(watched.begin(), watched.end(), [&](std::size_t position) {
-            return listing.names[position] == listName && list.is(listing.names[position]);
-        });
-        if (at == watched.end())
-            at = std::find_if(watched.begin(), watched.end(), [&](std::size_t position) {
-                return list.is(listing.names[position]);
-            });
-    }
+    auto at = std::find_if(watched.begin(), watched.end(), [&](std::size_t position) {
+        return listing.names[position] == listName && list.is(listing.names[position]);
+    });
+    if (at == watched.end())
+        at = std::find_if(watched.begin(), watched.end(),
+                          [&](std::size_t position) { return list.is(listing.names[position]); });
     if (at == watched.end())
         return;
     const std::size_t from = *at;
@@ -136,6 +142,8 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
         host.showMessage(MessageKind::Warning, folderUnreadableText(inputs.folder));
         return result;
     }
+    // Taken once the listing is read: every entry listed was born by then.
+    const EntryBirth started = now();
     // A result list made by this run is numbered last, wherever the file system lists it: its
     // preview, which cannot know that place, puts it there too.
     const ResultListCheck list =
@@ -154,10 +162,13 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
 
     RenameJournal journal;
     if (journals && plan.size() > 0) {
-        startJournal(journal, *journals, folder.get(), inputs.folder, plan.newExt, result);
+        startJournal(journal, *journals, folder.get(), inputs.folder, plan.newExt, started, result);
     }
 
-    RealFolder real(folder.get());
+    // The fallback's steps are recorded in the journal before they are taken, so that an undo
+    // after a kill between them knows what they left.
+    JournalSteps steps([&journal](std::string_view record) { return journal.writeRecord(record); });
+    RealFolder real(folder.get(), journal.isOpen() ? &steps : nullptr);
     ResultLines lines(host, &resultList);
     const ApplyCounts counts = applyPlan(plan, real, list, lines, &journal);
     result.entries = counts.entries;
@@ -169,8 +180,11 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
         journals->prune();
     result.resultListComplete = resultList.close();
     result.resultListError = result.resultListComplete ? 0 : resultList.error();
+    result.cancelled = counts.cancelled;
 
-    if (!inputs.autoRun)
+    if (result.cancelled)
+        host.showMessage(MessageKind::Warning, stoppedText(counts.entries, plan.size()));
+    else if (!inputs.autoRun)
         host.showMessage(MessageKind::Confirmation,
                          result.errors == 0 ? normalEndText() : errorCountText(result.errors));
     result.outcome = RunOutcome::Completed;

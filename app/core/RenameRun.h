@@ -37,6 +37,7 @@ struct RunResult {
     std::size_t errors = 0;
     bool resultListComplete = true; // false when a named result list missed some of its bytes
     int resultListError = 0;        // then the errno of the write that failed
+    bool cancelled = false; // stopped by the host between two renames: ended, but not every entry
     // Why the run's journal could not be kept (in full); empty when it was, or none was asked for.
     std::string journalError;
 };
@@ -52,7 +53,9 @@ class JournalStore;
 // the run like a missing one, with its own warning. The result-list file itself, when it is one
 // of the entries, is not renamed: it stays at its name and gets a failure line, as an entry in
 // use does. Ends with the closing message (not in an unattended run) and by closing the main
-// window, unless a check stopped it.
+// window, unless a check stopped it. A run the host stops (stopRequested) ends between two
+// renames: the journal takes the outcomes so far and its end record, the message says how far
+// the run got (in an unattended run too), and the window closes as after a whole run.
 // A run that would move the journal folder (see journalsInTheWay) stops with a warning before
 // any rename.
 // With `journals`, a run that renamed at least one entry keeps its journal there (written and

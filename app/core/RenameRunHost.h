@@ -36,6 +36,9 @@ public:
         (void)reason;
     }
     virtual void showMessage(MessageKind kind, const std::string& text) = 0;
+    // Asked between two renames of a run or an undo: true stops it before the next one (the
+    // user cancelled it, or the program was told to end). What was renamed stays renamed.
+    virtual bool stopRequested() { return false; }
     // Closes the main window, which writes the parameter file and ends the program.
     virtual void closeMainWindow() = 0;
 };

@@ -27,6 +27,8 @@ public:
     void renamed(std::size_t n, std::string_view from, std::string_view to);
     // "* n name", then the reason to the host.
     void failed(std::size_t n, std::string_view name, std::string_view reason);
+    // Whether the host wants the run stopped before its next rename.
+    bool stopRequested() { return host_.stopRequested(); }
 
 private:
     void send();

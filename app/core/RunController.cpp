@@ -6,6 +6,7 @@
 #include "app/core/ParameterFileLocation.h"
 #include "app/core/RunSummary.h"
 #include "app/core/StdoutLines.h"
+#include "app/core/StopSignals.h"
 #include "app/core/TerminalText.h"
 #include "app/core/UndoCommand.h"
 
@@ -86,7 +87,9 @@ RunResult RunController::run(RunInputs inputs, RenameRunHost& host) {
     const RunResult result = runRename(std::move(inputs), host, &store);
     if (!result.journalError.empty())
         writeStderrLine("extora: " + result.journalError);
-    noteOutcome(result.outcome == RunOutcome::StoppedAtCheck, result.errors);
+    // A stopped run ends as one with failed entries: not everything it was asked was done.
+    noteOutcome(result.outcome == RunOutcome::StoppedAtCheck,
+                result.errors + (result.cancelled ? 1 : 0));
     if (!result.resultListComplete) {
         exitStatus_ = worse(exitStatus_, ExitStatus::ResultListIncomplete);
         writeStderrLine("extora: " +
@@ -103,8 +106,8 @@ PreviewResult RunController::preview(RunInputs inputs, RenameRunHost& host) {
 
 UndoResult RunController::undo(const JournalContents& journal, RenameRunHost& host) {
     const UndoResult result = runUndo(journal, host, false);
-    noteOutcome(result.stopped,
-                result.errors + (result.incomplete ? 1 : 0) + (result.markFailed ? 1 : 0));
+    noteOutcome(result.stopped, result.errors + (result.incomplete || result.cancelled ? 1 : 0) +
+                                    (result.markFailed ? 1 : 0));
     return result;
 }
 
@@ -149,6 +152,8 @@ ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& mess
             historyFromCommandLine(journals().folder(), lines ? *lines : discarded, messages);
         return exitStatus_;
     }
+    // SIGINT and SIGTERM stop the run, the preview or the undo between two renames.
+    const StopSignals stopSignals;
     // One host for the run, its preview and the undo: the same lines, messages and reasons.
     BatchRunHost host(lines, messages);
     // The line that ends what was done, for a person at a terminal; nothing for a stop.

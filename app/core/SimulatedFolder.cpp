@@ -90,11 +90,14 @@ bool SimulatedFolder::kept(std::string_view name) const {
     return true;
 }
 
-SimulatedFolder::SimulatedFolder(int folder) : folder_(folder), taken_(false, 0), overlay_(folder) {
+SimulatedFolder::SimulatedFolder(int folder, const std::vector<std::string>& gone)
+    : folder_(folder), taken_(false, 0), overlay_(folder) {
     platform::FolderListing listing =
         platform::listFolderAt(folder, platform::WildcardPattern("*"));
     ok_ = listing.ok;
     ownNames_ = std::move(listing.names);
+    for (const std::string& name : gone)
+        std::erase(ownNames_, name);
     readTraits();
     probeCase(ownNames_);
     taken_ = TakenNames(foldsCase_, 2 * ownNames_.size() + 1);

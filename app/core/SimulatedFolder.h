@@ -36,8 +36,9 @@ public:
     // many entries so hashes a fraction of the folder's names.
     SimulatedFolder(int folder, const std::vector<std::string>& names, std::size_t renames,
                     std::string targetSuffix = {});
-    // The same, reading the folder's names itself; `ok()` is false when they cannot be read.
-    explicit SimulatedFolder(int folder);
+    // The same, reading the folder's names itself, all but those in `gone` (names an undo removes
+    // before it starts); `ok()` is false when they cannot be read.
+    explicit SimulatedFolder(int folder, const std::vector<std::string>& gone = {});
 
     bool ok() const { return ok_; }
 

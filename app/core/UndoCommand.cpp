@@ -122,8 +122,9 @@ ExitStatus historyFromCommandLine(const std::string& journalFolder, LineOutput& 
         const char* state = journal->undone           ? "undone"
                             : openRunFolder(*journal) ? "not undone"
                                                       : "folder gone";
-        line += "  " + std::to_string(journal->pairs.size()) + " entries  " + state + "  " +
-                journal->folder;
+        const std::size_t count = journal->pairs.size();
+        line += "  " + std::to_string(count) + (count == 1 ? " entry  " : " entries  ") + state +
+                "  " + journal->folder;
         writeHistoryLine(lines, line,
                          record.bytes("state", state)
                              .number("entries", journal->pairs.size())

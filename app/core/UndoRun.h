@@ -21,6 +21,7 @@ struct UndoResult {
     // told in one message; the undo ends as one with failed entries.
     bool incomplete = false;
     std::size_t notCovered = 0; // entries the "end" record counts beyond the pairs
+    bool cancelled = false;     // stopped by the host between two renames; not marked undone
     bool unreadable = false;    // the journal could not be read in full: nothing done (stopped)
 };
 
@@ -42,6 +43,8 @@ std::size_t entriesToPutBack(const JournalContents& journal);
 // the whole run (an older version's without its "end" record, or one short of what that counts)
 // is undone as far as it goes, told in one message, and counts as failed. A journal whose read
 // failed (readError) is refused with one message: nothing is renamed, marked or cut.
+// An undo the host stops (stopRequested) ends between two renames, says how far it got, and is
+// not marked undone: a second undo goes on with the same run.
 // With `dryRun`, applies to a SimulatedFolder instead: gives the lines that undo would give and
 // changes nothing.
 UndoResult runUndo(const JournalContents& journal, RenameRunHost& host, bool dryRun);

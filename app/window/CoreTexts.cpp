@@ -40,6 +40,8 @@ const char* const sources[] = {
                       "The link %1 on the way to %2 was not followed: it is another account's or "
                       "lies in a folder others can change. Nothing was renamed"),
     QT_TRANSLATE_N_NOOP("extora::MessageTexts", "%n error generation"),
+    QT_TRANSLATE_N_NOOP("extora::MessageTexts",
+                        "Stopped after %1 of %n entries; what was renamed can be undone"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1Folder does not exist!"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1Folder cannot be read!"),
     QT_TRANSLATE_NOOP("extora::MessageTexts", "%1Folder cannot be read! (%2)"),

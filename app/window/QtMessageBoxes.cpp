@@ -9,8 +9,10 @@
 namespace extora {
 
 void QtMessageBoxes::show(MessageKind kind, const std::string& text) {
-    QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Question,
-                    QApplication::applicationDisplayName(),
+    const QMessageBox::Icon icon = kind == MessageKind::Warning       ? QMessageBox::Warning
+                                   : kind == MessageKind::Information ? QMessageBox::Information
+                                                                      : QMessageBox::Question;
+    QMessageBox box(icon, QApplication::applicationDisplayName(),
                     CoreTexts::translate(NarrowText::toDisplayText(text)), QMessageBox::Ok,
                     parent_);
     box.setTextFormat(Qt::PlainText);

@@ -18,15 +18,29 @@ int ResultListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
-        (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole &&
+         role != Qt::AccessibleDescriptionRole))
         return {};
     const auto row = static_cast<std::size_t>(index.row());
-    if (role == Qt::ToolTipRole) {
-        const std::string_view text = reason(row);
-        return text.empty() ? QVariant()
-                            : QVariant(CoreTexts::translate(NarrowText::toDisplayText(text)));
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+        const QString text = shownReason(row);
+        return text.isEmpty() ? QVariant() : QVariant(text);
     }
     return NarrowText::toDisplayText(line(row));
+}
+
+QString ResultListModel::shownReason(std::size_t row) const {
+    const std::string_view text = reason(row);
+    return text.empty() ? QString() : CoreTexts::translate(NarrowText::toDisplayText(text));
+}
+
+int ResultListModel::nextFailed(int row, bool forward) const {
+    const int step = forward ? 1 : -1;
+    for (int r = row < 0 ? (forward ? 0 : committed_ - 1) : row + step; r >= 0 && r < committed_;
+         r += step)
+        if (line(static_cast<std::size_t>(r)).starts_with("* "))
+            return r;
+    return -1;
 }
 
 void ResultListModel::clear() {

@@ -16,8 +16,9 @@ namespace extora {
 // when a view asks (NarrowText::toDisplayText: undecodable bytes and controls as "\xHH", format
 // characters as "\u{XXXX}").
 // Lines are staged one by one without any view work, then shown in one batch by commit(). A
-// failed line may carry its reason, its Qt::ToolTipRole in the user's language (CoreTexts): plain
-// text that may hold a name's markup, which a view shows through PlainToolTipDelegate.
+// failed line may carry its reason, its Qt::ToolTipRole and its accessible description in the
+// user's language (CoreTexts): plain text that may hold a name's markup, which a view shows
+// through PlainToolTipDelegate.
 class ResultListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -39,6 +40,13 @@ public:
     std::string_view line(std::size_t row) const;
     // The reason given to `row`, empty when none.
     std::string_view reason(std::size_t row) const;
+    // The reason of `row` as shown, in the user's language; empty when none.
+    QString shownReason(std::size_t row) const;
+    bool hasReasons() const { return !reasons_.empty(); }
+    // The nearest row after `row` (before it, when not `forward`) whose line is a failure line
+    // ("* "), among the shown rows; -1 when there is none. A `row` of -1 searches from the
+    // first (or last) row.
+    int nextFailed(int row, bool forward) const;
 
 private:
     struct LineRef {

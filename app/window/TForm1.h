@@ -7,6 +7,7 @@
 #include "app/core/RenameRunHost.h"
 #include "app/core/RunController.h"
 #include "app/core/Settings.h"
+#include "platform/layout/AnchoredLayout.h"
 
 #include <QWidget>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QDropEvent;
 class QLabel;
 class QLineEdit;
@@ -84,6 +86,11 @@ public:
     QPushButton* ButtonPreview;
     QPushButton* ButtonUndo;
     QProgressBar* ProgressBar1; // shown only while a long run or undo goes on
+    // Under the result list, while the current line has a reason: why that entry failed.
+    QLabel* StatusLine;
+    // In the list's context menu: F8 and Shift+F8 move to the next and previous failed line.
+    QAction* NextFailed;
+    QAction* PreviousFailed;
 
     void ButtonDirClick();
     void ButtonListFileClick();
@@ -105,6 +112,7 @@ protected:
     // run started there can paint its progress.
     void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -117,8 +125,16 @@ private:
     void entryFailed(std::size_t number, std::string_view name, std::string_view reason) override;
     void showMessage(MessageKind kind, const std::string& text) override;
     void closeMainWindow() override;
+    bool stopRequested() override { return stopRequested_; }
+    // Cancel, Escape and the close box while a run goes on: asks once whether to stop it.
+    void askToStop();
 
     void buildControls();
+    // The layout for the window's present size (see layout_).
+    void placeControls();
+    QSize minimumClientSize() const;
+    // How far the rows under Label1 move down so that its text fits, at a client size.
+    int label1Growth(QSize client) const;
     RunInputs inputs() const;
     // Names for assistive technology: labels as buddies, the "Refer" buttons' targets.
     void describeControls();
@@ -129,11 +145,18 @@ private:
     bool handleDrag(DropTarget target, QDropEvent* event, bool dropped);
     bool isOverListFileField(const QDropEvent* event) const;
     void setRunning(bool running);
+    // The status line follows the list's current line (connected anew for each selection model).
+    void watchCurrentLine();
+    void announceNewModel();
+    void updateStatusLine();
+    void goToFailedLine(bool forward);
     void showProgress();
     void showAllLines();
     void updateUndoButton();
 
     Form1Services services_;
+    // The design's pixel layout at the window's font, stretched to the window.
+    platform::AnchoredLayout layout_;
     std::unique_ptr<RunController> ownController_;
     RunController* controller_;
     std::unique_ptr<MessageBoxes> ownMessages_;
@@ -143,9 +166,13 @@ private:
     // out every row again at each progress step. Owned through Qt's parent link.
     QStringListModel* tailModel_;
     bool shown_ = false;
+    bool framed_ = false; // the window manager's frame has been seen
     bool inShowHandler_ = false;
     bool closed_ = false;
     bool running_ = false;
+    bool stopRequested_ = false; // the user chose to stop the run going on
+    bool askingToStop_ = false;
+    QAction* stopAction_; // Escape, only while a run goes on; owned through Qt's parent link
     // The folder the last preview listed, and the folder text it was listed for: Execute with
     // that text renames only in that folder.
     struct Previewed {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 #include <QStringList>
 #include <QTranslator>
 
@@ -11,9 +12,10 @@ namespace extora {
 // Construct it after the QApplication and before the first window; it must outlive the windows.
 //
 // The texts in the code are the catalogues' source texts, so a language without a catalogue, and
-// the C locale (LANG=C, C.UTF-8), which loads none, shows every text as the code has it. Only what
-// a person reads in the windows is translated; result lines, the result-list file, the parameter
-// file, the journal and the messages on stderr stay as they are.
+// the C locale (LANG=C, C.UTF-8), which loads none, shows every text as the code has it, but for
+// the plural forms of counted texts, which it takes from the English catalogue ("1 entry"). Only
+// what a person reads in the windows is translated; result lines, the result-list file, the
+// parameter file, the journal and the messages on stderr stay as they are.
 class Translations {
 public:
     // Loads from the first of `folders` that holds a catalogue for `locale`'s languages (in the
@@ -24,7 +26,8 @@ public:
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // Whether Extora's own catalogue, or Qt's, was found and installed.
+    // Whether Extora's own catalogue, or Qt's, was found and installed (the English plural forms
+    // that stand in for a missing catalogue do not count).
     bool ownInstalled() const { return ownInstalled_; }
     bool qtInstalled() const { return qtInstalled_; }
 
@@ -34,7 +37,18 @@ public:
     static QStringList defaultFolders();
 
 private:
+    // Only the counted texts of the English catalogue: every other text stays as the code has it.
+    class EnglishPlurals : public QTranslator {
+    public:
+        QString translate(const char* context, const char* source, const char* disambiguation,
+                          int n) const override;
+        bool isEmpty() const override { return english.isEmpty(); }
+        QTranslator english;
+    };
+
     QTranslator own_;
+    EnglishPlurals plurals_;
+    bool pluralsInstalled_ = false;
     QTranslator qt_;
     bool ownInstalled_ = false;
     bool qtInstalled_ = false;

@@ -61,6 +61,14 @@ bool isSameInode(int dirfd, const std::string& name, const struct stat& expected
            now.st_dev == expected.st_dev && now.st_ino == expected.st_ino;
 }
 
+// Removes the placeholder `ours` this call made under `name` again, while the name holds it, and
+// fails with `error`.
+RenameResult takeBack(int dirfd, const std::string& name, const struct stat& ours, int error) {
+    if (isSameInode(dirfd, name, ours))
+        calls.unlinkat(dirfd, name.c_str(), S_ISDIR(ours.st_mode) ? AT_REMOVEDIR : 0);
+    return failed(error);
+}
+
 // Errors by which a file system says it has no hard links (or none here), as opposed to a link
 // that failed on its way and may have been made after all.
 bool refusesLinks(int error) {
@@ -112,7 +120,7 @@ RenameResult dropOldName(int fromFd, const std::string& oldName, int toFd,
 }
 
 RenameResult renameWithoutKernelSupport(int fromFd, const std::string& oldName, int toFd,
-                                        const std::string& newName) {
+                                        const std::string& newName, FallbackSteps* steps) {
     struct stat st {};
     if (fstatat(fromFd, oldName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return failed(errno);
@@ -128,9 +136,13 @@ RenameResult renameWithoutKernelSupport(int fromFd, const std::string& oldName, 
         if (!made || fstat(made.get(), &ours) != 0)
             return failed(errno);
         made.reset();
+        if (steps && !steps->madePlaceholder(newName, {ours.st_dev, ours.st_ino}))
+            return takeBack(toFd, newName, ours, errno);
         return moveOntoPlaceholder(fromFd, oldName, toFd, newName, st, ours);
     }
 
+    if (steps && !steps->aboutToLink(oldName, newName, {st.st_dev, st.st_ino}))
+        return failed(errno);
     int linkError = 0;
     if (calls.linkat(fromFd, oldName.c_str(), toFd, newName.c_str(), 0) != 0)
         linkError = errno;
@@ -158,6 +170,8 @@ RenameResult renameWithoutKernelSupport(int fromFd, const std::string& oldName, 
     struct stat ours {};
     if (fstat(placeholder.get(), &ours) != 0)
         return failed(errno);
+    if (steps && !steps->madePlaceholder(newName, {ours.st_dev, ours.st_ino}))
+        return takeBack(toFd, newName, ours, errno);
     // Closed before the move: some FUSE file systems keep a replaced file that is still open
     // under a hidden name until it is closed.
     placeholder.reset();
@@ -183,12 +197,15 @@ RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::s
                                             const std::string& newName) {
     return inOpenedFolder(dir, oldName, newName,
                           [](int dirfd, const std::string& oldName, const std::string& newName) {
-                              return renameWithoutKernelSupport(dirfd, oldName, dirfd, newName);
+                              return renameWithoutKernelSupport(dirfd, oldName, dirfd, newName,
+                                                                nullptr);
                           });
 }
 
-RenameResult moveBetweenFoldersAt(int fromFd, const std::string& oldName, int toFd,
-                                  const std::string& newName) {
+namespace {
+
+RenameResult move(int fromFd, const std::string& oldName, int toFd, const std::string& newName,
+                  FallbackSteps* steps) {
     if (!isSingleComponent(oldName) || !isSingleComponent(newName))
         return {RenameStatus::InvalidName, EINVAL};
     if (calls.renameat2(fromFd, oldName.c_str(), toFd, newName.c_str(), RENAME_NOREPLACE) == 0)
@@ -197,14 +214,22 @@ RenameResult moveBetweenFoldersAt(int fromFd, const std::string& oldName, int to
     case EEXIST:
         return onTargetExists(fromFd, oldName, toFd, newName);
     case EINVAL:
-        return renameWithoutKernelSupport(fromFd, oldName, toFd, newName);
+        return renameWithoutKernelSupport(fromFd, oldName, toFd, newName, steps);
     default:
         return failed(errno);
     }
 }
 
-RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName) {
-    return moveBetweenFoldersAt(dirfd, oldName, dirfd, newName);
+} // namespace
+
+RenameResult moveBetweenFoldersAt(int fromFd, const std::string& oldName, int toFd,
+                                  const std::string& newName) {
+    return move(fromFd, oldName, toFd, newName, nullptr);
+}
+
+RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName,
+                              FallbackSteps* steps) {
+    return move(dirfd, oldName, dirfd, newName, steps);
 }
 
 void replaceRenameCallsForTesting(const RenameCalls* replacement) {
@@ -213,7 +238,10 @@ void replaceRenameCallsForTesting(const RenameCalls* replacement) {
 
 RenameResult renameInFolder(const std::string& dir, const std::string& oldName,
                             const std::string& newName) {
-    return inOpenedFolder(dir, oldName, newName, renameInFolderAt);
+    return inOpenedFolder(dir, oldName, newName,
+                          [](int dirfd, const std::string& from, const std::string& to) {
+                              return renameInFolderAt(dirfd, from, to);
+                          });
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/fs/FallbackSteps.h"
 #include "platform/fs/FileIdentity.h"
 
 #include <optional>
@@ -45,8 +46,10 @@ RenameResult renameInFolder(const std::string& dir, const std::string& oldName,
                             const std::string& newName);
 
 // The same contract, with the folder given as an open directory descriptor that the caller keeps
-// owning; for runs that rename many entries of one folder.
-RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName);
+// owning; for runs that rename many entries of one folder. `steps`, when given, is told of the
+// fallback's steps before they can leave anything behind (a second name, a placeholder).
+RenameResult renameInFolderAt(int dirfd, const std::string& oldName, const std::string& newName,
+                              FallbackSteps* steps = nullptr);
 
 // The same contract for a move of `oldName` in the folder `fromFd` to `newName` in the folder
 // `toFd` of the same file system (the trash, say), both descriptors kept by the caller: the

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QString>
 #include <string>
@@ -36,7 +37,14 @@ void QMenuTracker::fill(QMenu& target, HMENU menu) {
         const int length = GetMenuStringA(menu, position, nullptr, 0, MF_BYPOSITION);
         std::vector<char> text(static_cast<std::size_t>(length) + 1);
         GetMenuStringA(menu, position, text.data(), length + 1, MF_BYPOSITION);
-        const QString caption = shownCaption(std::string_view(text.data(), length));
+        // A tab parts a caption from the text of its key, which the menu shows as the shortcut.
+        std::string_view whole(text.data(), static_cast<std::size_t>(length));
+        std::string_view key;
+        if (const std::size_t tab = whole.find('\t'); tab != std::string_view::npos) {
+            key = whole.substr(tab + 1);
+            whole = whole.substr(0, tab);
+        }
+        const QString caption = shownCaption(whole);
         const bool enabled = !(state & (MF_GRAYED | MF_DISABLED));
         if (HMENU submenu = GetSubMenu(menu, i)) {
             QMenu* child = target.addMenu(caption);
@@ -46,6 +54,11 @@ void QMenuTracker::fill(QMenu& target, HMENU menu) {
         }
         QAction* action = target.addAction(caption);
         action->setData(GetMenuItemID(menu, i));
+        if (!key.empty()) {
+            action->setShortcut(
+                QKeySequence(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))));
+            action->setShortcutVisibleInContextMenu(true);
+        }
         action->setEnabled(enabled);
         if (state & MF_CHECKED) {
             action->setCheckable(true);

@@ -7,7 +7,9 @@ Starts EXTORA in a temporary home, finds its main window in the accessibility tr
 folder chooser with the folder "Refer" button's own action, and checks both windows: every node
 that can take the focus or has the role of a control (shown or hidden) has a name and a role that
 a screen reader knows, no two buttons of a window share a name, both "Refer" buttons say what
-they choose, and the chooser's combo box exposes its entries, each named. With --print (or EXTORA_ATSPI_PRINT=1) it prints the tree as it
+they choose, and the chooser's combo box exposes its entries, each named. A second run over a
+folder with a taken name checks that a failed line of the preview carries its reason as its
+description. With --print (or EXTORA_ATSPI_PRINT=1) it prints the tree as it
 reads it, one node a line: its role and name, indented by depth. Runs inside its own X server and
 D-Bus session (run.sh); exit 77 when pyatspi is missing, so that the test is skipped.
 """
@@ -126,6 +128,51 @@ def press(node):
     action.doAction(0)
 
 
+def check_reasons(exe, env):
+    """A failed line's reason is its list item's description, after a preview: one program run
+    over a folder where the second entry's new name is taken."""
+    home = tempfile.mkdtemp(prefix="extora-atspi-reasons-")
+    folder = f"{home}/work"
+    os.makedirs(folder)
+    os.makedirs(f"{home}/.config/extora")
+    for name in ("a.001", "a001.hgl"):
+        open(f"{folder}/{name}", "w").close()
+    with open(f"{home}/.config/extora/Extora.par", "w", newline="") as par:
+        par.write(f"{folder}\r\n001\r\nhgl\r\n\r\n")
+    env = dict(env, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
+               XDG_DATA_HOME=f"{home}/.local/share", XDG_STATE_HOME=f"{home}/.local/state")
+    program = subprocess.Popen([exe], env=env, cwd=folder)
+    failures = []
+    try:
+        app = wait_for("the program in the accessibility tree", lambda: application(program.pid))
+        window = wait_for("the main window",
+                          lambda: window_named(app, lambda w: w.name == "Extora"))
+        preview = wait_for("the Preview button", lambda: find(
+            window, lambda n: n.getRoleName() == "push button" and n.name == "Preview"))
+        press(preview)
+        # The preview's message, answered.
+        ok = wait_for("the preview's message", lambda: next(
+            (n for w in children(app) if w is not None
+             for _, n in walk(w) if n.getRoleName() == "push button" and n.name == "OK"), None))
+        press(ok)
+        items = wait_for("the failed line", lambda: [
+            n for _, n in walk(window)
+            if n.getRoleName() in ("list item", "table cell") and (n.name or "").startswith("* ")])
+        description = items[0].description or ""
+        if "a001.hgl already exists" not in description:
+            failures.append(f"reasons: the failed line {items[0].name!r} is described as"
+                            f" {description!r}")
+        cancel = find(window, lambda n: n.getRoleName() == "push button" and n.name == "Cancel")
+        if cancel is not None:
+            press(cancel)
+        program.wait(timeout=20)
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    return failures
+
+
 def main():
     exe = os.path.abspath(sys.argv[1])
     show = "--print" in sys.argv[2:] or os.environ.get("EXTORA_ATSPI_PRINT") == "1"
@@ -160,6 +207,11 @@ def main():
             # The tree fills once the dialog is up.
             time.sleep(1.0)
             failures += check_window("folder chooser", chooser, "dialog", show)
+            # A hidden header's column is read out all the same: it is named as the tree is.
+            for _, node in walk(chooser):
+                if node.getRoleName() in ("column header", "table column header") and \
+                        (node.name or "").strip() in ("", "1"):
+                    failures.append(f"folder chooser: a column header named {node.name!r}")
             combo = find(chooser, lambda n: n.getRoleName() == "combo box")
             entries = [n for _, n in walk(combo)[1:] if n.getRoleName() == "list item"] if combo else []
             if not entries:
@@ -180,6 +232,7 @@ def main():
         if program.poll() is None:
             program.kill()
             program.wait()
+    failures += check_reasons(exe, env)
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0

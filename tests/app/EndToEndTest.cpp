@@ -1358,7 +1358,7 @@ TEST_F(EndToEndTest, JournalsOnAReadOnlyFileSystemAreListedAndUndoneButNotMarked
 
     const Outcome history = run({"--history"}, stateHome);
     EXPECT_EQ(history.exitCode, 0);
-    EXPECT_EQ(withoutTimes(history.out), Names{"1  T  1 entries  not undone  " + folder});
+    EXPECT_EQ(withoutTimes(history.out), Names{"1  T  1 entry  not undone  " + folder});
     const Outcome preview = run({"--undo", "-n"}, stateHome);
     EXPECT_EQ(preview.exitCode, 0);
     EXPECT_EQ(preview.out, "  1 a001.hgl --> a.001\n");
@@ -1461,7 +1461,7 @@ TEST_F(EndToEndTest, AnUndoNeverTakesTheJournalOfARunStillGoing) {
     EXPECT_EQ(numbered.err, "Run 1 is still going\n");
     const Outcome history = run({"--history"});
     EXPECT_EQ(withoutTimes(history.out),
-              (Names{"1  T  still going", "2  T  1 entries  undone  " + d1}));
+              (Names{"1  T  still going", "2  T  1 entry  undone  " + d1}));
 
     held.release();
     ASSERT_TRUE(going.waitForFinished(60000));
@@ -1521,7 +1521,7 @@ TEST_F(EndToEndTest, AGoneFolderNeverJamsTheHistory) {
     EXPECT_EQ(history.exitCode, 0);
     EXPECT_EQ(history.err, "");
     EXPECT_EQ(withoutTimes(history.out),
-              (Names{"1  T  1 entries  folder gone  " + d2, "2  T  1 entries  undone  " + d1}));
+              (Names{"1  T  1 entry  folder gone  " + d2, "2  T  1 entry  undone  " + d1}));
 
     const std::string tryHelp = "Try 'extora --help' for more information.\n";
     struct Case {

@@ -13,6 +13,8 @@
 #include "app/window/TForm1.h"
 #include "platform/fs/UniqueFd.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFontInfo>
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 #include <atomic>
 #include <cctype>
@@ -145,6 +148,36 @@ TEST_F(Form1Test, WindowFontIsCalibriOrItsMetricTwin) {
     EXPECT_TRUE(info.family() == "Calibri" || info.family() == "Carlito")
         << info.family().toStdString();
     EXPECT_EQ(form->size(), QSize(650, 706));
+}
+
+TEST_F(Form1Test, DesktopFontScalesTheLayoutAndTheListTakesTheExtraRoom) {
+    // A general font of 20 pt, as a platform theme sets it: the window's text takes its size and
+    // the layout grows with it.
+    const QFont before = QApplication::font();
+    QFont large = before;
+    large.setPointSizeF(20);
+    QApplication::setFont(large);
+    auto form = makeForm();
+    QApplication::setFont(before);
+    const int pixels = QFontInfo(form->EditOldExt->font()).pixelSize();
+    EXPECT_GE(pixels, 26);
+    const double scale = form->width() / 650.0;
+    EXPECT_NEAR(scale, pixels / 16.0, 0.1);
+    EXPECT_NEAR(form->ButtonOK->x(), 458 * scale, 2);
+    EXPECT_NEAR(form->ListBox2->height(), 381 * scale, 2);
+
+    // Resized, the list takes the room and the buttons keep their distance to the corner.
+    auto plain = makeForm();
+    EXPECT_FALSE(plain->minimumSize() == plain->maximumSize()) << "the window is resizable";
+    plain->show();
+    plain->resize(900, 800);
+    EXPECT_EQ(plain->ListBox2->geometry(), QRect(20, 284, 615 + 250, 381 + 94));
+    EXPECT_EQ(plain->ButtonCancel->geometry(), QRect(554 + 250, 673 + 94, 75, 25));
+    EXPECT_EQ(plain->EditOldExt->geometry(), QRect(464, 146, 70, 27));
+    plain->resize(plain->minimumSize());
+    EXPECT_GE(plain->ListBox2->height(), 40);
+    EXPECT_GT(plain->ButtonUndo->y(), plain->ListBox2->geometry().bottom());
+    EXPECT_GT(plain->ButtonDir->x(), plain->Label2->geometry().right());
 }
 
 TEST_F(Form1Test, LongSettingsSurviveTheEdits) {
@@ -279,19 +312,22 @@ TEST_P(Form1Stops, ExecuteStoppedAtACheckGivesTheControlsBack) {
     writeParameterFile(folder + "\r\n001\r\nhgl\r\n" + list + "\r\n");
     auto form = makeForm();
     form->show();
+    // "Cancel" stays open during a run: it stops the run.
     const std::vector<QWidget*> controls{
-        form->OutDirEdit,     form->ButtonDir,  form->ButtonOK,
-        form->ButtonCancel,   form->EditNewExt, form->EditFileListFname,
-        form->ButtonListFile, form->EditOldExt, form->ButtonPreview};
+        form->OutDirEdit,        form->ButtonDir,      form->ButtonOK,   form->EditNewExt,
+        form->EditFileListFname, form->ButtonListFile, form->EditOldExt, form->ButtonPreview};
     bool disabledWhileWarned = true;
+    bool cancelOpenWhileWarned = false;
     messages.onShow = [&] {
         for (QWidget* control : controls)
             disabledWhileWarned &= !control->isEnabled();
+        cancelOpenWhileWarned = form->ButtonCancel->isEnabled();
     };
     QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
     const std::string named = GetParam().folderExists ? list : folder;
     EXPECT_EQ(messages.shown, std::vector<std::string>{"warning:" + named + GetParam().warning});
     EXPECT_TRUE(disabledWhileWarned) << "the run held the controls while it checked";
+    EXPECT_TRUE(cancelOpenWhileWarned);
     for (QWidget* control : controls)
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_TRUE(form->isVisible());
@@ -657,6 +693,151 @@ TEST(QtMessageBoxesTest, ShowNamesAsPlainText) {
             EXPECT_EQ(text.toStdString(), c.shown);
             EXPECT_EQ(format, Qt::PlainText);
         }
+    }
+}
+
+TEST_F(Form1Test, FailedLinesAndTheirReasonsAreReachedByKeyboard) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "a001.hgl", "b.001", "c.001", "c001.hgl"})
+        writeFile(folder + "/" + name, name);
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    auto form = makeForm();
+    form->show();
+    EXPECT_FALSE(form->StatusLine->isVisible()) << "no line has a reason yet";
+    const QRect listBefore = form->ListBox2->geometry();
+    QTest::mouseClick(form->ButtonPreview, Qt::LeftButton);
+    ASSERT_EQ(listBoxLines(*form).size(), 3u);
+    EXPECT_TRUE(form->StatusLine->isVisible());
+    EXPECT_LT(form->ListBox2->geometry().bottom(), form->StatusLine->geometry().top());
+    EXPECT_EQ(form->ListBox2->geometry().top(), listBefore.top());
+
+    // F8 from anywhere in the window moves to the next failed line and gives it the focus;
+    // Shift+F8 goes back; past the last one the current line stays.
+    std::vector<int> failedRows;
+    for (int row = 0; row < 3; ++row)
+        if (listBoxLines(*form)[static_cast<std::size_t>(row)].starts_with("* "))
+            failedRows.push_back(row);
+    ASSERT_EQ(failedRows.size(), 2u);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->OutDirEdit->setFocus();
+    form->ListBox2->setCurrentIndex({});
+    const auto press = [&](Qt::KeyboardModifiers modifiers) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : form->OutDirEdit, Qt::Key_F8, modifiers);
+        return form->ListBox2->currentIndex().row();
+    };
+    EXPECT_EQ(press(Qt::NoModifier), failedRows[0]);
+    EXPECT_EQ(QApplication::focusWidget(), form->ListBox2);
+    const QModelIndex current = form->ListBox2->currentIndex();
+    const QString reason = current.data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(reason.endsWith(QStringLiteral("001.hgl already exists"))) << reason.toStdString();
+    EXPECT_EQ(form->StatusLine->text(), reason);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form->ListBox2);
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface* item = list->child(failedRows[0]);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(),
+              listBoxLines(*form)[static_cast<std::size_t>(failedRows[0])]);
+    EXPECT_EQ(item->text(QAccessible::Description), reason);
+    EXPECT_EQ(press(Qt::NoModifier), failedRows[1]);
+    EXPECT_EQ(press(Qt::NoModifier), failedRows[1]);
+    EXPECT_EQ(press(Qt::ShiftModifier), failedRows[0]);
+    QTest::keyClick(form->ListBox2, Qt::Key_Down);
+    if (form->ListBox2->currentIndex().row() != failedRows[1]) {
+        EXPECT_TRUE(form->StatusLine->text().isEmpty()) << "a renamed line has no reason";
+    }
+    const QList<QAction*> menu = form->ListBox2->actions();
+    EXPECT_EQ(form->ListBox2->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(menu.size(), 2);
+}
+
+TEST_F(Form1Test, ClosingReportNamesTheResultListWhereFailedLinesWentToIt) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "a001.hgl"})
+        writeFile(folder + "/" + name, name);
+    const std::string list = dir.path("list.txt");
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n" + list + "\r\n");
+    auto form = makeForm();
+    form->show();
+    QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"confirm:1 error generation\n\nThe lines of "
+                                                       "this run are in " +
+                                                       list + "."});
+    EXPECT_FALSE(form->isVisible());
+}
+
+// Counts the focus arrivals of a window's controls.
+struct FocusCounter : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            arrivals.push_back(watched);
+        return false;
+    }
+    std::vector<QObject*> arrivals;
+};
+
+TEST_F(Form1Test, StartingARunMovesTheFocusOnceAndCancelStopsIt) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    // Long enough that the run shows its progress, and with it takes input, before it ends.
+    constexpr int count = 30000;
+    for (int i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(i) + ".001", "");
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    auto form = makeForm();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->ButtonOK->setFocus();
+    FocusCounter focus;
+    for (QWidget* control : form->findChildren<QWidget*>())
+        control->installEventFilter(&focus);
+    messages.answer = true;
+    // Clicked once the run takes input: it asks, then stops between two renames.
+    std::vector<QObject*> arrivalsAtStart;
+    QTimer::singleShot(0, form.get(), [&] {
+        arrivalsAtStart = focus.arrivals;
+        EXPECT_TRUE(form->ButtonCancel->isEnabled());
+        QTest::mouseClick(form->ButtonCancel, Qt::LeftButton);
+    });
+    QTest::keyClick(form->ButtonOK, Qt::Key_Space);
+    EXPECT_EQ(arrivalsAtStart, std::vector<QObject*>{form->ListBox2}) << "one move, to the list";
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(messages.shown[0].starts_with("ask:Stop the run")) << messages.shown[0];
+    EXPECT_TRUE(messages.shown[1].starts_with("warning:Stopped after ")) << messages.shown[1];
+    const std::size_t lines = listBoxLines(*form).size();
+    EXPECT_GT(lines, 0u);
+    EXPECT_LT(lines, static_cast<std::size_t>(count));
+    EXPECT_FALSE(form->isVisible()) << "a stopped run ends as a run does";
+    EXPECT_EQ(form->exitStatus(), extora::ExitStatus::RenamesFailed);
+}
+
+TEST(QtMessageBoxes, EachKindHasItsIcon) {
+    struct Case {
+        const char* name;
+        MessageKind kind;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {"warning", MessageKind::Warning, QMessageBox::Warning},
+        {"confirmation", MessageKind::Confirmation, QMessageBox::Question},
+        {"the preview's report asks nothing", MessageKind::Information, QMessageBox::Information},
+    };
+    extora::QtMessageBoxes boxes(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->icon();
+                box->accept();
+            }
+        });
+        boxes.show(c.kind, "text");
+        EXPECT_EQ(shown, c.icon);
     }
 }
 

@@ -10,13 +10,16 @@
 #include "app/core/RenameRules.h"
 #include "app/core/RenameRun.h"
 #include "app/core/UndoRun.h"
+#include "platform/fs/RenameInFolder.h"
 #include "platform/fs/TrustedPath.h"
 
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -31,10 +34,11 @@ using Names = std::vector<std::string>;
 
 class JournalTest : public testing::Test {
 protected:
-    // A journal of the writer (version 4: the folder born at 1700000000.5, pair k's entry inode
-    // 100 + k on device 7), the same bytes as version 3, the same pairs without identities in
-    // version 2, or in version 1 bytes, for "/some/folder\nwith a line feed" (device 7, inode 42)
-    // with the new extension
+    // A journal of the writer (version 5: the folder born at 1700000000.5, pair k's entry inode
+    // 100 + k on device 7 as its rename left it, for the pairs renamed), the same with each
+    // identity ahead of its rename in versions 4 and 3, without identities in version 2, or in
+    // version 1 bytes, for "/some/folder\nwith a line feed" (device 7, inode 42) with the new
+    // extension
     // ".hgl".
     std::string writeJournal(int version, const std::vector<std::string>& oldNames,
                              const std::string& outcomes) {
@@ -60,13 +64,20 @@ protected:
         EXPECT_TRUE(journal.create(std::move(file), folderPath, folderId, ".hgl"));
         ino_t inode = 100;
         for (const std::string& name : oldNames)
-            journal.addPair(name, version >= 3 ? std::optional<extora::EntryId>({7, ++inode})
-                                               : std::nullopt);
+            journal.addPair(name, version == 3 || version == 4
+                                      ? std::optional<extora::EntryId>({7, ++inode})
+                                      : std::nullopt);
         EXPECT_TRUE(journal.writeBlock());
-        for (const char c : outcomes)
+        inode = 100;
+        for (const char c : outcomes) {
             journal.addOutcome(c == '+');
+            ++inode;
+            if (version == 5)
+                journal.addRenamedIdentity(c == '+' ? std::optional<extora::EntryId>({7, inode})
+                                                    : std::nullopt);
+        }
         EXPECT_TRUE(journal.writeOutcomes());
-        if (version < 4) {
+        if (version < 5) {
             std::string bytes = readFile(path);
             bytes[std::string("extora-journal ").size()] = static_cast<char>('0' + version);
             writeFile(path, bytes);
@@ -116,6 +127,9 @@ TEST_F(JournalTest, BothVersionsReadNamesOfAnyBytesUpToATornTail) {
         {"version 2, record of unknown kind", 2, "q 1\n"},
         {"version 3, torn pair", 3, "p 5 d.001 id=7:1"},
         {"version 4, torn pair", 4, "p 5 d.001 id=7:1"},
+        {"version 5, torn pair", 5, "p 5 d.001"},
+        {"version 5, torn identities", 5, "a 7:9 -"},
+        {"version 5, identities for more pairs than have outcomes", 5, "a 7:9 7:9 7:9\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +157,13 @@ TEST_F(JournalTest, BothVersionsReadNamesOfAnyBytesUpToATornTail) {
         if (c.version >= 3) {
             EXPECT_EQ(journal->folderId.birthSeconds, 1700000000);
             EXPECT_EQ(journal->folderId.birthNanoseconds, 5u);
+        }
+        if (c.version == 3 || c.version == 4) {
             EXPECT_EQ(journal->pairs[2].id, (extora::EntryId{7, 103}));
+        } else if (c.version == 5) {
+            EXPECT_EQ(journal->pairs[0].id, (extora::EntryId{7, 101}));
+            EXPECT_FALSE(journal->pairs[1].id) << "not renamed";
+            EXPECT_FALSE(journal->pairs[2].id) << "no outcome";
         } else {
             EXPECT_FALSE(journal->pairs[2].id);
         }
@@ -569,6 +589,243 @@ TEST_F(JournalTest, UndoRenamesBackOnlyTheEntryTheRunRenamed) {
     EXPECT_EQ(twice.events,
               (Events{"clear", "warning:Nothing to undo: the 2 entries of the run have their old "
                                "names already"}));
+}
+
+// On a FUSE file system that numbers nodes itself (libfuse without use_ino), the fallback's hard
+// link gives the entry a new number: the journal holds that number, so the undo takes the entry
+// for the run's and puts every name back.
+TEST_F(JournalTest, AnEntryGivenAnotherNumberByItsRenameIsUndone) {
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    writeFile(folder + "/a.001", "a");
+    writeFile(folder + "/b.001", "b");
+    platform::RenameCalls ownNumbers = platform::realRenameCalls();
+    ownNumbers.renameat2 = [](int, const char*, int, const char*, unsigned int) {
+        errno = EINVAL;
+        return -1;
+    };
+    // A "link" that shows as another node: a copy of the file under the new name.
+    ownNumbers.linkat = [](int from, const char* oldName, int to, const char* newName, int) {
+        const platform::UniqueFd in(openat(from, oldName, O_RDONLY | O_CLOEXEC));
+        const platform::UniqueFd out(
+            openat(to, newName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        if (!in || !out)
+            return -1;
+        char bytes[64];
+        const ssize_t got = read(in.get(), bytes, sizeof bytes);
+        return got >= 0 && write(out.get(), bytes, static_cast<std::size_t>(got)) == got ? 0 : -1;
+    };
+    platform::replaceRenameCallsForTesting(&ownNumbers);
+    const extora::RunResult renamed = run();
+    platform::replaceRenameCallsForTesting(nullptr);
+    ASSERT_EQ(renamed.errors, 0u);
+    ASSERT_EQ(entries(folder), (Names{"a001.hgl", "b001.hgl"}));
+
+    RecordingHost host;
+    const std::optional<extora::JournalContents> journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+    const extora::UndoResult undone = extora::runUndo(*journal, host, false);
+    EXPECT_EQ(undone.errors, 0u);
+    EXPECT_TRUE(host.reasons.empty()) << host.reasons[0];
+    EXPECT_TRUE(undone.markedUndone);
+    EXPECT_EQ(entries(folder), (Names{"a.001", "b.001"}));
+    EXPECT_EQ(readFile(folder + "/b.001"), "b");
+}
+
+// A file system without RENAME_NOREPLACE, with or without hard links, that kills the process
+// between two steps of the fallback of its `killAt`-th rename (0: never): right after the hard
+// link, or right after the placeholder was made, before the move onto it.
+class KillingKernel {
+public:
+    KillingKernel(bool links, int killAt) {
+        links_ = links;
+        killAt_ = killAt;
+        renames_ = 0;
+        platform::RenameCalls calls = platform::realRenameCalls();
+        calls.renameat2 = [](int, const char*, int, const char*, unsigned int) {
+            ++renames_;
+            errno = EINVAL;
+            return -1;
+        };
+        calls.linkat = [](int from, const char* oldName, int to, const char* newName, int flags) {
+            if (!links_) {
+                errno = EPERM;
+                return -1;
+            }
+            const int linked = ::linkat(from, oldName, to, newName, flags);
+            if (renames_ == killAt_)
+                raise(SIGKILL);
+            return linked;
+        };
+        calls.renameat = [](int from, const char* oldName, int to, const char* newName) {
+            if (renames_ == killAt_)
+                raise(SIGKILL);
+            return ::renameat(from, oldName, to, newName);
+        };
+        platform::replaceRenameCallsForTesting(&calls);
+    }
+    KillingKernel(const KillingKernel&) = delete;
+    KillingKernel& operator=(const KillingKernel&) = delete;
+    ~KillingKernel() { platform::replaceRenameCallsForTesting(nullptr); }
+
+private:
+    static inline bool links_ = false;
+    static inline int killAt_ = 0, renames_ = 0;
+};
+
+// Runs `body` in a child process and tells whether SIGKILL ended it.
+bool killedIn(const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
+// A run or an undo killed between two steps of the rename fallback leaves a second name or an
+// empty placeholder of its own. The journal holds each step before it is taken, so the next
+// undo removes them and puts every name back; it never jams on them.
+TEST_F(JournalTest, AKillBetweenTheFallbacksStepsLeavesNothingInTheUndosWay) {
+    struct Case {
+        const char* name;
+        bool links;
+        bool killTheUndo;
+    };
+    const Case cases[] = {
+        {"run killed after its hard link", true, false},
+        {"run killed after its placeholder", false, false},
+        {"undo killed after its hard link", true, true},
+        {"undo killed after its placeholder", false, true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string here = dir.path("case" + std::to_string(++round));
+        ASSERT_EQ(mkdir(here.c_str(), 0755), 0);
+        for (const char* name : {"a.001", "b.001", "c.001"})
+            writeFile(here + "/" + name, name);
+        const auto runHere = [&] {
+            RecordingHost host;
+            return extora::runRename({here, "001", "hgl", "", true}, host, &store);
+        };
+        if (c.killTheUndo) {
+            {
+                KillingKernel kernel(c.links, 0);
+                ASSERT_EQ(runHere().errors, 0u);
+            }
+            ASSERT_TRUE(killedIn([&] {
+                KillingKernel kernel(c.links, 2);
+                undo();
+            }));
+        } else {
+            ASSERT_TRUE(killedIn([&] {
+                KillingKernel kernel(c.links, 2);
+                runHere();
+            }));
+        }
+        ASSERT_EQ(entries(here).size(), 4u) << "both names of the entry of the killed step";
+
+        // The dry run first: it gives the lines of the undo that follows, leftovers and all.
+        RecordingHost dry;
+        std::optional<extora::JournalContents> journal = store.newestNotUndone();
+        ASSERT_TRUE(journal);
+        extora::runUndo(*journal, dry, true);
+        ASSERT_EQ(entries(here).size(), 4u) << "the dry run changes nothing";
+        RecordingHost host;
+        journal = store.newestNotUndone();
+        ASSERT_TRUE(journal);
+        const extora::UndoResult undone = extora::runUndo(*journal, host, false);
+        EXPECT_EQ(dry.lines(), host.lines());
+        EXPECT_EQ(undone.errors, 0u);
+        EXPECT_TRUE(host.reasons.empty()) << host.reasons[0];
+        EXPECT_EQ(entries(here), (Names{"a.001", "b.001", "c.001"}));
+        for (const char* name : {"a.001", "b.001", "c.001"})
+            EXPECT_EQ(readFile(here + "/" + name), name);
+        // Marked undone, or, after a killed run, kept as one short of its run: either way no
+        // later undo stops at it.
+        if (!undone.markedUndone && (journal = store.newestNotUndone())) {
+            EXPECT_EQ(extora::runUndo(*journal, host, false).errors, 0u);
+        }
+    }
+}
+
+// A model of a folder for the undo alone: each name's entry, and entries another program puts
+// under a name right before that name is renamed (the race between the undo's check and its
+// rename).
+class RacedFolder : public extora::RenameFolder {
+public:
+    platform::RenameResult rename(const std::string& from, const std::string& to) override {
+        if (const auto swap = swapped.find(from); swap != swapped.end()) {
+            at.insert_or_assign(from, swap->second);
+            swapped.erase(swap);
+        }
+        const auto entry = at.find(from);
+        if (entry == at.end())
+            return {platform::RenameStatus::Failed, ENOENT};
+        if (at.count(to))
+            return {platform::RenameStatus::TargetExists, EEXIST};
+        at.insert_or_assign(to, entry->second);
+        at.erase(from);
+        return {platform::RenameStatus::Ok, 0};
+    }
+    bool exists(const std::string& name) override { return at.count(name) > 0; }
+    std::optional<extora::EntryId> identity(const std::string& name) override {
+        const auto entry = at.find(name);
+        return entry == at.end() ? std::nullopt : std::optional<extora::EntryId>(entry->second);
+    }
+    std::optional<extora::EntryId> renamedIdentity(const std::string& name,
+                                                   const platform::RenameResult&) override {
+        return identity(name);
+    }
+    bool othersMayReplace() override { return true; } // a folder the group can write
+
+    std::map<std::string, extora::EntryId> at, swapped;
+};
+
+// The undo takes an entry for the run's only where its birth time agrees: the one recorded, or
+// for a number the listing gave, one no later than the run's listing (ext4 gives a freed number
+// to the next file made). And after each rename back it checks the old name: a file put under
+// the new name between the check and the rename goes back there and the pair fails.
+TEST(UndoIdentity, ABirthTimeOrASwapAtTheRenameTellsAnotherFile) {
+    using extora::EntryBirth;
+    using extora::EntryId;
+    extora::JournalContents journal;
+    journal.version = 4;
+    journal.started = EntryBirth{1000, 0};
+    const auto pair = [&](const char* oldName, EntryId id, bool after) {
+        extora::JournalPair p;
+        p.n = journal.pairs.size() + 1;
+        p.oldName = oldName;
+        p.newName = extora::newNameFor(oldName, ".hgl");
+        p.outcome = JournalPair::Outcome::Renamed;
+        p.id = id;
+        p.idAfterRename = after;
+        journal.pairs.push_back(p);
+    };
+    pair("a.001", EntryId{7, 101}, false);
+    pair("b.001", EntryId{7, 102, EntryBirth{500, 0}}, true);
+    pair("c.001", EntryId{7, 103}, false);
+    pair("d.001", EntryId{7, 104}, false);
+    RacedFolder folder;
+    folder.at = {{"a001.hgl", EntryId{7, 101, EntryBirth{2000, 0}}},
+                 {"b001.hgl", EntryId{7, 102, EntryBirth{600, 0}}},
+                 {"c001.hgl", EntryId{7, 103, EntryBirth{900, 0}}},
+                 {"d001.hgl", EntryId{7, 104, EntryBirth{1000, 0}}}};
+    folder.swapped = {{"c001.hgl", EntryId{7, 999}}};
+
+    RecordingHost host;
+    extora::ResultLines lines(host, nullptr);
+    const extora::ApplyCounts counts = extora::applyUndo(journal, folder, lines);
+
+    EXPECT_EQ(host.lines(),
+              (Names{"  4 d001.hgl --> d.001", "* 3 c001.hgl", "* 2 b001.hgl", "* 1 a001.hgl"}));
+    EXPECT_EQ(counts.errors, 3u);
+    EXPECT_EQ(host.reasons[0], "3 c001.hgl: c001.hgl is no longer the entry the run renamed");
+    EXPECT_EQ(folder.at.count("c.001"), 0u) << "the other file went back";
+    EXPECT_EQ(folder.at.at("c001.hgl"), (EntryId{7, 999}));
+    EXPECT_EQ(folder.at.count("a.001") + folder.at.count("b.001"), 0u);
 }
 
 // A folder deleted and made again at the run's path can get the same inode number (ext4 reuses

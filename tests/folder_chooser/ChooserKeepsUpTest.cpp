@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -107,6 +110,41 @@ TEST_F(ChooserKeepsUp, AFolderDeletedOutsideHandsTheSelectionAndTheFieldToItsPar
     EXPECT_EQ(selected, path("home/a"));
 }
 
+// Renamed by another program while the dialog shows it, the selected folder (or a folder on the
+// way to it) stays selected under its new name, in the tree, the field and what Open hands back.
+TEST_F(ChooserKeepsUp, AFolderRenamedByAnotherProgramStaysSelectedUnderItsNewName) {
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* selectedAfter;
+    };
+    const Case cases[] = {
+        {"the selected folder", "home/a/b/c", "home/a/b/renamed", "home/a/b/renamed"},
+        {"its parent", "home/a/b", "home/a/moved", "home/a/moved/c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeDir("home/a/b/c");
+        TFolderOpenForm& form = makeDialog();
+        form.FolderPath = path("home/a/b/c");
+        std::string field, selected;
+        show([&] {
+            const std::string command = "mv '" + path(c.from) + "' '" + path(c.to) + "'";
+            ASSERT_EQ(std::system(command.c_str()), 0);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return editText() == path(c.selectedAfter); }, 10000));
+            field = editText();
+            selected = selectedPath();
+            form.ButtonOK->click();
+        });
+        EXPECT_EQ(field, path(c.selectedAfter));
+        EXPECT_EQ(selected, path(c.selectedAfter));
+        EXPECT_EQ(form.FolderPath, path(c.selectedAfter));
+        std::filesystem::remove_all(path("home/a"));
+    }
+}
+
 TEST_F(ChooserKeepsUp, AFolderMadeAfterItsParentWasReadOpensAndIsHandedBack) {
     TFolderOpenForm& form = makeDialog();
     form.FolderPath = path("home/a/b");
@@ -177,6 +215,43 @@ void renameSelectedInPlace(TFolderView* tree, const QString& name) {
     editor->insert(name);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
+}
+
+// The context menu ends with "Refresh" and its key, F5, and choosing it reads the folder again.
+TEST_F(ChooserKeepsUp, TheContextMenuOffersRefreshWithItsKey) {
+    class RefreshingTracker final : public platform::MenuTracker {
+    public:
+        UINT track(HMENU menu, QPoint, HWND) override {
+            const int count = GetMenuItemCount(menu);
+            const UINT last = static_cast<UINT>(count - 1);
+            const int length = GetMenuStringA(menu, last, nullptr, 0, MF_BYPOSITION);
+            std::string text(static_cast<std::size_t>(length) + 1, '\0');
+            GetMenuStringA(menu, last, text.data(), length + 1, MF_BYPOSITION);
+            text.resize(static_cast<std::size_t>(length));
+            caption = text;
+            separatorBefore = GetMenuState(menu, last - 1, MF_BYPOSITION) & MF_SEPARATOR;
+            return GetMenuItemID(menu, count - 1);
+        }
+        std::string caption;
+        bool separatorBefore = false;
+
+    private:
+        platform::Service<platform::MenuTracker>::Override installed_{*this};
+    } tracker;
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = path("home/a");
+    std::vector<std::string> children;
+    show([&] {
+        TFolderNode* a = form.FolderView1->Selected();
+        ASSERT_NE(a, nullptr);
+        form.FolderView1->Expand(a);
+        makeDir("home/a/new");
+        rightClick(form.FolderView1, a);
+        children = childTexts(a);
+    });
+    EXPECT_EQ(tracker.caption, "Refresh(&E)\tF5");
+    EXPECT_TRUE(tracker.separatorBefore);
+    EXPECT_EQ(children, (std::vector<std::string>{"b", "new"}));
 }
 
 TEST_F(ChooserKeepsUp, ARenameInPlaceOfTheSelectedFolderShowsAndHandsBackTheNewPath) {
@@ -329,6 +404,24 @@ TEST_F(ChooserKeepsUp, EnterOpensAtEveryShowing) {
         EXPECT_TRUE(focused == nullptr || focused == form.ButtonOK);
         EXPECT_EQ(result, TFolderOpenForm::ResultOk);
     }
+}
+
+TEST_F(ChooserKeepsUp, TheDialogOpensOverAShownMainWindow) {
+    TFolderOpenForm& form = makeDialog();
+    const QRect area = form.screen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(QRect(area.center() + QPoint(60, 20), QSize(200, 150)));
+    main.show();
+    const QPoint over = main.frameGeometry().center();
+    QRect shownAt;
+    show([&] { shownAt = form.frameGeometry(); });
+    // Centred over it where the dialog fits the area there, moved inside the area otherwise.
+    QRect expected(QPoint(), shownAt.size());
+    expected.moveCenter(over);
+    expected.moveTop(std::min(expected.top(), area.bottom() - expected.height()));
+    expected.moveLeft(std::min(expected.left(), area.right() - expected.width()));
+    EXPECT_LE((shownAt.topLeft() - expected.topLeft()).manhattanLength(), 2);
+    EXPECT_GT((shownAt.center() - area.center()).manhattanLength(), 20) << "not on the screen's";
 }
 
 TEST_F(ChooserKeepsUp, TheDialogIsCentredAtEveryShowing) {

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     Locales, Language,
     testing::Values(
         LanguageCase{"C", "C", false, "フォルダーの選択", "上へ", "Cancel",
-                     "Preview: 1 entries, 0 would fail",
+                     "Preview: 1 entry, 0 would fail",
                      "The run would rename st, which holds the journals of the undo "
                      "(/h/st/extora): nothing was renamed",
                      "caf\\xE9.hgl already exists", "Open(&O)", "Cancel"},
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "아무것도 이름을 바꾸지 않았습니다",
                      "caf\\xE9.hgl이(가) 이미 있습니다", "열기(&O)", "취소"},
         LanguageCase{"NoCatalogue", "zh_TW", false, "フォルダーの選択", "上へ", "Cancel",
-                     "Preview: 1 entries, 0 would fail",
+                     "Preview: 1 entry, 0 would fail",
                      "The run would rename st, which holds the journals of the undo "
                      "(/h/st/extora): nothing was renamed",
                      "caf\\xE9.hgl already exists", "Open(&O)", "取消"}),

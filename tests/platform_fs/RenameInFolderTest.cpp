@@ -1,5 +1,6 @@
 #include "platform/fs/RenameInFolder.h"
 
+#include "FaultFs.h"
 #include "TempDir.h"
 #include "TestFiles.h"
 #include "platform/fs/UniqueFd.h"
@@ -455,6 +456,25 @@ TEST(RenameInFolderOnFaultyKernel, APlaceholderReplacedMeanwhileIsKept) {
     EXPECT_EQ(entries(d.path()), (std::vector<std::string>{"report.001", "report001.hgl"}));
     EXPECT_EQ(readFile(d.path("report.001")), "mine");
     EXPECT_EQ(readFile(d.path("report001.hgl")), "theirs");
+}
+
+// The fault as a FUSE file system gives it: renameat2 EINVAL, linkat EPERM, the placeholder made,
+// the move onto it carried out but answered with EIO. The kernel's cache of names still shows the
+// placeholder under the new name, which then holds the user's file: it must stay.
+TEST(RenameInFolderOnFaultFs, ALostReplyOfTheMoveKeepsTheUsersFile) {
+    FaultFs fs;
+    if (!fs.skipReason().empty())
+        GTEST_SKIP() << fs.skipReason();
+    writeFile(fs.source("report.001"), "the user's report");
+    ASSERT_TRUE(fs.refuseRenameFlags(EINVAL));
+    ASSERT_TRUE(fs.refuseLink(EPERM));
+    ASSERT_TRUE(fs.loseRenameReply("report.001"));
+
+    const RenameResult r = platform::renameInFolder(fs.mountPoint(), "report.001", "report001.hgl");
+
+    EXPECT_EQ(r.status, RenameStatus::Ok);
+    EXPECT_EQ(entries(fs.source()), (std::vector<std::string>{"report001.hgl"}));
+    EXPECT_EQ(readFile(fs.source("report001.hgl")), "the user's report");
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RenameInFolderTest,

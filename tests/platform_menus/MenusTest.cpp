@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTranslator>
 #include <functional>
@@ -186,6 +187,7 @@ TEST(QMenuCaptions, AreTranslatedOrShownAsEveryControlShowsNames) {
         {"undecodable", "caf\xE9", "caf\\xE9"},
         {"utf8", "caf\xC3\xA9", "café"},
         {"escape-like", "a\\x41", "a\\x5Cx41"},
+        {"a key after a tab shows as the shortcut", "Refresh(&E)\tF5", "Refresh(&E)"},
     };
     HMENU menu = CreatePopupMenu();
     for (const Row& row : rows)
@@ -196,6 +198,8 @@ TEST(QMenuCaptions, AreTranslatedOrShownAsEveryControlShowsNames) {
     QCoreApplication::removeTranslator(&translator);
     const QList<QAction*> actions = shown.actions();
     ASSERT_EQ(actions.size(), std::size(rows));
+    EXPECT_EQ(actions.back()->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_TRUE(actions.back()->isShortcutVisibleInContextMenu());
     for (std::size_t i = 0; i < std::size(rows); ++i)
         EXPECT_EQ(actions[static_cast<qsizetype>(i)]->text(), QString::fromUtf8(rows[i].shown))
             << rows[i].name;

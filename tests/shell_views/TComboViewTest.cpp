@@ -3,9 +3,12 @@
 #include "platform/shell/ShellPaths.h"
 
 #include <QAbstractItemView>
+#include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <filesystem>
 #include <iterator>
@@ -149,6 +152,27 @@ TEST_F(FolderCombo, WithoutATreeChoosingOnlyRaisesOnChange) {
     QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(combo->currentIndex(), 1);
+}
+
+TEST_F(FolderCombo, ALongNameLeavesTheArrowAsItIs) {
+    makeDir("a");
+    makeDir(std::string(200, 'w'));
+    load();
+    const auto arrowWith = [&](const std::string& folder) {
+        tree->SelectPath(path(folder));
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxArrow, combo);
+        QImage image(combo->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        combo->render(&image);
+        return image.copy(arrow);
+    };
+    const QImage shortName = arrowWith("a");
+    ASSERT_FALSE(shortName.isNull());
+    EXPECT_EQ(arrowWith(std::string(200, 'w')), shortName);
 }
 
 TEST_F(FolderCombo, IndentsByLevelInTheListAndNotInTheSelectionField) {
