@@ -1704,3 +1704,126 @@ TEST_F(EndToEndTest, TheParameterFileIsMadeAnewOnlyForOtherValues) {
 }
 
 } // namespace
+
+namespace {
+
+struct Answered {
+    int exitCode = -1;
+    std::string shown; // everything the terminal showed, question and answer's echo included
+};
+
+// Runs the executable on a terminal (a pty) as runOnTerminal does; once the terminal shows
+// "[y/N] ", calls `meanwhile` (which may change the folder) and types `answer`.
+Answered answerOnTerminal(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& stateHome, const std::string& configHome,
+                          const std::string& answer, const std::function<void()>& meanwhile) {
+    int master = -1;
+    const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        const std::string state = "XDG_STATE_HOME=" + stateHome;
+        const std::string config = "XDG_CONFIG_HOME=" + configHome;
+        char* envp[] = {const_cast<char*>(state.c_str()), const_cast<char*>(config.c_str()),
+                        nullptr};
+        execve(program.c_str(), argv.data(), envp);
+        _exit(127);
+    }
+    Answered result;
+    bool answered = false;
+    char buffer[4096];
+    for (;;) {
+        pollfd ready{master, POLLIN, 0};
+        if (poll(&ready, 1, 30000) <= 0) {
+            ADD_FAILURE() << "the terminal showed nothing more: " << result.shown;
+            kill(child, SIGKILL);
+            break;
+        }
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got <= 0) // EIO once the child has gone
+            break;
+        result.shown.append(buffer, static_cast<std::size_t>(got));
+        if (!answered && result.shown.find("[y/N] ") != std::string::npos) {
+            answered = true;
+            if (meanwhile)
+                meanwhile();
+            EXPECT_EQ(write(master, answer.data(), answer.size()),
+                      static_cast<ssize_t>(answer.size()));
+        }
+    }
+    close(master);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_TRUE(answered) << "no question: " << result.shown;
+    return result;
+}
+
+// -i shows the preview and asks once; only a yes renames, and then only the entries the preview
+// showed, each while it is the entry shown. Without a terminal to ask on it stops at once.
+TEST_F(EndToEndTest, InteractiveRunsRenameOnlyWhatThePreviewShowed) {
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    struct Case {
+        const char* name;
+        std::string answer;
+        bool changeFolder; // b.001 replaced and d.001 made between the question and the answer
+        int exitCode;
+        Names after;
+    };
+    const Case cases[] = {
+        {"yes", "y\n", false, 0, {"a001.hgl", "b001.hgl"}},
+        {"YES with blanks", " YES \n", false, 0, {"a001.hgl", "b001.hgl"}},
+        {"no", "n\n", false, 0, {"a.001", "b.001"}},
+        {"an empty line", "\n", false, 0, {"a.001", "b.001"}},
+        {"end of input", "\x04", false, 0, {"a.001", "b.001"}},
+        {"Ctrl-C", "\x03", false, 2, {"a.001", "b.001"}},
+        {"folder changed", "y\n", true, 1, {"a001.hgl", "b.001", "d.001"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : entries(folder))
+            ASSERT_EQ(unlink((folder + "/" + name).c_str()), 0);
+        writeFile(folder + "/a.001", "a");
+        writeFile(folder + "/b.001", "b");
+        const Answered answered = answerOnTerminal(
+            program, {"-i"}, home.path("state"), home.path("config"), c.answer, [&] {
+                if (!c.changeFolder)
+                    return;
+                writeFile(folder + "/b.new", "another b");
+                ASSERT_EQ(rename((folder + "/b.new").c_str(), (folder + "/b.001").c_str()), 0);
+                writeFile(folder + "/d.001", "d");
+            });
+        EXPECT_EQ(answered.exitCode, c.exitCode) << answered.shown;
+        EXPECT_EQ(entries(folder), c.after);
+        const std::size_t question =
+            answered.shown.find("Rename 2 entries in " + folder + "? [y/N] ");
+        ASSERT_NE(question, std::string::npos) << answered.shown;
+        // The preview's lines come before the question.
+        EXPECT_LT(answered.shown.find(" a.001 --> a001.hgl"), question);
+        EXPECT_LT(answered.shown.find(" b.001 --> b001.hgl"), question);
+        const std::string after = answered.shown.substr(question);
+        if (c.after.front() == "a.001")
+            EXPECT_NE(after.find("extora: nothing was renamed"), std::string::npos) << after;
+        EXPECT_EQ(after.find("error generation"), std::string::npos) << after;
+        if (c.changeFolder) {
+            EXPECT_NE(after.find("b.001: not renamed: the entry changed since the preview"),
+                      std::string::npos)
+                << after;
+            EXPECT_NE(after.find("d.001: not renamed: the preview did not show this rename"),
+                      std::string::npos)
+                << after;
+        }
+    }
+
+    writeFile(folder + "/c.001", "c");
+    const Outcome piped = run({"-i"});
+    EXPECT_EQ(piped.exitCode, 2);
+    EXPECT_NE(piped.err.find("stdin is not one: nothing was renamed"), std::string::npos)
+        << piped.err;
+    EXPECT_EQ(piped.out, "");
+    EXPECT_TRUE(exists(folder + "/c.001"));
+}
+
+} // namespace
