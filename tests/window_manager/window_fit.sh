@@ -17,16 +17,15 @@ done
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is not installed: skipped"; exit 77; }
 exe=$1
 shots=${2:-}
-# Each case has a runtime folder of its own: the AT-SPI bus launcher puts its socket there (else
-# in ~/.cache/at-spi/), where another suite's launcher on the machine would take it over.
+# The AT-SPI bus puts its socket in the runtime folder: one of its own for each case, so that
+# sessions running beside it (other tests, other programs) never share it.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
 one() {
-    local runtime status=0
-    runtime=$(mktemp -d)
-    env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u DISPLAY \
-        XDG_RUNTIME_DIR="$runtime" dbus-run-session -- "$python" "$here/window_fit.py" "$exe" "$@" \
-        2> >(grep -v 'dbus-daemon\|SpiRegistry' >&2) || status=$?
-    rm -rf "$runtime"
-    return $status
+    local own
+    own=$(mktemp -d "$runtime/case.XXXXXX")
+    XDG_RUNTIME_DIR=$own env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u DISPLAY \
+        dbus-run-session -- "$python" "$here/window_fit.py" "$exe" "$@" 2> >(grep -v 'dbus-daemon\|SpiRegistry' >&2)
 }
 failed=0
 for screen in 1366x768 1280x1024 1920x1080; do
