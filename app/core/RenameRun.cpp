@@ -32,8 +32,9 @@ namespace extora {
 namespace {
 
 void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
-                  const std::string& folderText, const std::string& newExt,
-                  const EntryBirth& started, RunResult& result) {
+                  const std::string& folderText, const RenamePlan& plan, const EntryBirth& started,
+                  RunResult& result) {
+    const std::string& newExt = plan.newExt;
     // Named from the descriptor, not the path text: a path or current directory longer than
     // PATH_MAX is still named, and a folder that cannot be named is the one blamed.
     const std::string resolved = platform::folderPathOf(folder);
@@ -42,6 +43,7 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
         result.journalError = journalFailedText(folderText, std::strerror(errno));
         return;
     }
+    addFirstJournalBlock(plan, journal);
     if (!journal.create(journals.createJournal(), resolved, *identity, newExt, started))
         result.journalError = journalFailedText(
             journal.path().empty() ? journals.folder() : journal.path(), journal.reason());
@@ -164,7 +166,7 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
 
     RenameJournal journal;
     if (journals && plan.size() > 0) {
-        startJournal(journal, *journals, folder.get(), inputs.folder, plan.newExt, started, result);
+        startJournal(journal, *journals, folder.get(), inputs.folder, plan, started, result);
     }
 
     // The fallback's steps are recorded in the journal before they are taken, so that an undo

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <poll.h>
+#include <set>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -931,6 +932,27 @@ TEST_F(JournalTest, JournalsWithoutARenameArePassedOver) {
     ASSERT_TRUE(journal);
     EXPECT_NE(journal->path, failedOnly);
     EXPECT_EQ(journal->pairs[0].oldName, "a.001");
+}
+
+// The first block of pairs goes to the disk with the header and the blocks after it follow on:
+// a run past the first block's size holds each pair once, numbered as its line, all renamed.
+TEST_F(JournalTest, ARunPastItsFirstBlockJournalsEachPairOnce) {
+    constexpr std::size_t count = 4100;
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (std::size_t i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(i) + ".001", "");
+    ASSERT_EQ(run().errors, 0u);
+    const std::optional<extora::JournalContents> journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+    ASSERT_EQ(journal->pairs.size(), count);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(journal->pairs[i].n, i + 1);
+        EXPECT_EQ(journal->pairs[i].outcome, JournalPair::Outcome::Renamed) << i;
+        names.insert(journal->pairs[i].oldName);
+    }
+    EXPECT_EQ(names.size(), count);
+    EXPECT_TRUE(names.contains("f0.001") && names.contains("f4099.001"));
 }
 
 // A read that fails is no end: the reader stops with the error, and the undo renames nothing from
