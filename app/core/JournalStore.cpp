@@ -44,15 +44,19 @@ bool endsUndone(int fd) {
            std::string_view(tail, sizeof tail) == record;
 }
 
-// Whether the journal open as `fd` ends in a step of the rename fallback (endsInStep), read
-// from its last bytes only.
-bool lastRecordIsStep(int fd) {
+// Whether the journal `name` in the folder open as `folder` ends in a step of the rename
+// fallback (endsInStep), from its last bytes only. Opened without the rule's checks, which cost
+// system calls at every run's start: a journal that ends in a step is opened again by the rule
+// before anything is done by it.
+bool lastRecordIsStep(int folder, const std::string& name) {
+    const platform::UniqueFd fd(
+        openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
-    if (fstat(fd, &st) != 0 || st.st_size <= 0)
+    if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)
         return false;
     const off_t size = std::min<off_t>(st.st_size, static_cast<off_t>(stepRecordMaxBytes) + 1);
     std::string tail(static_cast<std::size_t>(size), '\0');
-    return pread(fd, tail.data(), tail.size(), st.st_size - size) == size && endsInStep(tail);
+    return pread(fd.get(), tail.data(), tail.size(), st.st_size - size) == size && endsInStep(tail);
 }
 
 // The first bytes of a journal, read to tell its folder: its header, but for a folder path
@@ -263,8 +267,10 @@ std::vector<JournalContents> JournalStore::killedInStep(const FolderIdentity& fo
     if (folder < 0)
         return killed;
     for (const std::string& name : names(folder)) {
+        if (!lastRecordIsStep(folder, name))
+            continue;
         platform::UniqueFd file = openJournalIn(folder, name, false);
-        if (!file || !lastRecordIsStep(file.get()) || journalStillGoing(file.get()))
+        if (!file || journalStillGoing(file.get()))
             continue;
         // The header first, from the first bytes: a journal of another folder is read no further.
         std::optional<JournalContents> head = readJournalFrom(

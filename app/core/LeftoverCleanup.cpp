@@ -3,6 +3,7 @@
 #include "app/core/FolderIdentity.h"
 #include "app/core/JournalStore.h"
 #include "platform/fs/FolderListing.h"
+#include "platform/fs/RenameInFolder.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/fs/WildcardPattern.h"
 
@@ -50,6 +51,10 @@ bool provable(int folder, const JournalLeftover& leftover, bool& isDir) {
 // The journals of killed steps on the folder open as `folder`, and the device it is on now.
 std::vector<JournalContents> killedStepsOn(int folder, const JournalStore& journals,
                                            dev_t& deviceNow) {
+    // Where every rename takes RENAME_NOREPLACE no step was ever taken in the folder: the
+    // journals are not looked at, and a run's start costs one call.
+    if (platform::takesNoReplace(folder))
+        return {};
     struct stat st {};
     const std::optional<FolderIdentity> identity = folderIdentity(folder);
     if (!identity || fstat(folder, &st) != 0)

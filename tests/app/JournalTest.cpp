@@ -635,7 +635,8 @@ TEST_F(JournalTest, AnEntryGivenAnotherNumberByItsRenameIsUndone) {
 
 // A file system without RENAME_NOREPLACE, with or without hard links, that kills the process
 // between two steps of the fallback of its `killAt`-th rename (0: never): right after the hard
-// link, or right after the placeholder was made, before the move onto it.
+// link, or right after the placeholder was made, before the move onto it. It tells itself a FUSE
+// file system.
 class KillingKernel {
 public:
     KillingKernel(bool links, int killAt) {
@@ -647,6 +648,11 @@ public:
             ++renames_;
             errno = EINVAL;
             return -1;
+        };
+        calls.fstatfs = [](int fd, struct statfs* buffer) {
+            const int got = ::fstatfs(fd, buffer);
+            buffer->f_type = 0x65735546; // FUSE
+            return got;
         };
         calls.linkat = [](int from, const char* oldName, int to, const char* newName, int flags) {
             if (!links_) {
@@ -826,6 +832,8 @@ TEST_F(JournalTest, TheNextRunRemovesWhatAKilledStepLeftAndItsPreviewForeseesIt)
             ASSERT_TRUE(holder && extora::lockJournal(holder.get()));
         }
 
+        // The next run and its preview on the same file system, which takes no fallback here.
+        const KillingKernel sameKernel(c.links, 0);
         RecordingHost preview;
         ASSERT_FALSE(
             extora::previewRename({here, c.oldExt, "hgl", "", true, store.folder()}, preview)
