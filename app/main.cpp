@@ -114,22 +114,37 @@ int main(int argc, char** argv) {
     if (line.options.version)
         return printed("extora " EXTORA_VERSION "\n", stdoutClosed, "the version line");
 
+    if (line.options.interactive) {
+        // The question needs a person to answer it; a script gets a clear stop, nothing done.
+        if (line.options.undo || line.options.history || line.options.dryRun) {
+            note("option \"--interactive\" asks before a run; it does not go with --undo, "
+                 "--history or --dry-run");
+            return static_cast<int>(extora::ExitStatus::Stopped);
+        }
+        if (isatty(STDIN_FILENO) != 1) {
+            note("option \"--interactive\" asks on the terminal, and stdin is not one: nothing "
+                 "was renamed");
+            return static_cast<int>(extora::ExitStatus::Stopped);
+        }
+    }
+
     const std::string executable = platform::executablePath();
     extora::RunController controller(executable, std::move(line));
     const extora::CommandLine& commandLine = controller.commandLine();
     const extora::GnuOptions& options = commandLine.options;
     extora::StdoutLines stdoutLines(stdoutClosed, {options.json, options.nulEnded});
     extora::StderrMessageBoxes messages;
-    extora::LineOutput* lines = options.verbose || options.dryRun || options.undo || options.history
-                                    ? &stdoutLines
-                                    : nullptr;
+    extora::LineOutput* lines =
+        options.verbose || options.dryRun || options.interactive || options.undo || options.history
+            ? &stdoutLines
+            : nullptr;
     if (options.undo || options.history) {
         noteSkipped(commandLine);
         return ended(controller.runWithoutWindow(lines, messages), stdoutLines);
     }
 
-    // The dry run is a batch job: its lines go to stdout, never to a window.
-    if (hasDisplay() && !options.dryRun) {
+    // The dry run and the asked run are batch jobs: their lines go to stdout, never to a window.
+    if (hasDisplay() && !options.dryRun && !options.interactive) {
         const extora::WindowModule window(executable);
         if (window.loaded()) {
             noteSkipped(commandLine);

@@ -1,6 +1,6 @@
 #include "app/core/BatchRunHost.h"
 
-#include "app/core/JsonLine.h"
+#include "app/core/ResultRecords.h"
 #include "app/core/StdoutLines.h"
 #include "app/core/StopSignals.h"
 #include "app/core/TerminalText.h"
@@ -27,26 +27,14 @@ void BatchRunHost::addListBoxLine(std::string_view line) {
 }
 
 void BatchRunHost::entryRenamed(std::size_t number, std::string_view from, std::string_view to) {
-    if (!json_)
-        return;
-    writeRecord(JsonLine()
-                    .number("n", number)
-                    .bytes("name", from)
-                    .bytes("new_name", to)
-                    .boolean("failed", false)
-                    .text());
+    if (json_)
+        writeRecord(renamedRecord(number, from, to));
 }
 
 void BatchRunHost::entryFailed(std::size_t number, std::string_view name, std::string_view reason) {
     ++failures_;
     if (json_)
-        writeRecord(JsonLine()
-                        .number("n", number)
-                        .bytes("name", name)
-                        .null("new_name")
-                        .boolean("failed", true)
-                        .bytes("reason", reason)
-                        .text());
+        writeRecord(failedRecord(number, name, reason));
     std::string text = "extora: ";
     text.append(name);
     text.append(": ");

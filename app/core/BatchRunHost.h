@@ -10,10 +10,8 @@ class LineOutput;
 // The host of a run, preview or undo without a window: each result line goes to `lines` (when
 // given) and reaches its reader within a fraction of a second, each message to `messages`, and
 // each failed entry gets "extora: NAME: REASON" on stderr, escaped where stderr is a terminal.
-// Where `lines` wants JSON, each result line is a record in place of its text:
-// {"n":N,"name":OLD,"new_name":NEW,"failed":false} for a rename and
-// {"n":N,"name":OLD,"new_name":null,"failed":true,"reason":WHY} for a failed one (names as
-// JsonLine gives them); the reason still goes to stderr as well.
+// Where `lines` wants JSON, each result line is its record (ResultRecords.h) in place of its
+// text; the reason still goes to stderr as well.
 class BatchRunHost : public RenameRunHost {
 public:
     BatchRunHost(LineOutput* lines, MessageBoxes& messages);

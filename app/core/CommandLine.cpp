@@ -9,8 +9,8 @@ namespace {
 
 // The long options, each a whole word; an argument may give any prefix that is one option's
 // alone (as getopt_long takes them), so a new option can make a short prefix ambiguous.
-constexpr std::string_view longNames[] = {"dry-run", "folder", "help",    "history", "json",
-                                          "null",    "undo",   "verbose", "version"};
+constexpr std::string_view longNames[] = {"dry-run", "folder", "help", "history", "interactive",
+                                          "json",    "null",   "undo", "verbose", "version"};
 
 // The option `name` stands for: itself, or the one option it is a prefix of. Empty when it is
 // none; when it is a prefix of several, empty with those in `candidates`.
@@ -44,6 +44,8 @@ bool* longFlag(GnuOptions& options, std::string_view name) {
         return &options.history;
     if (name == "verbose")
         return &options.verbose;
+    if (name == "interactive")
+        return &options.interactive;
     if (name == "json")
         return &options.json;
     if (name == "null")
@@ -59,6 +61,8 @@ bool* shortFlag(GnuOptions& options, char letter) {
         return &options.dryRun;
     case 'v':
         return &options.verbose;
+    case 'i':
+        return &options.interactive;
     case '0':
         return &options.nulEnded;
     default:

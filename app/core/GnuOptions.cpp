@@ -47,7 +47,8 @@ const char* usageText() {
 
 const char* usageLine() {
     return "usage: extora [/a FOLDER] [/b NEW_EXT] [/c RESULT_LIST] [/d OLD_EXT] [-n] [-v] "
-           "[--undo[=N]] [--history] [--json] [-0] [--folder DIR] -- without a display at least "
+           "[-i] [--undo[=N]] [--history] [--json] [-0] [--folder DIR] -- without a display at "
+           "least "
            "one switch with "
            "its value, --dry-run, --undo or --history is needed (extora --help tells more)\n";
 }

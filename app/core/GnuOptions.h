@@ -15,8 +15,11 @@ struct GnuOptions {
     std::size_t undoRun = 0; // "--undo=N" (undo set too): the run "--history" lists as N
     bool history = false;    // "--history": list the kept runs, newest first, numbered
     bool verbose = false;    // "--verbose" or "-v": each result line on stdout as it is made
-    bool json = false;       // "--json": the lines on stdout as JSON objects, one a line
-    bool nulEnded = false;   // "--null" or "-0": each line on stdout ends with NUL, not LF
+    // "--interactive" or "-i": the run's preview, one question on the terminal, and on yes the
+    // run of exactly the renames shown
+    bool interactive = false;
+    bool json = false;     // "--json": the lines on stdout as JSON objects, one a line
+    bool nulEnded = false; // "--null" or "-0": each line on stdout ends with NUL, not LF
     // "--folder DIR" or "--folder=DIR": the window opens with DIR in its folder field and starts
     // nothing; the last one given counts.
     std::optional<std::string> folder;

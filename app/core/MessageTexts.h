@@ -169,6 +169,18 @@ inline std::string invalidNameText(const std::string& newName) {
 inline std::string notRunsEntryText(const std::string& newName) {
     return newName + " is no longer the entry the run renamed";
 }
+// Why a run asked for with "-i" did not rename an entry: the preview the user agreed to did not
+// show this rename, or the entry at the name is another (or none) since that preview.
+inline std::string notPreviewedEntryText() {
+    return "not renamed: the preview did not show this rename";
+}
+inline std::string changedSincePreviewText() {
+    return "not renamed: the entry changed since the preview";
+}
+// The answer to the question of "-i" was no (or none came).
+inline std::string nothingRenamedText() {
+    return "nothing was renamed";
+}
 inline std::string resultListEntryText() {
     return "the result list is written to it";
 }

@@ -77,16 +77,20 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
             while (nextList != plan.mayBeList.end() && *nextList < i)
                 ++nextList;
             const bool isList = nextList != plan.mayBeList.end() && *nextList == i && list.is(name);
+            const std::optional<std::string> refused =
+                isList ? std::nullopt : folder.refusal(name, newName);
             const platform::RenameResult result =
-                isList ? platform::RenameResult{} : folder.rename(name, newName);
-            const bool renamed = !isList && result.ok();
+                isList || refused ? platform::RenameResult{} : folder.rename(name, newName);
+            const bool renamed = !isList && !refused && result.ok();
             if (renamed) {
                 ++renamedCount;
                 lines.renamed(i + 1, name, newName);
             } else {
                 ++counts.errors;
                 lines.failed(i + 1, name,
-                             isList ? resultListEntryText() : reasonFor(result, newName));
+                             refused  ? *refused
+                             : isList ? resultListEntryText()
+                                      : reasonFor(result, newName));
             }
             if (journaled) {
                 journal->addOutcome(renamed);

@@ -25,6 +25,14 @@ public:
         (void)name;
         return std::nullopt;
     }
+    // Why `from` must not be renamed to `to` at all, asked right before the rename: the entry
+    // then fails with that reason and is not tried. Nothing (every folder but PreviewedFolder):
+    // the rename is tried.
+    virtual std::optional<std::string> refusal(const std::string& from, const std::string& to) {
+        (void)from;
+        (void)to;
+        return std::nullopt;
+    }
     // Which file the entry is that `result`, an Ok rename, has just given the name `name`: the
     // one the rename reports where it knows it, else as the folder knows it without asking the
     // file system again. Nothing where the folder is a model.

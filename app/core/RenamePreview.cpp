@@ -147,6 +147,7 @@ PreviewResult previewRename(RunInputs inputs, RenameRunHost& host) {
     const ApplyCounts counts = applyPlan(plan, simulated, check, lines, nullptr);
     result.entries = counts.entries;
     result.errors = counts.errors;
+    result.cancelled = counts.cancelled;
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/JournalStore.h"
 #include "app/core/LeftoverCleanup.h"
 #include "app/core/MessageTexts.h"
+#include "app/core/PreviewedFolder.h"
 #include "app/core/RealFolder.h"
 #include "app/core/RenameEngine.h"
 #include "app/core/RenameJournal.h"
@@ -23,6 +24,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -174,8 +176,12 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     // after a kill between them knows what they left.
     JournalSteps steps([&journal](std::string_view record) { return journal.writeRecord(record); });
     RealFolder real(folder.get(), journal.isOpen() ? &steps : nullptr);
+    std::optional<PreviewedFolder> previewed;
+    if (inputs.previewedPlan)
+        previewed.emplace(real, *inputs.previewedPlan);
+    RenameFolder& target = previewed ? static_cast<RenameFolder&>(*previewed) : real;
     ResultLines lines(host, &resultList);
-    const ApplyCounts counts = applyPlan(plan, real, list, lines, &journal);
+    const ApplyCounts counts = applyPlan(plan, target, list, lines, &journal);
     result.entries = counts.entries;
     result.errors = counts.errors;
     if (counts.journalFailed)

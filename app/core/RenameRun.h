@@ -9,6 +9,8 @@
 
 namespace extora {
 
+class PreviewedPlan;
+
 // What a run (or its preview) works with: the main window's edits, or the settings and switches
 // of a run without one.
 struct RunInputs {
@@ -23,6 +25,10 @@ struct RunInputs {
     // The folder the window's preview listed: a run whose path now leads to another folder
     // stops before it renames anything and asks for a new preview. Nothing: no preview to match.
     std::optional<FolderIdentity> previewedFolder = {};
+    // The renames of the preview the user agreed to ("-i"): the run renames only those, each
+    // only while its entry is the one the preview listed; every other entry fails, saying why.
+    // Not owned; null: no such preview.
+    const PreviewedPlan* previewedPlan = nullptr;
 };
 
 enum class RunOutcome {

@@ -4,12 +4,16 @@
 #include "app/core/MessageBoxes.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/ParameterFileLocation.h"
+#include "app/core/PreviewedPlan.h"
 #include "app/core/RunSummary.h"
 #include "app/core/StdoutLines.h"
 #include "app/core/StopSignals.h"
+#include "app/core/TerminalQuestion.h"
 #include "app/core/TerminalText.h"
 #include "app/core/UndoCommand.h"
+#include "platform/fs/UniqueFd.h"
 
+#include <fcntl.h>
 #include <optional>
 #include <unistd.h>
 
@@ -36,7 +40,8 @@ RunController::RunController(std::string executablePath, CommandLine commandLine
 
 bool RunController::hasUnattendedWork() const {
     const GnuOptions& options = commandLine_.options;
-    return options.dryRun || (commandLine_.switches.AutoRun && !options.folder);
+    return options.dryRun || options.interactive ||
+           (commandLine_.switches.AutoRun && !options.folder);
 }
 
 bool RunController::loadSettings(MessageBoxes& messages) {
@@ -145,6 +150,44 @@ void RunController::noteOutcome(bool stopped, std::size_t errors) {
         exitStatus_ = worse(exitStatus_, ExitStatus::RenamesFailed);
 }
 
+std::optional<RunResult> RunController::askedRun(RunInputs inputs, LineOutput* lines,
+                                                 MessageBoxes& messages, RenameRunHost& host) {
+    BatchRunHost shown(lines, messages);
+    PreviewedPlan plan(shown);
+    const PreviewResult previewed = preview(inputs, plan);
+    if (previewed.stopped) {
+        noteOutcome(true, 0);
+        return std::nullopt;
+    }
+    if (lines)
+        lines->flush();
+    // Which entry each shown name is, taken right after the listing the preview made: the run
+    // renames an entry only while it is still the one shown.
+    {
+        const platform::UniqueFd folder(
+            ::open(inputs.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (folder.valid())
+            plan.identify(folder.get());
+    }
+    if (plan.size() == 0) {
+        noteOutcome(false, previewed.errors);
+        return std::nullopt;
+    }
+    if (!askOnTerminal(renameQuestionText(plan.size(), inputs.folder))) {
+        writeStderrLine("extora: " + nothingRenamedText());
+        // A no is an answer; a stop signal stops, as it stops a run.
+        if (StopSignals::requested())
+            noteOutcome(true, 0);
+        return std::nullopt;
+    }
+    // The answer was the person's last word: the run is unattended from here, without the
+    // closing message of a run started in the window.
+    settings_.AutoRun = true;
+    inputs.previewedFolder = previewed.folder;
+    inputs.previewedPlan = &plan;
+    return run(std::move(inputs), host);
+}
+
 ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& messages) {
     if (commandLine_.options.history) {
         DiscardedLines discarded;
@@ -152,10 +195,13 @@ ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& mess
             historyFromCommandLine(journals().folder(), lines ? *lines : discarded, messages);
         return exitStatus_;
     }
-    // SIGINT and SIGTERM stop the run, the preview or the undo between two renames.
+    // SIGINT and SIGTERM stop the run, the preview or the undo between two renames (and the
+    // question of "-i", which they answer no).
     const StopSignals stopSignals;
-    // One host for the run, its preview and the undo: the same lines, messages and reasons.
-    BatchRunHost host(lines, messages);
+    // One host for the run, its preview and the undo: the same lines, messages and reasons. The
+    // run "-i" asked for has shown its lines in its preview already: it repeats them for "-v".
+    const bool interactive = commandLine_.options.interactive;
+    BatchRunHost host(interactive && !commandLine_.options.verbose ? nullptr : lines, messages);
     // The line that ends what was done, for a person at a terminal; nothing for a stop.
     std::optional<RunSummary> summary;
     const bool dryRun = commandLine_.options.dryRun;
@@ -168,10 +214,15 @@ ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& mess
     } else {
         if (loadSettings(messages)) {
             const RunInputs inputs{loaded_.folder, loaded_.oldExt, loaded_.newExt, {}, false};
-            if (dryRun) {
+            if (interactive) {
+                const std::optional<RunResult> result = askedRun(inputs, lines, messages, host);
+                if (result && result->outcome == RunOutcome::Completed)
+                    summary =
+                        RunSummary{RunSummary::Kind::Run, 0, 0, {}, result->journalError.empty()};
+            } else if (dryRun) {
                 const PreviewResult result = preview(inputs, host);
-                noteOutcome(result.stopped, result.errors);
-                if (!result.stopped)
+                noteOutcome(result.stopped, result.errors + (result.cancelled ? 1 : 0));
+                if (!result.stopped && !result.cancelled)
                     summary.emplace().kind = RunSummary::Kind::Preview;
             } else if (settings_.AutoRun) {
                 const RunResult result = run(inputs, host);

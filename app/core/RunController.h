@@ -78,6 +78,12 @@ public:
     ExitStatus runWithoutWindow(LineOutput* lines, MessageBoxes& messages);
 
 private:
+    // "-i": the preview of the run over `inputs` with its lines to `lines`, one question on the
+    // terminal, and on yes the run (through `host`) of exactly the renames it showed. Nothing
+    // where the preview stopped, showed no rename or the answer was no.
+    std::optional<RunResult> askedRun(RunInputs inputs, LineOutput* lines, MessageBoxes& messages,
+                                      RenameRunHost& host);
+
     std::string executablePath_;
     CommandLine commandLine_;
     std::string journalFolder_;

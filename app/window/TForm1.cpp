@@ -3,6 +3,7 @@
 #include "app/core/CommandLine.h"
 #include "app/core/DirectoryPart.h"
 #include "app/core/MessageTexts.h"
+#include "app/core/ResultRecords.h"
 #include "app/core/StdoutLines.h"
 #include "app/window/DroppedPaths.h"
 #include "app/window/FolderChooser.h"
@@ -439,7 +440,8 @@ void TForm1::ButtonPreviewClick() {
     if (result.folder)
         previewed_ = Previewed{previewedInputs.folder, *result.folder};
     setRunning(false);
-    if (!result.stopped)
+    // A preview the user stopped ends with the lines so far and no count of the whole.
+    if (!result.stopped && !result.cancelled)
         showMessage(MessageKind::Information, previewEndText(result.entries, result.errors));
 }
 
@@ -661,15 +663,23 @@ void TForm1::startLines(std::size_t total) {
 void TForm1::addListBoxLine(std::string_view line) {
     resultModel_->stage(line);
     ++linesAdded_;
-    if (services_.lineOutput)
+    // With "--json" the record follows in entryRenamed or entryFailed.
+    if (services_.lineOutput && !services_.lineOutput->wantsJson())
         services_.lineOutput->writeLine(line);
     if (pacer_.lineAdded())
         showProgress();
 }
 
-void TForm1::entryFailed(std::size_t, std::string_view, std::string_view reason) {
+void TForm1::entryRenamed(std::size_t number, std::string_view from, std::string_view to) {
+    if (services_.lineOutput && services_.lineOutput->wantsJson())
+        services_.lineOutput->writeRecord(renamedRecord(number, from, to));
+}
+
+void TForm1::entryFailed(std::size_t number, std::string_view name, std::string_view reason) {
     // Called right after the entry's failure line: the line's tooltip.
     resultModel_->stageReason(reason);
+    if (services_.lineOutput && services_.lineOutput->wantsJson())
+        services_.lineOutput->writeRecord(failedRecord(number, name, reason));
 }
 
 void TForm1::showProgress() {

@@ -122,6 +122,7 @@ private:
     void clearListBox() override;
     void startLines(std::size_t total) override;
     void addListBoxLine(std::string_view line) override;
+    void entryRenamed(std::size_t number, std::string_view from, std::string_view to) override;
     void entryFailed(std::size_t number, std::string_view name, std::string_view reason) override;
     void showMessage(MessageKind kind, const std::string& text) override;
     void closeMainWindow() override;

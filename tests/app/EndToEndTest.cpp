@@ -1,7 +1,9 @@
+#include "FifoReader.h"
 #include "SecondAccount.h"
 #include "SmallTmpfs.h"
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "VirtualDisplay.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -9,7 +11,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -44,133 +45,6 @@ struct Outcome {
     int exitCode;
     std::string err;
     std::string out;
-};
-
-// Reads a FIFO on a thread of its own: from `delay` after it was made, at most `chunk` bytes
-// every `pause`, until it is told that the writer has ended and nothing is left.
-class FifoReader {
-public:
-    FifoReader(const std::string& path, std::chrono::milliseconds delay, std::size_t chunk,
-               std::chrono::milliseconds pause)
-        : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)),
-          thread_([this, delay, chunk, pause] { read(delay, chunk, pause); }) {}
-    ~FifoReader() { finish(); }
-    bool opened() const { return fd_ >= 0; }
-    // Call once the writer has ended: everything read.
-    std::string finish() {
-        writerEnded_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        if (fd_ >= 0)
-            close(fd_);
-        fd_ = -1;
-        return bytes_;
-    }
-
-private:
-    void read(std::chrono::milliseconds delay, std::size_t chunk, std::chrono::milliseconds pause) {
-        std::this_thread::sleep_for(delay);
-        std::string buffer(chunk, '\0');
-        while (fd_ >= 0) {
-            // Once the writer has ended, an empty pipe is the end.
-            const bool last = writerEnded_;
-            const ssize_t n = ::read(fd_, buffer.data(), chunk);
-            if (n > 0) {
-                bytes_.append(buffer.data(), static_cast<std::size_t>(n));
-                std::this_thread::sleep_for(pause);
-            } else if (last) {
-                break;
-            } else {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }
-    }
-
-    int fd_;
-    std::atomic<bool> writerEnded_{false};
-    std::string bytes_;
-    std::thread thread_;
-};
-
-// A private X server (Xvfb) on the first free display for the test's length, checked to answer
-// a client (xdpyinfo) before it is used. Its log names every client that connects.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const std::string& log) : log_(log) {
-        if (start() && !answers())
-            stop();
-    }
-    ~VirtualDisplay() { stop(); }
-    bool installed() const { return installed_; }
-    std::string display() const { return display_; } // empty when no server answered
-    int clients() const {
-        const std::string text = readFile(log_);
-        int count = 0;
-        for (std::size_t at = 0; (at = text.find(" connected from ", at)) != std::string::npos;
-             ++at)
-            ++count;
-        return count;
-    }
-
-private:
-    bool start() {
-        int numberPipe[2];
-        if (pipe2(numberPipe, O_CLOEXEC) != 0)
-            return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, numberPipe[1], 3);
-        // -noreset: a server that resets when its last client (the probe) leaves would hang up on
-        // a program connecting at that moment.
-        const char* argv[] = {"Xvfb", "-displayfd", "3", "-nolisten",  "tcp",      "-audit",
-                              "4",    "-screen",    "0", "640x480x24", "-noreset", nullptr};
-        installed_ = posix_spawnp(&server_, "Xvfb", &actions, nullptr,
-                                  const_cast<char* const*>(argv), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(numberPipe[1]);
-        // Xvfb writes the number of its display, then a line feed, once it takes connections;
-        // the pipe must stay open until both came, or the server ends. A child of this process
-        // ending meanwhile interrupts the wait.
-        std::string number;
-        pollfd ready{numberPipe[0], POLLIN, 0};
-        for (int tries = 0; installed_ && tries < 300 && number.find('\n') == std::string::npos;
-             ++tries) {
-            char buffer[16];
-            const int polled = poll(&ready, 1, 100);
-            const ssize_t n = polled == 1 ? ::read(numberPipe[0], buffer, sizeof buffer) : 0;
-            if ((polled == 1 && n <= 0) || (polled < 0 && errno != EINTR))
-                break;
-            number.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-        }
-        if (number.find('\n') != std::string::npos)
-            display_ = ":" + number.substr(0, number.find('\n'));
-        close(numberPipe[0]);
-        return installed_;
-    }
-    bool answers() {
-        QProcess probe;
-        probe.start("xdpyinfo", {"-display", QString::fromStdString(display_)});
-        const bool answered = !display_.empty() && probe.waitForFinished(30000) &&
-                              probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-        if (!answered)
-            display_.clear();
-        return answered;
-    }
-    void stop() {
-        if (server_ <= 0)
-            return;
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-        server_ = 0;
-    }
-
-    std::string log_;
-    pid_t server_ = 0;
-    bool installed_ = false;
-    std::string display_;
 };
 
 class EndToEndTest : public testing::Test {
@@ -1701,6 +1575,129 @@ TEST_F(EndToEndTest, TheParameterFileIsMadeAnewOnlyForOtherValues) {
     EXPECT_EQ(changed.exitCode, 0) << changed.err;
     EXPECT_NE(inodeOf(home.path("Extora.par")), before);
     EXPECT_EQ(parameterFile(), folder + "\r\n002\r\nhgl\r\n\r\n");
+}
+
+} // namespace
+
+namespace {
+
+struct Answered {
+    int exitCode = -1;
+    std::string shown; // everything the terminal showed, question and answer's echo included
+};
+
+// Runs the executable on a terminal (a pty) as runOnTerminal does; once the terminal shows
+// "[y/N] ", calls `meanwhile` (which may change the folder) and types `answer`.
+Answered answerOnTerminal(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& stateHome, const std::string& configHome,
+                          const std::string& answer, const std::function<void()>& meanwhile) {
+    int master = -1;
+    const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        const std::string state = "XDG_STATE_HOME=" + stateHome;
+        const std::string config = "XDG_CONFIG_HOME=" + configHome;
+        char* envp[] = {const_cast<char*>(state.c_str()), const_cast<char*>(config.c_str()),
+                        nullptr};
+        execve(program.c_str(), argv.data(), envp);
+        _exit(127);
+    }
+    Answered result;
+    bool answered = false;
+    char buffer[4096];
+    for (;;) {
+        pollfd ready{master, POLLIN, 0};
+        if (poll(&ready, 1, 30000) <= 0) {
+            ADD_FAILURE() << "the terminal showed nothing more: " << result.shown;
+            kill(child, SIGKILL);
+            break;
+        }
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got <= 0) // EIO once the child has gone
+            break;
+        result.shown.append(buffer, static_cast<std::size_t>(got));
+        if (!answered && result.shown.find("[y/N] ") != std::string::npos) {
+            answered = true;
+            if (meanwhile)
+                meanwhile();
+            EXPECT_EQ(write(master, answer.data(), answer.size()),
+                      static_cast<ssize_t>(answer.size()));
+        }
+    }
+    close(master);
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_TRUE(answered) << "no question: " << result.shown;
+    return result;
+}
+
+// -i shows the preview and asks once; only a yes renames, and then only the entries the preview
+// showed, each while it is the entry shown. Without a terminal to ask on it stops at once.
+TEST_F(EndToEndTest, InteractiveRunsRenameOnlyWhatThePreviewShowed) {
+    writeFile(home.path("Extora.par"), folder + "\r\n001\r\nhgl\r\n\r\n");
+    struct Case {
+        const char* name;
+        std::string answer;
+        bool changeFolder; // b.001 replaced and d.001 made between the question and the answer
+        int exitCode;
+        Names after;
+    };
+    const Case cases[] = {
+        {"yes", "y\n", false, 0, {"a001.hgl", "b001.hgl"}},
+        {"YES with blanks", " YES \n", false, 0, {"a001.hgl", "b001.hgl"}},
+        {"no", "n\n", false, 0, {"a.001", "b.001"}},
+        {"an empty line", "\n", false, 0, {"a.001", "b.001"}},
+        {"end of input", "\x04", false, 0, {"a.001", "b.001"}},
+        {"Ctrl-C", "\x03", false, 2, {"a.001", "b.001"}},
+        {"folder changed", "y\n", true, 1, {"a001.hgl", "b.001", "d.001"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : entries(folder))
+            ASSERT_EQ(unlink((folder + "/" + name).c_str()), 0);
+        writeFile(folder + "/a.001", "a");
+        writeFile(folder + "/b.001", "b");
+        const Answered answered = answerOnTerminal(
+            program, {"-i"}, home.path("state"), home.path("config"), c.answer, [&] {
+                if (!c.changeFolder)
+                    return;
+                writeFile(folder + "/b.new", "another b");
+                ASSERT_EQ(rename((folder + "/b.new").c_str(), (folder + "/b.001").c_str()), 0);
+                writeFile(folder + "/d.001", "d");
+            });
+        EXPECT_EQ(answered.exitCode, c.exitCode) << answered.shown;
+        EXPECT_EQ(entries(folder), c.after);
+        const std::size_t question =
+            answered.shown.find("Rename 2 entries in " + folder + "? [y/N] ");
+        ASSERT_NE(question, std::string::npos) << answered.shown;
+        // The preview's lines come before the question.
+        EXPECT_LT(answered.shown.find(" a.001 --> a001.hgl"), question);
+        EXPECT_LT(answered.shown.find(" b.001 --> b001.hgl"), question);
+        const std::string after = answered.shown.substr(question);
+        if (c.after.front() == "a.001")
+            EXPECT_NE(after.find("extora: nothing was renamed"), std::string::npos) << after;
+        EXPECT_EQ(after.find("error generation"), std::string::npos) << after;
+        if (c.changeFolder) {
+            EXPECT_NE(after.find("b.001: not renamed: the entry changed since the preview"),
+                      std::string::npos)
+                << after;
+            EXPECT_NE(after.find("d.001: not renamed: the preview did not show this rename"),
+                      std::string::npos)
+                << after;
+        }
+    }
+
+    writeFile(folder + "/c.001", "c");
+    const Outcome piped = run({"-i"});
+    EXPECT_EQ(piped.exitCode, 2);
+    EXPECT_NE(piped.err.find("stdin is not one: nothing was renamed"), std::string::npos)
+        << piped.err;
+    EXPECT_EQ(piped.out, "");
+    EXPECT_TRUE(exists(folder + "/c.001"));
 }
 
 } // namespace

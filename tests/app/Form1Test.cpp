@@ -65,8 +65,12 @@ struct RecordingMessages : extora::MessageBoxes {
 
 struct RecordingOutput : extora::LineOutput {
     void writeLine(std::string_view line) override { lines.emplace_back(line); }
+    bool wantsJson() const override { return json; }
+    void writeRecord(std::string_view record) override { records.emplace_back(record); }
     void flush() override {}
     std::vector<std::string> lines;
+    std::vector<std::string> records;
+    bool json = false;
 };
 
 struct FakeSaveDialog : extora::SaveFileDialog {
@@ -839,6 +843,23 @@ TEST(QtMessageBoxes, EachKindHasItsIcon) {
         boxes.show(c.kind, "text");
         EXPECT_EQ(shown, c.icon);
     }
+}
+
+// "--verbose --json" with the window: the records take the text lines' place on stdout.
+TEST_F(Form1Test, AJsonOutputGetsARecordPerLine) {
+    const std::string folder = dir.path("work");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const char* name : {"a.001", "a001.hgl"})
+        writeFile(folder + "/" + name, name);
+    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
+    output.json = true;
+    auto form = makeForm();
+    form->show();
+    QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
+    EXPECT_TRUE(output.lines.empty());
+    EXPECT_EQ(output.records,
+              std::vector<std::string>{R"({"n":1,"name":"a.001","new_name":null,"failed":true,)"
+                                       R"("reason":"a001.hgl already exists"})"});
 }
 
 TEST_F(Form1Test, UndoLastRunAsksThenRunsLikeARun) {

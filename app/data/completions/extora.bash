@@ -67,8 +67,8 @@ _extora()
     [[ $split == true ]] && return
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '--dry-run --undo --undo= --history --verbose --folder
-            --folder= --help --version -n -v -h' -- "$cur"))
+        COMPREPLY=($(compgen -W '--dry-run --undo --undo= --history --verbose
+            --interactive --json --null --folder --folder= --help --version -n -v -i -0 -h' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     else
         COMPREPLY=($(compgen -W '/a /b /c /d' -- "$cur"))
