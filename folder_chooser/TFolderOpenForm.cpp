@@ -156,6 +156,11 @@ void TFolderOpenForm::buildControls() {
     ComboView1->setAccessibleName(Label1->text());
     ComboView1->view()->setAccessibleName(Label1->text());
     FolderView1->setAccessibleName(Panel1->text().trimmed());
+    // The style marks a focused tree only by a thin frame round its current row: the tree's own
+    // frame shows where the focus is, as the main window's list does.
+    FolderView1->setStyleSheet(
+        QStringLiteral("TFolderView { border: 1px solid palette(mid); }"
+                       " TFolderView:focus { border: 2px solid palette(highlight); }"));
     // The hidden header's one column is still read out by screen readers, by default as "1".
     FolderView1->setHeaderLabel(Panel1->text().trimmed());
 

@@ -1,5 +1,4 @@
-// Any bytes through the narrow-to-wide conversion and back: lossless without a limit; the text
-// handed to the shell is the whole conversion when it fits in 259 units, else empty. Any UTF-16
+// Any bytes through the narrow-to-wide conversion and back: lossless without a limit. Any UTF-16
 // units (the input read as pairs) convert to bytes that convert back to the same bytes again.
 // The display text shows undecodable bytes, controls and format characters as readable text, keeps
 // every other character whole and gives the bytes back.
@@ -14,11 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string wide = platform::toWide(bytes);
     fuzzCheck(platform::toNarrow(wide) == bytes, "narrow to wide and back is unchanged");
     fuzzCheck(wide.size() <= bytes.size(), "no more units than bytes");
-    const std::u16string shell = platform::toShellWide(bytes);
-    if (wide.size() <= platform::maxShellWideChars)
-        fuzzCheck(shell == wide, "a text of at most 259 units goes to the shell whole");
-    else
-        fuzzCheck(shell.empty(), "a longer text goes to the shell empty");
     fuzzCheck(platform::fromQString(platform::toQString(bytes)) == bytes,
               "bytes to QString and back are unchanged");
     fuzzCheck(QStringView(platform::toDisplayQString(bytes)).isValidUtf16(),

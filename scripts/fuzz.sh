@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang in a build folder of their own and runs each
-# briefly from its checked-in seed corpus (fuzz/corpus/<target>/) with a fixed seed. Prints one
-# line per target (seconds, executions) and fails when any target finds a fault; the input that
-# broke it is kept in <build-dir>/fuzz-artifacts/.
+# briefly from its checked-in seed corpus (fuzz/corpus/<target>/). Each run takes a fresh seed and
+# prints it first, so that a run that found a fault can be replayed with EXTORA_FUZZ_SEED. Prints
+# one line per target (seconds, executions) and fails when any target finds a fault; the input
+# that broke it is kept in <build-dir>/fuzz-artifacts/.
 # Usage: scripts/fuzz.sh [build-dir] [extra cmake args...] (e.g. -DEXTORA_TESTS=ON to keep the
 # tests in a build that holds both, as CI's sanitizer pass does)
 #   EXTORA_FUZZ_SECONDS  time for all targets together (default 90), shared out evenly
 #   EXTORA_FUZZ_ONLY     run only the target of this name
+#   EXTORA_FUZZ_SEED     the seed for every target (default: a fresh one, printed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -27,6 +29,10 @@ mapfile -t targets < <(awk -v only="${EXTORA_FUZZ_ONLY:-}" 'NF && (only == "" ||
 each=$(( total / ${#targets[@]} ))
 [ "$each" -ge 5 ] || each=5
 
+# A positive 31-bit seed: libFuzzer takes 0 for "choose one" and would not say which.
+seed=${EXTORA_FUZZ_SEED:-$(( $(od -An -N4 -tu4 /dev/urandom) % 2147483646 + 1 ))}
+echo "fuzz: seed $seed (replay with EXTORA_FUZZ_SEED=$seed)"
+
 mkdir -p "$dir/fuzz-logs" "$dir/fuzz-artifacts"
 failed=0
 failures=0
@@ -41,7 +47,7 @@ for line in "${targets[@]}"; do
     mkdir -p "$work" "$seeds"
     # New inputs go to the first folder, so the checked-in seeds stay as they are.
     start=$(date +%s.%N)
-    if ASAN_OPTIONS=detect_leaks=1 "$exe" -seed=1 -max_total_time="$each" -timeout=10 \
+    if ASAN_OPTIONS=detect_leaks=1 "$exe" -seed="$seed" -max_total_time="$each" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/fuzz-artifacts/$name-" \
         "$work" "$seeds" >"$log" 2>&1; then
         result=ok

@@ -12,3 +12,14 @@ void QtMenuMessages::showInformation(const std::string& text, const std::string&
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+namespace platform {
+
+// The standard implementation of the service, registered here so that the interface's own
+// target never needs this implementation (nor Qt) to link.
+template <> MenuMessages& Service<MenuMessages>::standard() {
+    static QtMenuMessages real;
+    return real;
+}
+
+} // namespace platform

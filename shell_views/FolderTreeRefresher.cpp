@@ -30,10 +30,34 @@ std::vector<TFolderNode*> FolderTreeRefresher::ShownExpanded() const {
     return shown;
 }
 
+namespace {
+
+// Shown folders without an expand button are watched too, up to this many below each expanded
+// node: their first subfolder gives them the button. A bound, as each costs a watch of the system.
+constexpr int bareChildrenWatched = 256;
+
+bool isBare(const TFolderNode* node) {
+    return !node->Filled() && node->Count() == 0 && !node->HasChildren();
+}
+
+} // namespace
+
+std::vector<TFolderNode*> FolderTreeRefresher::BareChildren(const TFolderNode* node) const {
+    std::vector<TFolderNode*> bare;
+    for (int k = 0; k < node->Count() && static_cast<int>(bare.size()) < bareChildrenWatched; ++k)
+        if (isBare(node->Item(k)))
+            bare.push_back(node->Item(k));
+    return bare;
+}
+
 void FolderTreeRefresher::UpdateWatch() {
     std::vector<std::string> paths;
-    for (const TFolderNode* node : ShownExpanded())
+    for (const TFolderNode* node : ShownExpanded()) {
         paths.push_back(tree_.path(node));
+        for (const TFolderNode* child : BareChildren(node))
+            if (std::string path = tree_.path(child); path.starts_with('/'))
+                paths.push_back(std::move(path));
+    }
     watch_->Watch(paths);
 }
 
@@ -110,6 +134,19 @@ void FolderTreeRefresher::FoldersChanged(const std::set<std::string>& folders) {
                 next = node;
                 break;
             }
+        }
+        // A shown folder without an expand button changed: its parent's read gives it the
+        // button it now needs.
+        for (TFolderNode* node : next ? std::vector<TFolderNode*>{} : ShownExpanded()) {
+            for (TFolderNode* child : BareChildren(node)) {
+                path = tree_.path(child);
+                if (pending.count(path)) {
+                    next = node;
+                    break;
+                }
+            }
+            if (next)
+                break;
         }
         if (!next)
             break;

@@ -32,8 +32,9 @@ struct RefreshedTree {
 
 // Decides which folders of a tree are read again and when: after a command of the context menu,
 // for a folder found gone, and when the system reports a change in the folder of a shown expanded
-// node (it watches those folders through a FolderWatch that gathers a burst of changes into one
-// report). The tree owns it; it must hear of every node that goes (NodeGone).
+// node, or of a shown folder without an expand button (it watches those folders through a
+// FolderWatch that gathers a burst of changes into one report). The tree owns it; it must hear of
+// every node that goes (NodeGone).
 class FolderTreeRefresher {
 public:
     // `parent` owns the watch (the tree's widget).
@@ -61,6 +62,10 @@ public:
     // Reads again the folders of the shown expanded nodes among `folders` (paths), one at a time
     // from the root down, then watches what is shown now.
     void FoldersChanged(const std::set<std::string>& folders);
+
+    // The children of `node` shown without an expand button (never read), the first few: their
+    // folders are watched so that a first subfolder gives them the button.
+    std::vector<TFolderNode*> BareChildren(const TFolderNode* node) const;
 
     // A node is being destroyed.
     void NodeGone(const TFolderNode* node);

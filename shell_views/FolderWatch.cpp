@@ -3,6 +3,7 @@
 #include "platform/text/WideText.h"
 
 #include <QSet>
+#include <climits>
 
 FolderWatch::FolderWatch(QObject* parent, std::chrono::milliseconds quiet,
                          std::chrono::milliseconds longest)
@@ -18,8 +19,9 @@ void FolderWatch::Watch(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         const QString text = platform::toQString(path);
         // Qt's watcher encodes names as UTF-8: a name holding other bytes would watch another.
-        if (path.empty() || path.front() != '/' || platform::fromQString(text) != path ||
-            text.toUtf8().toStdString() != path)
+        // It takes a whole path in one call, so a folder deeper than PATH_MAX cannot be watched.
+        if (path.empty() || path.front() != '/' || path.size() >= PATH_MAX ||
+            platform::fromQString(text) != path || text.toUtf8().toStdString() != path)
             continue;
         wanted.insert(text);
     }

@@ -16,8 +16,9 @@
 // never stops changing is still read now and then.
 //
 // Paths are byte paths of file-system folders; other names (the shell's "::" names, empty ones)
-// are left out. A name the system's watcher cannot take (one that is not valid UTF-8) is not
-// watched: its folder is then only read again on F5, a lookup that misses or a command.
+// are left out. A name the system's watcher cannot take (one that is not valid UTF-8, or a path
+// of PATH_MAX bytes or more) is not watched: its folder is then only read again on F5, a lookup
+// that misses or a command.
 class FolderWatch : public QObject {
     Q_OBJECT
 public:

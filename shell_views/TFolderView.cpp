@@ -1,11 +1,12 @@
 #include "shell_views/TFolderView.h"
 
+#include "drag_source/TDropSourceEx.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/text/WideText.h"
 #include "shell_ids/ShellQueries.h"
 #include "shell_ids/ShellState.h"
+#include "shell_menu/ItemDragSource.h"
 #include "shell_menu/TContextMenuEx.h"
-#include "shell_menu/TDropSourceEx.h"
 #include "shell_views/BusyCursor.h"
 #include "shell_views/FolderNodeDelegate.h"
 
@@ -266,7 +267,7 @@ void TFolderView::NodeDeleted(QObject* sender, TFolderNode* node) {
 bool TFolderView::SelectPath(const std::string& path) {
     if (!DesktopFolder)
         return false;
-    const std::u16string wide = platform::toShellWide(path);
+    const std::u16string wide = platform::toWide(path);
     LPITEMIDLIST raw = nullptr;
     ULONG eaten = 0;
     ULONG attributes = 0;
@@ -422,7 +423,7 @@ void TFolderView::Edit(TFolderNode* node, const std::string* newText) {
         node->SetText(shownBefore);
         return;
     }
-    const std::u16string wide = platform::toShellWide(*newText);
+    const std::u16string wide = platform::toWide(*newText);
     LPITEMIDLIST raw = nullptr;
     const HRESULT hr = folder->SetNameOf(this, old, wide.c_str(), SHGDN_VIEWRENAME, &raw);
     std::string name;
@@ -555,7 +556,7 @@ void TFolderView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoin
     // be a click (click-to-rename). Only a press on the selected node itself (not on an expand
     // button beside another) counts.
     const QTreeWidgetItem* pressed = itemAt(pos);
-    FDragPending = FDropSource && button == Qt::LeftButton && pressed &&
+    FDragPending = ActiveDropSource() && button == Qt::LeftButton && pressed &&
                    pressed == static_cast<const QTreeWidgetItem*>(Selected());
     FDragFrom = pos;
 }
@@ -575,7 +576,7 @@ void TFolderView::mouseMoveEvent(QMouseEvent* event) {
     TFolderNode* node = Selected();
     if (node && node->Level() != 0) {
         if (ComPtr<IShellFolder> folder = ParentFolderOf(node))
-            FDropSource->DragItems(this, folder.get(), node->Data(), 1);
+            ActiveDropSource()->DragItems(this, folder.get(), node->Data(), 1);
     }
     // The drag's loop took the release; the tree must not go on as if the button held.
     setState(NoState);
@@ -594,7 +595,7 @@ TContextMenuEx* TFolderView::ContextMenu() const {
 }
 
 TDropSourceEx* TFolderView::DropSource() const {
-    return FDropSource;
+    return FDropSourceObject ? FDropSourceEx : nullptr;
 }
 
 void TFolderView::SetFileView(FolderFollower* view) {
@@ -611,6 +612,9 @@ void TFolderView::SetContextMenu(TContextMenuEx* menu) {
 }
 
 void TFolderView::SetDropSource(TDropSourceEx* source) {
+    // Upcasts only: the drop source's own code (and type information) is never needed here.
+    FDropSourceObject = source;
+    FDropSourceEx = source;
     FDropSource = source;
     if (source) {
         FRightClickSelect = true;

@@ -20,6 +20,7 @@
 
 class TContextMenuEx;
 class TDropSourceEx;
+class ItemDragSource;
 
 // The folder tree over the shell namespace: the desktop is the single root, below it the folders
 // the shell holds, read level by level on first expansion, in the shell's order, with the shell's
@@ -216,7 +217,12 @@ private:
     bool FUpdating = false;
     ViewLink<TFolderView, FolderFollower> FFileLink{this};
     QPointer<TContextMenuEx> FContextMenu;
-    QPointer<TDropSourceEx> FDropSource;
+    // The drop source handed in, as its object (null once it is destroyed), as itself (for
+    // DropSource) and as what drags go to; ActiveDropSource() is the last while the object lives.
+    QPointer<QObject> FDropSourceObject;
+    TDropSourceEx* FDropSourceEx = nullptr;
+    ItemDragSource* FDropSource = nullptr;
+    ItemDragSource* ActiveDropSource() const { return FDropSourceObject ? FDropSource : nullptr; }
     TFolderNode* FCurrentNode = nullptr;
     // The folder identities of FIdentitiesOf and its parents, nearest first (none for a folder
     // outside the file system); only compared, never followed, when the selection is another.

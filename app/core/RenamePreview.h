@@ -13,6 +13,7 @@ struct PreviewResult {
     bool stopped = true; // a check would stop the run: its warning was shown, no lines given
     std::size_t entries = 0;
     std::size_t errors = 0;
+    bool cancelled = false; // stopped by the host between two entries: the lines so far only
     // The folder that was listed (when it was opened), for the run that follows the preview.
     std::optional<FolderIdentity> folder;
 };

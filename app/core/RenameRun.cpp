@@ -4,6 +4,7 @@
 #include "app/core/JournalPlace.h"
 #include "app/core/JournalSteps.h"
 #include "app/core/JournalStore.h"
+#include "app/core/LeftoverCleanup.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/PreviewedFolder.h"
 #include "app/core/RealFolder.h"
@@ -139,6 +140,10 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     // Where the listing's inode numbers are the entries' identities, the journal takes them
     // from it instead of asking the folder once per entry.
     const bool listedIds = journals && platform::listedInodesAreIdentities(folder.get());
+    // What a run or undo killed in a step of the rename fallback left here goes before the
+    // listing: it is Extora's own, and no entry of this run.
+    if (journals)
+        clearKilledSteps(folder.get(), *journals);
     platform::FolderListing listing = platform::listFolderAt(
         folder.get(), platform::WildcardPattern(listingPattern(inputs.oldExt)),
         listMayBeInFolder ? resultList.inode() : 0, listedIds);

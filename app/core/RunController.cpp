@@ -221,8 +221,8 @@ ExitStatus RunController::runWithoutWindow(LineOutput* lines, MessageBoxes& mess
                         RunSummary{RunSummary::Kind::Run, 0, 0, {}, result->journalError.empty()};
             } else if (dryRun) {
                 const PreviewResult result = preview(inputs, host);
-                noteOutcome(result.stopped, result.errors);
-                if (!result.stopped)
+                noteOutcome(result.stopped, result.errors + (result.cancelled ? 1 : 0));
+                if (!result.stopped && !result.cancelled)
                     summary.emplace().kind = RunSummary::Kind::Preview;
             } else if (settings_.AutoRun) {
                 const RunResult result = run(inputs, host);

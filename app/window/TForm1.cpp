@@ -440,7 +440,8 @@ void TForm1::ButtonPreviewClick() {
     if (result.folder)
         previewed_ = Previewed{previewedInputs.folder, *result.folder};
     setRunning(false);
-    if (!result.stopped)
+    // A preview the user stopped ends with the lines so far and no count of the whole.
+    if (!result.stopped && !result.cancelled)
         showMessage(MessageKind::Information, previewEndText(result.entries, result.errors));
 }
 

@@ -3,9 +3,9 @@
 // "styles", fills once in each view style instead. Every step is timed in two parts: the call
 // itself and the paint after it, each with whether the busy cursor was up during it.
 // Usage: filelist_bench FOLDER [sort|styles]
+#include "file_list/TFileView.h"
 #include "platform/text/WideText.h"
 #include "shell_ids/ShellState.h"
-#include "shell_views/TFileView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ShellState state;
     LPITEMIDLIST parsed = nullptr;
-    const std::u16string wide = platform::toShellWide(argv[1]);
+    const std::u16string wide = platform::toWide(argv[1]);
     if (FAILED(DesktopFolder->ParseDisplayName(nullptr, nullptr, wide.c_str(), nullptr, &parsed,
                                                nullptr))) {
         std::fprintf(stderr, "filelist_bench: cannot parse %s\n", argv[1]);

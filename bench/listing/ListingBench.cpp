@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     ShellState state;
 
     LPITEMIDLIST parsed = nullptr;
-    const std::u16string wide = platform::toShellWide(argv[1]);
+    const std::u16string wide = platform::toWide(argv[1]);
     if (FAILED(DesktopFolder->ParseDisplayName(nullptr, nullptr, wide.c_str(), nullptr, &parsed,
                                                nullptr))) {
         std::fprintf(stderr, "listing_bench: cannot parse %s\n", argv[1]);
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
 
     std::vector<Entry> entries;
     LPITEMIDLIST item = nullptr;
-    char path[MAX_PATH + 1];
+    std::string path;
     while (walk->Next(1, &item, nullptr) == S_OK) {
         Entry entry;
         entry.item.reset(item);

@@ -31,9 +31,6 @@ inline constexpr IID IID_IDropSource = {0x00000121, 0x0000, 0x0000, {0xC0, 0, 0,
 inline constexpr IID IID_IContextMenu = {
     0x000214E4, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 inline constexpr IID IID_IShellIcon = {0x000214E5, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-// This shell's own: sort keys of a folder's children (platform/shell/IShellSortKey.h).
-inline constexpr IID IID_IShellSortKey = {
-    0x6F1C2A47, 0x93B5, 0x4E0D, {0xA8, 0x1E, 0x52, 0x7C, 0x0B, 0xD4, 0x39, 0x61}};
 inline constexpr IID IID_IShellFolder = {
     0x000214E6, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 inline constexpr IID IID_IEnumIDList = {0x000214F2, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};

@@ -13,4 +13,7 @@ struct IMalloc : IUnknown {
     virtual void* Alloc(std::size_t size) = 0;
     // Releases a block that this allocator gave; null is ignored.
     virtual void Free(void* block) = 0;
+
+protected:
+    ~IMalloc() = default; // destroyed by Release, never through this interface
 };

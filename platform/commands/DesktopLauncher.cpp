@@ -11,4 +11,11 @@ bool DesktopLauncher::open(HWND, const std::string& url) {
     return QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)));
 }
 
+// The standard implementation of the service, registered here so that the interface's own
+// target never needs this implementation (nor Qt) to link.
+template <> Launcher& Service<Launcher>::standard() {
+    static DesktopLauncher real;
+    return real;
+}
+
 } // namespace platform

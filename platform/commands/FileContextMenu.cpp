@@ -407,7 +407,7 @@ HRESULT FileContextMenu::rename(HWND owner) {
     std::string newName;
     if (!renamePrompt().askNewName(owner, item.name, newName))
         return S_FALSE;
-    const std::u16string wide = toShellWide(newName);
+    const std::u16string wide = toWide(newName);
     if (wide.empty()) {
         report(owner, QT_TRANSLATE_NOOP("ShellMessages", "Rename"),
                translatedText("ShellMessages",

@@ -47,4 +47,7 @@ struct IContextMenu : IUnknown {
     // Carries out the command whose offset the verb gives. S_OK when done, S_FALSE when the user
     // cancelled it, a failure code when it is unknown, not available or failed.
     virtual HRESULT InvokeCommand(CMINVOKECOMMANDINFO* info) = 0;
+
+protected:
+    ~IContextMenu() = default; // destroyed by Release, never through this interface
 };

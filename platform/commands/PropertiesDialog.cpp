@@ -39,4 +39,11 @@ void PropertiesDialog::show(HWND owner, const ItemProperties& properties) {
     dialog.exec();
 }
 
+// The standard implementation of the service, registered here so that the interface's own
+// target never needs this implementation (nor Qt) to link.
+template <> PropertiesViewer& Service<PropertiesViewer>::standard() {
+    static PropertiesDialog real;
+    return real;
+}
+
 } // namespace platform

@@ -22,4 +22,11 @@ bool RenameDialog::askNewName(HWND owner, const std::string& currentName, std::s
     return !newName.empty() && newName != currentName;
 }
 
+// The standard implementation of the service, registered here so that the interface's own
+// target never needs this implementation (nor Qt) to link.
+template <> RenamePrompt& Service<RenamePrompt>::standard() {
+    static RenameDialog real;
+    return real;
+}
+
 } // namespace platform

@@ -76,4 +76,11 @@ UINT QMenuTracker::track(HMENU menu, QPoint screenPoint, HWND owner) {
     return chosen->data().toUInt();
 }
 
+// The standard implementation of the service, registered here so that the interface's own
+// target never needs this implementation (nor Qt) to link.
+template <> MenuTracker& Service<MenuTracker>::standard() {
+    static QMenuTracker real;
+    return real;
+}
+
 } // namespace platform

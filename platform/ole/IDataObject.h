@@ -13,4 +13,7 @@ struct IDataObject : IUnknown {
     virtual HRESULT GetFormats(std::vector<std::string>* formats) = 0;
     // The bytes of `format`. E_INVALIDARG for a format that is not offered (or null arguments).
     virtual HRESULT GetData(const char* format, std::string* data) = 0;
+
+protected:
+    ~IDataObject() = default; // destroyed by Release, never through this interface
 };

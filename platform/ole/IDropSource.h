@@ -31,4 +31,7 @@ struct IDropSource : IUnknown {
     // Told the effect a drop would have now; DRAGDROP_S_USEDEFAULTCURSORS lets the drag show its
     // own cursors, S_OK says the source has set the cursor itself.
     virtual HRESULT GiveFeedback(DWORD effect) = 0;
+
+protected:
+    ~IDropSource() = default; // destroyed by Release, never through this interface
 };

@@ -164,4 +164,11 @@ HRESULT QtDragLoop::run(IDataObject* data, IDropSource* source, DWORD allowedEff
     return *effect == DROPEFFECT_NONE ? DRAGDROP_S_CANCEL : DRAGDROP_S_DROP;
 }
 
+// The standard implementation of the service, registered here so that the interface's own
+// target never needs this implementation (nor Qt) to link.
+template <> DragLoop& Service<DragLoop>::standard() {
+    static QtDragLoop real;
+    return real;
+}
+
 } // namespace platform

@@ -9,10 +9,11 @@ namespace platform {
 // its standard implementation unless another is installed. Tests install a fake with Override,
 // which puts back what was installed before when it ends, so no test can leave its fake behind.
 //
-// Every service defines its standard implementation once, beside the real class, and declares
-// that definition in its own header right after `T`:
+// Every service declares its standard implementation in its own header right after `T`, and the
+// standard implementation's source defines it, so the interface never pulls its implementation
+// (nor the toolkit that implementation uses) in:
 //     template <> Launcher& Service<Launcher>::standard();          // Launcher.h
-//     template <> Launcher& Service<Launcher>::standard() {         // Launcher.cpp
+//     template <> Launcher& Service<Launcher>::standard() {         // DesktopLauncher.cpp
 //         static DesktopLauncher real;
 //         return real;
 //     }

@@ -15,4 +15,7 @@ struct IEnumIDList : IUnknown {
     virtual HRESULT Skip(ULONG count) = 0;
     // Starts again at the first child (the folder is read again).
     virtual HRESULT Reset() = 0;
+
+protected:
+    ~IEnumIDList() = default; // destroyed by Release, never through this interface
 };

@@ -49,4 +49,7 @@ struct IShellFolder : IUnknown {
     // (may be null) receives the renamed item's new one-item list. `flags` is ignored.
     virtual HRESULT SetNameOf(HWND owner, LPCITEMIDLIST item, const char16_t* name, SHGDNF flags,
                               LPITEMIDLIST* newItem) = 0;
+
+protected:
+    ~IShellFolder() = default; // destroyed by Release, never through this interface
 };

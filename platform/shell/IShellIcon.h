@@ -11,4 +11,7 @@ struct IShellIcon : IUnknown {
     // GIL_FORSHELL. S_OK and *index, an index into the system image lists
     // (platform/shell/SystemImageList.h); on failure *index is -1.
     virtual HRESULT GetIconOf(LPCITEMIDLIST item, UINT flags, int* index) = 0;
+
+protected:
+    ~IShellIcon() = default; // destroyed by Release, never through this interface
 };

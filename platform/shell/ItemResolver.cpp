@@ -1,6 +1,7 @@
 #include "platform/shell/ItemResolver.h"
 
 #include "platform/fs/DirStream.h"
+#include "platform/fs/FolderHandle.h"
 #include "platform/fs/PathText.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/shell/LinkFile.h"
@@ -117,12 +118,29 @@ std::string symlinkTargetName(int dirFd, const std::string& where) {
 
 } // namespace
 
+UniqueFd openDirectory(const std::string& path) {
+    UniqueFd fd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+    if (fd || errno != ENAMETOOLONG)
+        return fd;
+    OpenedFolder opened = openFolder(path);
+    if (!opened.fd)
+        errno = opened.error;
+    return std::move(opened.fd);
+}
+
 bool describeEntry(int dirFd, const std::string& dir, const std::string& name, ItemData& out,
                    int& error) {
     const std::string where = dirFd == AT_FDCWD ? path::join(dir, name) : name;
     struct stat st {};
     if (fstatat(dirFd, where.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         error = errno;
+        // A path too long for one call is looked at from its folder, opened a step at a time.
+        if (error == ENAMETOOLONG && dirFd == AT_FDCWD) {
+            const UniqueFd folder = openDirectory(dir);
+            if (folder)
+                return describeEntry(folder.get(), dir, name, out, error);
+            error = errno;
+        }
         return false;
     }
     out = ItemData{};
@@ -159,9 +177,15 @@ bool describeEntry(int dirFd, const std::string& dir, const std::string& name, I
 }
 
 bool hasSubfolder(const std::string& path, std::uint32_t linkCount) {
+    UniqueFd fd;
     if (linkCount == 0) {
         struct stat st {};
-        if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        int looked = stat(path.c_str(), &st);
+        if (looked != 0 && errno == ENAMETOOLONG) {
+            fd = openDirectory(path);
+            looked = fd ? fstat(fd.get(), &st) : -1;
+        }
+        if (looked != 0 || !S_ISDIR(st.st_mode))
             return false;
         linkCount = static_cast<std::uint32_t>(st.st_nlink);
     }
@@ -170,7 +194,8 @@ bool hasSubfolder(const std::string& path, std::uint32_t linkCount) {
     if (linkCount > 2)
         return true;
     // A file system that does not count subdirectories in st_nlink: look until the first one.
-    UniqueFd fd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd)
+        fd = openDirectory(path);
     if (!fd)
         return false;
     const int dirFd = fd.get();

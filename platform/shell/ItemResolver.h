@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/fs/UniqueFd.h"
 #include "platform/shell/ItemData.h"
 #include "platform/shell/ShellFlags.h"
 
@@ -41,6 +42,10 @@ bool resolveItem(const FolderLocation& base, LPCITEMIDLIST list, ResolvedItem& o
 // else false and `out` empty.
 bool writeChildPath(const std::string& dir, std::string_view name, char* out, std::size_t capacity);
 
+// Opens the directory `path` for reading, however long its path: one the kernel refuses as too
+// long (beyond PATH_MAX) is opened a folder at a time, as the renamer opens its folders. Invalid,
+// with errno set, when it cannot be opened.
+UniqueFd openDirectory(const std::string& path);
 // Describes the entry `name` of the directory `dir` (open as `dirFd`, or AT_FDCWD with `dir`
 // used), from the file system. False with `error` (an errno) when it vanished or cannot be read.
 bool describeEntry(int dirFd, const std::string& dir, const std::string& name, ItemData& out,

@@ -4,6 +4,7 @@
 #include "platform/fs/UniqueFd.h"
 #include "platform/text/FileUrl.h"
 
+#include <QLocale>
 #include <cerrno>
 #include <fcntl.h>
 #include <sstream>
@@ -107,6 +108,17 @@ bool readUpTo(int fd, std::size_t limit, std::string& text, int& error) {
 
 } // namespace
 
+std::vector<std::string> nameLanguages() {
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return {};
+    const std::string name = locale.name().toStdString(); // "de_DE"
+    std::vector<std::string> keys{name};
+    if (const std::size_t underscore = name.find('_'); underscore != std::string::npos)
+        keys.push_back(name.substr(0, underscore));
+    return keys;
+}
+
 bool mayBeLinkFile(std::string_view name) {
     return name.size() > suffix.size() &&
            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -125,6 +137,10 @@ bool readLinkFileAt(int dirFd, const std::string& name, LinkFile& link) {
     std::string line;
     bool inEntry = false, isLink = false;
     link = {};
+    // The localised name of the most specific key found, by its place in `languages`.
+    const std::vector<std::string> languages = nameLanguages();
+    std::size_t localisedRank = languages.size();
+    std::string localised;
     while (std::getline(in, line)) {
         line = trimmed(line);
         if (line.empty() || line[0] == '#')
@@ -146,24 +162,36 @@ bool readLinkFileAt(int dirFd, const std::string& name, LinkFile& link) {
             isLink = value == "Link";
         else if (key == "Name")
             link.name = unescaped(value);
-        else if (key == "URL")
+        else if (key.size() > 6 && key.compare(0, 5, "Name[") == 0 && key.back() == ']') {
+            const std::string language = key.substr(5, key.size() - 6);
+            for (std::size_t rank = 0; rank < localisedRank; ++rank)
+                if (languages[rank] == language) {
+                    localisedRank = rank;
+                    localised = unescaped(value);
+                    break;
+                }
+        } else if (key == "URL")
             link.url = value;
     }
     if (!isLink)
         return false;
+    if (localisedRank < languages.size())
+        link.name = localised;
     // Only a local file URL names a target; any other URL (or a malformed one) leaves it empty.
     if (!pathFromFileUrl(link.url, link.targetPath))
         link.targetPath.clear();
     return true;
 }
 
-bool writeLinkFile(const std::string& path, const std::string& name,
-                   const std::string& targetPath) {
+bool writeLinkFile(const std::string& path, const std::string& name, const std::string& targetPath,
+                   const std::vector<std::pair<std::string, std::string>>& localised) {
     UniqueFd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (!fd)
         return false;
-    const std::string text = "[Desktop Entry]\nType=Link\nName=" + escaped(name) +
-                             "\nURL=" + fileUrlFromPath(targetPath) + "\nIcon=folder\n";
+    std::string text = "[Desktop Entry]\nType=Link\nName=" + escaped(name) + "\n";
+    for (const auto& [language, localName] : localised)
+        text += "Name[" + language + "]=" + escaped(localName) + "\n";
+    text += "URL=" + fileUrlFromPath(targetPath) + "\nIcon=folder\n";
     return write(fd.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 

@@ -108,8 +108,7 @@ DWORD_PTR SHGetFileInfoA(const char* path, DWORD, SHFILEINFOA* info, UINT infoSi
                 result = reinterpret_cast<DWORD_PTR>(&images);
         }
         if (flags & SHGFI_DISPLAYNAME)
-            copyTruncated(info->szDisplayName, sizeof info->szDisplayName,
-                          displayNameOf(resolved, SHGDN_NORMAL));
+            info->szDisplayName = displayNameOf(resolved, SHGDN_NORMAL);
         if (flags & SHGFI_TYPENAME)
             copyTruncated(info->szTypeName, sizeof info->szTypeName,
                           resolved.hasItem
@@ -123,22 +122,26 @@ DWORD_PTR SHGetFileInfoA(const char* path, DWORD, SHFILEINFOA* info, UINT infoSi
     return result;
 }
 
-BOOL SHGetPathFromIDListA(LPCITEMIDLIST list, char* path) {
-    if (!path)
-        return 0;
-    path[0] = '\0';
+BOOL SHGetPathFromIDListA(LPCITEMIDLIST list, std::string& path) {
+    path.clear();
     ResolvedItem resolved;
     if (!resolveItem({FolderLocation::Kind::Desktop, {}}, list, resolved, false))
         return 0;
     // A one-item list of an entry, as the file list asks for every item, is an entry of the
     // desktop's directory.
-    if (resolved.hasItem && resolved.itemOffset == 0 && resolved.item.kind == ItemKind::Entry)
-        return writeChildPath(currentShellPaths().desktop, resolved.item.name, path, MAX_PATH);
+    if (resolved.hasItem && resolved.itemOffset == 0 && resolved.item.kind == ItemKind::Entry) {
+        // Built in `path` itself, so that a caller reusing it allocates nothing per item.
+        const std::string& desktop = currentShellPaths().desktop;
+        path.assign(desktop);
+        if (!desktop.empty() && desktop.back() != '/')
+            path += '/';
+        path.append(resolved.item.name);
+        return 1;
+    }
     if (!resolveItem(desktopLocation(), list, resolved) || resolved.path.empty() ||
-        (resolved.hasItem && resolved.item.kind == ItemKind::Computer) ||
-        resolved.path.size() >= MAX_PATH)
+        (resolved.hasItem && resolved.item.kind == ItemKind::Computer))
         return 0;
-    std::memcpy(path, resolved.path.c_str(), resolved.path.size() + 1);
+    path = std::move(resolved.path);
     return 1;
 }
 
@@ -181,8 +184,8 @@ HRESULT SHGetDataFromIDListA(IShellFolder* folder, LPCITEMIDLIST item, int forma
     found.nFileSizeLow = static_cast<DWORD>(bytes & 0xFFFFFFFFu);
     const std::string name = view.kind == ItemKind::Entry ? std::string(view.name)
                                                           : displayNameOf(resolved, SHGDN_INFOLDER);
-    copyTruncated(found.cFileName, sizeof found.cFileName, name);
-    std::memcpy(data, &found, sizeof found);
+    found.cFileName = name;
+    *static_cast<WIN32_FIND_DATAA*>(data) = std::move(found);
     return S_OK;
 }
 

@@ -6,6 +6,8 @@
 #include "platform/shell/ShellFlags.h"
 #include "platform/shell/ShellStructs.h"
 
+#include <string>
+
 // The shell's free functions. Must run on the thread of the QGuiApplication (icons need it).
 
 // The shell's task allocator (platform::TaskAllocator): S_OK and a new reference.
@@ -37,12 +39,11 @@ inline DWORD_PTR SHGetFileInfoA(LPCITEMIDLIST list, DWORD fileAttributes, SHFILE
                           flags | SHGFI_PIDL);
 }
 
-// Writes the file-system path of an absolute list into `path` (a buffer of at least MAX_PATH
-// bytes) and answers TRUE; the empty list gives the desktop's directory. FALSE (and an empty
-// `path`) for a list outside the file system (Computer), for a foreign list and for a path of
-// MAX_PATH bytes or more. A one-item list of a file-system entry is read from the desktop, as an
-// absolute list.
-BOOL SHGetPathFromIDListA(LPCITEMIDLIST list, char* path);
+// Sets `path` to the file-system path of an absolute list, however long, and answers TRUE; the
+// empty list gives the desktop's directory. FALSE (and an empty `path`) for a list outside the
+// file system (Computer) and for a foreign list. A one-item list of a file-system entry is read
+// from the desktop, as an absolute list.
+BOOL SHGetPathFromIDListA(LPCITEMIDLIST list, std::string& path);
 
 // With SHGDFIL_FINDDATA: fills the WIN32_FIND_DATAA at `data` (`size` at least its size) for
 // `item`, a one-item list of `folder`. Size and times come from the identifier when it carries

@@ -9,6 +9,7 @@
 #include "platform/shell/LinkFile.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/shell/ShellPaths.h"
+#include "platform/shell/ShellSortKey.h"
 #include "platform/shell/UiObjectFactories.h"
 #include "platform/text/TranslatedText.h"
 #include "platform/text/WideText.h"
@@ -183,7 +184,7 @@ HRESULT renameHresult(const RenameResult& result) {
 }
 
 bool fillStrRet(const std::string& text, STRRET* name) {
-    if (text.size() < MAX_PATH) {
+    if (text.size() < strretTextSize) {
         name->uType = STRRET_CSTR;
         std::memcpy(name->cStr, text.c_str(), text.size() + 1);
         return true;
@@ -354,7 +355,7 @@ HRESULT ShellFolder::EnumObjects(HWND owner, SHCONTF flags, IEnumIDList** enumer
             fixed.push_back(volumeItem(volume));
         break;
     case FolderLocation::Kind::Directory: {
-        UniqueFd fd(open(location_.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+        UniqueFd fd = openDirectory(location_.path);
         if (fd)
             dir.reset(fdopendir(fd.get()));
         if (!dir) {
@@ -463,7 +464,7 @@ HRESULT ShellFolder::GetDisplayNameOf(LPCITEMIDLIST item, SHGDNF flags, STRRET* 
         return S_OK;
     }
     resolveItem(location_, item, resolved);
-    // Names that fit the 260-byte buffer are answered in it; longer ones as a wide string.
+    // Names that fit the narrow buffer are answered in it; longer ones as a wide string.
     const std::string text = displayNameOf(resolved, flags);
     return fillStrRet(text, name) ? S_OK : E_OUTOFMEMORY;
 }
@@ -546,16 +547,19 @@ HRESULT ShellFolder::GetIconOf(LPCITEMIDLIST item, UINT flags, int* index) {
     return S_OK;
 }
 
-HRESULT ShellFolder::GetSortKeyOf(LPCITEMIDLIST item, std::string* key) {
-    if (!key)
-        return E_POINTER;
-    key->clear();
+bool ShellFolder::sortKeyOf(LPCITEMIDLIST item, std::string& key) {
+    key.clear();
     ItemView view;
     if (!item || !decodeItem(item, view) ||
         itemIdSize(reinterpret_cast<const std::uint8_t*>(item) + itemIdSize(item)) != 0)
-        return E_INVALIDARG;
-    sortKeyOf(view, *key);
-    return S_OK;
+        return false;
+    platform::sortKeyOf(view, key);
+    return true;
+}
+
+bool shellSortKeyOf(IShellFolder* folder, LPCITEMIDLIST item, std::string& key) {
+    key.clear();
+    return ShellFolder::from(folder) && ShellFolder::sortKeyOf(item, key);
 }
 
 } // namespace platform

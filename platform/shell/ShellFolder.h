@@ -3,14 +3,13 @@
 #include "platform/com/ComObject.h"
 #include "platform/shell/IShellFolder.h"
 #include "platform/shell/IShellIcon.h"
-#include "platform/shell/IShellSortKey.h"
 #include "platform/shell/ItemResolver.h"
 
 namespace platform {
 
 // A folder of this shell: the desktop, Computer or a file-system directory. Every folder object
 // answers for the items below it from their identifiers and the file system; it keeps no list.
-class ShellFolder final : public ComObject<IShellFolder, IShellIcon, IShellSortKey> {
+class ShellFolder final : public ComObject<IShellFolder, IShellIcon> {
 public:
     explicit ShellFolder(FolderLocation location) : location_(std::move(location)) {}
 
@@ -32,7 +31,8 @@ public:
                       LPITEMIDLIST* newItem) override;
 
     HRESULT GetIconOf(LPCITEMIDLIST item, UINT flags, int* index) override;
-    HRESULT GetSortKeyOf(LPCITEMIDLIST item, std::string* key) override;
+    // shellSortKeyOf (platform/shell/ShellSortKey.h) for an item of this folder.
+    static bool sortKeyOf(LPCITEMIDLIST item, std::string& key);
 
 private:
     FolderLocation location_;

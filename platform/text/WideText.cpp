@@ -136,13 +136,6 @@ std::u16string toWide(std::string_view narrow) {
     return wide;
 }
 
-std::u16string toShellWide(std::string_view narrow) {
-    std::u16string wide = toWide(narrow);
-    if (wide.size() > maxShellWideChars)
-        wide.clear();
-    return wide;
-}
-
 std::string toNarrow(std::u16string_view wide) {
     std::string narrow;
     narrow.reserve(wide.size());

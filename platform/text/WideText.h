@@ -12,13 +12,9 @@
 // window through app/window/NarrowText.
 namespace platform {
 
-// The longest wide text handed to the shell, without its terminating zero.
-inline constexpr std::size_t maxShellWideChars = 259;
-
-// Narrow to wide as texts handed to the shell are converted: at most 259 UTF-16 units; a text
-// that needs more converts to the empty string.
-std::u16string toShellWide(std::string_view narrow);
-// Narrow to wide without a length limit.
+// Narrow to wide, whatever the length. Texts handed to the shell (paths to parse, new names) are
+// converted with it too: a path here may be longer than PATH_MAX (the shell's folders reach such
+// a folder through handles), so no length is too long to convert and none converts to less.
 std::u16string toWide(std::string_view narrow);
 // Wide to narrow (the inverse of toWide). A lone surrogate that is not U+DC80..U+DCFF is
 // written as its UTF-8-style three-byte form, so nothing is dropped.

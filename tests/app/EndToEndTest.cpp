@@ -1,7 +1,9 @@
+#include "FifoReader.h"
 #include "SecondAccount.h"
 #include "SmallTmpfs.h"
 #include "TempDir.h"
 #include "TestFiles.h"
+#include "VirtualDisplay.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -9,7 +11,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -44,133 +45,6 @@ struct Outcome {
     int exitCode;
     std::string err;
     std::string out;
-};
-
-// Reads a FIFO on a thread of its own: from `delay` after it was made, at most `chunk` bytes
-// every `pause`, until it is told that the writer has ended and nothing is left.
-class FifoReader {
-public:
-    FifoReader(const std::string& path, std::chrono::milliseconds delay, std::size_t chunk,
-               std::chrono::milliseconds pause)
-        : fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)),
-          thread_([this, delay, chunk, pause] { read(delay, chunk, pause); }) {}
-    ~FifoReader() { finish(); }
-    bool opened() const { return fd_ >= 0; }
-    // Call once the writer has ended: everything read.
-    std::string finish() {
-        writerEnded_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        if (fd_ >= 0)
-            close(fd_);
-        fd_ = -1;
-        return bytes_;
-    }
-
-private:
-    void read(std::chrono::milliseconds delay, std::size_t chunk, std::chrono::milliseconds pause) {
-        std::this_thread::sleep_for(delay);
-        std::string buffer(chunk, '\0');
-        while (fd_ >= 0) {
-            // Once the writer has ended, an empty pipe is the end.
-            const bool last = writerEnded_;
-            const ssize_t n = ::read(fd_, buffer.data(), chunk);
-            if (n > 0) {
-                bytes_.append(buffer.data(), static_cast<std::size_t>(n));
-                std::this_thread::sleep_for(pause);
-            } else if (last) {
-                break;
-            } else {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        }
-    }
-
-    int fd_;
-    std::atomic<bool> writerEnded_{false};
-    std::string bytes_;
-    std::thread thread_;
-};
-
-// A private X server (Xvfb) on the first free display for the test's length, checked to answer
-// a client (xdpyinfo) before it is used. Its log names every client that connects.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const std::string& log) : log_(log) {
-        if (start() && !answers())
-            stop();
-    }
-    ~VirtualDisplay() { stop(); }
-    bool installed() const { return installed_; }
-    std::string display() const { return display_; } // empty when no server answered
-    int clients() const {
-        const std::string text = readFile(log_);
-        int count = 0;
-        for (std::size_t at = 0; (at = text.find(" connected from ", at)) != std::string::npos;
-             ++at)
-            ++count;
-        return count;
-    }
-
-private:
-    bool start() {
-        int numberPipe[2];
-        if (pipe2(numberPipe, O_CLOEXEC) != 0)
-            return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, numberPipe[1], 3);
-        // -noreset: a server that resets when its last client (the probe) leaves would hang up on
-        // a program connecting at that moment.
-        const char* argv[] = {"Xvfb", "-displayfd", "3", "-nolisten",  "tcp",      "-audit",
-                              "4",    "-screen",    "0", "640x480x24", "-noreset", nullptr};
-        installed_ = posix_spawnp(&server_, "Xvfb", &actions, nullptr,
-                                  const_cast<char* const*>(argv), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(numberPipe[1]);
-        // Xvfb writes the number of its display, then a line feed, once it takes connections;
-        // the pipe must stay open until both came, or the server ends. A child of this process
-        // ending meanwhile interrupts the wait.
-        std::string number;
-        pollfd ready{numberPipe[0], POLLIN, 0};
-        for (int tries = 0; installed_ && tries < 300 && number.find('\n') == std::string::npos;
-             ++tries) {
-            char buffer[16];
-            const int polled = poll(&ready, 1, 100);
-            const ssize_t n = polled == 1 ? ::read(numberPipe[0], buffer, sizeof buffer) : 0;
-            if ((polled == 1 && n <= 0) || (polled < 0 && errno != EINTR))
-                break;
-            number.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-        }
-        if (number.find('\n') != std::string::npos)
-            display_ = ":" + number.substr(0, number.find('\n'));
-        close(numberPipe[0]);
-        return installed_;
-    }
-    bool answers() {
-        QProcess probe;
-        probe.start("xdpyinfo", {"-display", QString::fromStdString(display_)});
-        const bool answered = !display_.empty() && probe.waitForFinished(30000) &&
-                              probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-        if (!answered)
-            display_.clear();
-        return answered;
-    }
-    void stop() {
-        if (server_ <= 0)
-            return;
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-        server_ = 0;
-    }
-
-    std::string log_;
-    pid_t server_ = 0;
-    bool installed_ = false;
-    std::string display_;
 };
 
 class EndToEndTest : public testing::Test {

@@ -93,7 +93,9 @@ TEST(FallbackOnFaultFs, ARunLooksEachNameUpNoMoreThanABareLoop) {
     const unsigned long run = fs.lookups();
 
     std::printf("lookups for %d renames: run %lu, bare loop %lu\n", count, run, loop);
-    EXPECT_LE(run, loop + 5);
+    // A second lookup per entry would be `count` more; a few more come from the folder's own path,
+    // whose answers expire too while a loaded machine walks it.
+    EXPECT_LE(run, loop + count / 100);
 }
 
 } // namespace

@@ -278,6 +278,10 @@ TEST_F(RenameRunFaultTest, FolderThatCannotBeReadStopsTheRun) {
     populate("ab");
     const std::string expected =
         "warning:" + folder + "Folder cannot be read! (Too many open files)";
+    // Under the sanitizers, the first virtual call on a host checks its type with the help of a
+    // pipe: a first run (on a folder that is not there) makes that call while descriptors are left.
+    extora::runRename({home.path("missing"), "x", "hgl", "", settings.AutoRun}, host);
+    host.events.clear();
     {
         const NoDescriptorsLeft exhausted;
         const RunResult result = run();

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "drag_source/TDropSourceEx.h"
+#include "file_list/TFileView.h"
 #include "platform/com/ComPtr.h"
 #include "shell_ids/IdList.h"
 #include "shell_ids/ShellQueries.h"
 #include "shell_menu/TContextMenuEx.h"
-#include "shell_menu/TDropSourceEx.h"
-#include "shell_views/TFileView.h"
 
 #include <QPoint>
 #include <string>

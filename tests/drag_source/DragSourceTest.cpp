@@ -1,6 +1,8 @@
 #include "ShellSandbox.h"
 #include "ShellSession.h"
 #include "TestFiles.h"
+#include "drag_source/TDropSourceEx.h"
+#include "drag_source/TDropSourceObject.h"
 #include "platform/ole/DragDrop.h"
 #include "platform/ole/DragLoop.h"
 #include "platform/ole/IDataObject.h"
@@ -10,8 +12,6 @@
 #include "shell_ids/IdList.h"
 #include "shell_ids/ShellState.h"
 #include "shell_menu/ShellMenuUnit.h"
-#include "shell_menu/TDropSourceEx.h"
-#include "shell_menu/TDropSourceObject.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

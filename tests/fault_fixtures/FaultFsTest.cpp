@@ -164,13 +164,17 @@ TEST(FaultFsCounts, CountLookupsAsTheKernelSendsThem) {
         GTEST_SKIP() << fs.skipReason();
     writeFile(fs.source("a.001"), "a");
     ASSERT_TRUE(fs.resetCounters());
+    // Counted as differences: a program of the desktop that looks into new mounts may add lookups
+    // of its own before the first stat.
     struct stat st {};
     ASSERT_EQ(stat(fs.path("a.001").c_str(), &st), 0);
+    const unsigned long first = fs.lookups();
+    EXPECT_GE(first, 1u);
     ASSERT_EQ(stat(fs.path("a.001").c_str(), &st), 0);
-    EXPECT_EQ(fs.lookups(), 1u) << "the second stat is answered from the kernel's cache";
+    EXPECT_EQ(fs.lookups(), first) << "the second stat is answered from the kernel's cache";
     ASSERT_EQ(rename(fs.path("a.001").c_str(), fs.path("a001.hgl").c_str()), 0);
     EXPECT_EQ(fs.renames(), 1u);
-    EXPECT_EQ(fs.lookups(), 2u) << "the rename looked the free new name up";
+    EXPECT_EQ(fs.lookups(), first + 1) << "the rename looked the free new name up";
     ASSERT_TRUE(fs.resetCounters());
     EXPECT_EQ(fs.lookups(), 0u);
     EXPECT_EQ(fs.renames(), 0u);

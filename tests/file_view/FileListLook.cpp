@@ -4,8 +4,8 @@
 // and FORM-list.png. Run under a real X server: scripts/render-filelist.sh.
 
 #include "ShellSandbox.h"
+#include "file_list/TFileView.h"
 #include "shell_ids/ShellState.h"
-#include "shell_views/TFileView.h"
 #include "shell_views/TFolderView.h"
 
 #include <QApplication>

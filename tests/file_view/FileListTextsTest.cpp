@@ -1,8 +1,8 @@
-#include "shell_views/FileListTexts.h"
+#include "file_list/FileListTexts.h"
 
 #include "ScopedTimeZone.h"
+#include "file_list/TFileView.h"
 #include "platform/text/FileTime.h"
-#include "shell_views/TFileView.h"
 
 #include <ctime>
 #include <gtest/gtest.h>

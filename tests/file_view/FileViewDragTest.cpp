@@ -1,11 +1,11 @@
 #include "FileViewFixture.h"
 #include "MouseGestures.h"
+#include "drag_source/TDropSourceEx.h"
+#include "drag_source/TDropSourceObject.h"
 #include "platform/ole/IDataObject.h"
 #include "platform/ole/QtDragLoop.h"
 #include "platform/text/FileUrl.h"
 #include "shell_menu/ShellMenuUnit.h"
-#include "shell_menu/TDropSourceEx.h"
-#include "shell_menu/TDropSourceObject.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>

@@ -2,6 +2,7 @@
 #include "MouseGestures.h"
 #include "PermissionBitsApply.h"
 #include "TestFiles.h"
+#include "drag_source/TDropSourceEx.h"
 #include "platform/menus/MenuTracker.h"
 #include "platform/ole/DragLoop.h"
 #include "platform/ole/IDataObject.h"
@@ -10,7 +11,6 @@
 #include "shell_menu/MenuMessages.h"
 #include "shell_menu/ShellMenuUnit.h"
 #include "shell_menu/TContextMenuEx.h"
-#include "shell_menu/TDropSourceEx.h"
 
 #include <QLineEdit>
 #include <QTest>

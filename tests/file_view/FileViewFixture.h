@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ShellViewsFixture.h"
+#include "file_list/TFileView.h"
 #include "platform/commands/Launcher.h"
-#include "shell_views/TFileView.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>

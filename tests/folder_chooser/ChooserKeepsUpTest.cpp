@@ -406,6 +406,29 @@ TEST_F(ChooserKeepsUp, EnterOpensAtEveryShowing) {
     }
 }
 
+// Each later showing gives the focus back to the control that had it when the dialog last
+// closed (the first showing to the first control in the tab order).
+TEST_F(ChooserKeepsUp, ShowingAgainGivesTheFocusBackWhereItWas) {
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = path("home/a");
+    QWidget* first = nullptr;
+    show([&] {
+        first = form.focusWidget();
+        form.FolderView1->setFocus();
+        form.reject();
+    });
+    EXPECT_EQ(first, form.ButtonOK);
+    for (int showing = 1; showing < 3; ++showing) {
+        SCOPED_TRACE(showing);
+        QWidget* again = nullptr;
+        show([&] {
+            again = form.focusWidget();
+            form.reject();
+        });
+        EXPECT_EQ(again, form.FolderView1);
+    }
+}
+
 TEST_F(ChooserKeepsUp, TheDialogOpensOverAShownMainWindow) {
     TFolderOpenForm& form = makeDialog();
     const QRect area = form.screen()->availableGeometry();

@@ -1,6 +1,7 @@
 #include "folder_chooser/TFolderOpenForm.h"
 
 #include "ChooserFixture.h"
+#include "DeepFolder.h"
 #include "platform/menus/MenuTracker.h"
 #include "shell_views/TComboView.h"
 #include "shell_views/TFolderNode.h"
@@ -236,5 +237,44 @@ TEST_F(Dialog, JapaneseFontTabOrderAndTheUpPicture) {
     EXPECT_EQ(qAlpha(picture.pixel(17, 0)), 0);
     EXPECT_EQ(qAlpha(picture.pixel(0, 7)), 255) << "the folder's outline";
 }
+
+// The chooser reaches every folder the renamer can run on, however long its path: one past the
+// old 260-byte buffers, and one past PATH_MAX that only folder handles reach. Selected through
+// the tree and through the dialog's folder path, the path reads back byte for byte.
+struct LongPathCase {
+    const char* name;
+    std::size_t length; // at least this many bytes
+};
+
+class LongFolderPath : public ChooserTest, public testing::WithParamInterface<LongPathCase> {};
+
+TEST_P(LongFolderPath, IsSelectedShownAndHandedBack) {
+    const DeepFolder deep(path("home"), GetParam().length);
+    ASSERT_TRUE(deep.valid());
+    ASSERT_GE(deep.path().size(), GetParam().length);
+    TFolderOpenForm& form = makeDialog();
+    form.FolderPath = deep.path();
+    std::string selected, shown, afterSelectPath;
+    const int result = show([&] {
+        selected = selectedPath();
+        shown = editText();
+        form.FolderView1->SelectPath(path("home/a"));
+        EXPECT_TRUE(form.FolderView1->SelectPath(deep.path()));
+        afterSelectPath = selectedPath();
+        QTest::mouseClick(form.ButtonOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(selected, deep.path());
+    EXPECT_EQ(shown, deep.path());
+    EXPECT_EQ(afterSelectPath, deep.path());
+    EXPECT_EQ(result, TFolderOpenForm::ResultOk);
+    EXPECT_EQ(form.FolderPath, deep.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongFolderPath,
+                         testing::Values(LongPathCase{"PastTheOldBuffers", 300},
+                                         LongPathCase{"PastPathMax", 5000}),
+                         [](const testing::TestParamInfo<LongPathCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -156,42 +156,46 @@ TEST_F(NamespaceTest, FindDataComesFromTheListing) {
     unlink((home + "/five.bin").c_str()); // no second look at the file system is needed
 
     WIN32_FIND_DATAA found{};
-    ASSERT_EQ(SHGetDataFromIDListA(folder.get(), file.get(), SHGDFIL_FINDDATA, &found, 320), S_OK);
+    ASSERT_EQ(
+        SHGetDataFromIDListA(folder.get(), file.get(), SHGDFIL_FINDDATA, &found, sizeof found),
+        S_OK);
     EXPECT_EQ(found.nFileSizeHigh, 0u);
     EXPECT_EQ(found.nFileSizeLow, 5u);
-    EXPECT_STREQ(found.cFileName, "five.bin");
+    EXPECT_EQ(found.cFileName, "five.bin");
     EXPECT_EQ(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
     WORD date = 0, time = 0;
     ASSERT_TRUE(FileTimeToDosDateTime(&found.ftLastWriteTime, &date, &time));
     EXPECT_EQ(date, (21 << 9) | (1 << 5) | 5);
     EXPECT_EQ(time, (14 << 11) | (7 << 5) | 15);
 
-    ASSERT_EQ(SHGetDataFromIDListA(folder.get(), dir.get(), SHGDFIL_FINDDATA, &found, 320), S_OK);
+    ASSERT_EQ(SHGetDataFromIDListA(folder.get(), dir.get(), SHGDFIL_FINDDATA, &found, sizeof found),
+              S_OK);
     EXPECT_EQ(found.nFileSizeLow, 0u);
     EXPECT_NE(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
-    EXPECT_EQ(SHGetDataFromIDListA(folder.get(), dir.get(), SHGDFIL_FINDDATA, &found, 100),
-              E_INVALIDARG);
+    EXPECT_EQ(
+        SHGetDataFromIDListA(folder.get(), dir.get(), SHGDFIL_FINDDATA, &found, sizeof found - 1),
+        E_INVALIDARG);
 }
 
 TEST_F(NamespaceTest, PathsOfLists) {
     writeFile(desktop + "/on-desktop.txt");
-    char path[MAX_PATH + 1];
+    std::string path;
     IdListPtr deep = parse(desktop + "/on-desktop.txt");
     EXPECT_TRUE(SHGetPathFromIDListA(deep.get(), path));
-    EXPECT_EQ(std::string(path), desktop + "/on-desktop.txt");
+    EXPECT_EQ(path, desktop + "/on-desktop.txt");
     // A one-item list is read from the desktop.
     std::vector<IdListPtr> top = children(DesktopFolder.get(), SHCONTF_NONFOLDERS);
     ASSERT_EQ(top.size(), 1u);
     EXPECT_TRUE(SHGetPathFromIDListA(top[0].get(), path));
-    EXPECT_EQ(std::string(path), desktop + "/on-desktop.txt");
+    EXPECT_EQ(path, desktop + "/on-desktop.txt");
 
     const std::uint8_t empty[] = {0, 0};
     EXPECT_TRUE(SHGetPathFromIDListA(reinterpret_cast<LPCITEMIDLIST>(empty), path));
-    EXPECT_EQ(std::string(path), desktop);
+    EXPECT_EQ(path, desktop);
     LPITEMIDLIST drives = nullptr;
     ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drives), S_OK);
     EXPECT_FALSE(SHGetPathFromIDListA(drives, path));
-    EXPECT_STREQ(path, "");
+    EXPECT_EQ(path, "");
     ShellFree(drives);
 }
 

@@ -2,6 +2,7 @@
 
 #include "TempDir.h"
 
+#include <QLocale>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -60,6 +61,42 @@ TEST(LinkFileTest, WrittenLinkReadsBackUnchanged) {
     EXPECT_EQ(link.name, name);
     EXPECT_EQ(link.targetPath, target);
     EXPECT_FALSE(platform::writeLinkFile(path, "other", "/"));
+}
+
+// A link shows under the name in the user's language (the most specific Name[..] key), else its
+// Name=; a rename, which sets Name= and drops the localised names, shows in every language.
+TEST(LinkFileTest, ShowsTheNameOfTheUsersLanguage) {
+    TempDir dir;
+    const std::string path = dir.path("Desktop.desktop");
+    ASSERT_TRUE(platform::writeLinkFile(path, "Desktop", "/tmp",
+                                        {{"de", "Schreibtisch"},
+                                         {"de_CH", "Pult"},
+                                         {"ja", "\xE3\x83\x87\xE3\x82\xB9\xE3\x82\xAF"}}));
+    const struct {
+        const char* locale;
+        const char* shown;
+    } cases[] = {
+        {"de_DE", "Schreibtisch"},
+        {"de_CH", "Pult"},
+        {"ja_JP", "\xE3\x83\x87\xE3\x82\xB9\xE3\x82\xAF"},
+        {"fr_FR", "Desktop"},
+        {"C", "Desktop"},
+    };
+    const QLocale before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        platform::LinkFile link;
+        ASSERT_TRUE(platform::readLinkFileAt(AT_FDCWD, path, link));
+        EXPECT_EQ(link.name, c.shown);
+    }
+    QLocale::setDefault(QLocale("de_DE"));
+    int error = 0;
+    ASSERT_TRUE(platform::setLinkFileName(path, "Arbeit", error));
+    platform::LinkFile renamed;
+    ASSERT_TRUE(platform::readLinkFileAt(AT_FDCWD, path, renamed));
+    EXPECT_EQ(renamed.name, "Arbeit");
+    QLocale::setDefault(before);
 }
 
 // A new name replaces the unlocalised Name= and drops the localised ones of the entry group only;

@@ -38,7 +38,7 @@ protected:
     // The absolute list of a path, or null.
     IdListPtr parse(const std::string& path, HRESULT* result = nullptr) {
         LPITEMIDLIST list = nullptr;
-        const std::u16string wide = platform::toShellWide(path);
+        const std::u16string wide = platform::toWide(path);
         const HRESULT hr = DesktopFolder->ParseDisplayName(nullptr, nullptr, wide.c_str(), nullptr,
                                                            &list, nullptr);
         if (result)

@@ -1,7 +1,7 @@
 #include "NamespaceFixture.h"
-#include "platform/shell/IShellSortKey.h"
 #include "platform/shell/ItemResolver.h"
 #include "platform/shell/ShellMessages.h"
+#include "platform/shell/ShellSortKey.h"
 #include "platform/shell/UiObjectFactories.h"
 
 #include <QWidget>
@@ -309,14 +309,12 @@ TEST_F(NamespaceTest, CompareIDsIsATotalOrder) {
         }
     }
     // The folder's sort keys, made once per item, give every pair the same order.
-    const auto keys = ComPtr<IShellSortKey>::queryFrom(folder.get());
-    ASSERT_TRUE(keys);
     for (const IdListPtr& a : items) {
         std::string keyA;
-        ASSERT_EQ(keys->GetSortKeyOf(a.get(), &keyA), S_OK);
+        ASSERT_TRUE(platform::shellSortKeyOf(folder.get(), a.get(), keyA));
         for (const IdListPtr& b : items) {
             std::string keyB;
-            ASSERT_EQ(keys->GetSortKeyOf(b.get(), &keyB), S_OK);
+            ASSERT_TRUE(platform::shellSortKeyOf(folder.get(), b.get(), keyB));
             const int byKey = keyA.compare(keyB);
             EXPECT_EQ((byKey > 0) - (byKey < 0), cmp(a, b))
                 << nameOf(folder.get(), a.get(), SHGDN_INFOLDER) << " "
@@ -324,8 +322,11 @@ TEST_F(NamespaceTest, CompareIDsIsATotalOrder) {
         }
     }
     std::string none = "x";
-    EXPECT_EQ(keys->GetSortKeyOf(nullptr, &none), E_INVALIDARG);
+    EXPECT_FALSE(platform::shellSortKeyOf(folder.get(), nullptr, none));
     EXPECT_TRUE(none.empty());
+    none = "x";
+    EXPECT_FALSE(platform::shellSortKeyOf(nullptr, items.front().get(), none));
+    EXPECT_TRUE(none.empty()) << "a folder that is not this shell's has no keys";
     std::sort(items.begin(), items.end(),
               [&](const IdListPtr& a, const IdListPtr& b) { return cmp(a, b) < 0; });
     Names sorted;

@@ -7,7 +7,6 @@ using platform::fromQString;
 using platform::toDisplayQString;
 using platform::toNarrow;
 using platform::toQString;
-using platform::toShellWide;
 using platform::toWide;
 
 namespace {
@@ -98,15 +97,16 @@ TEST(WideText, TypedEscapesAreBytesAndOtherTextIsUtf8) {
         << "no character: the text it is";
 }
 
-TEST(WideText, ShellLimitIs259Units) {
-    EXPECT_EQ(toShellWide(std::string(259, 'a')).size(), 259u);
-    EXPECT_EQ(toShellWide(std::string(260, 'a')), u"");
-    // 130 astral characters take 260 units: too long although only 130 characters.
+// No length converts to less: a path longer than PATH_MAX, and astral characters past what a
+// 260-unit buffer would hold, come through whole.
+TEST(WideText, LongTextsConvertWhole) {
+    const std::string deep = "/" + std::string(5000, 'd');
+    EXPECT_EQ(toNarrow(toWide(deep)), deep);
     std::string astral;
     for (int i = 0; i < 130; ++i)
         astral += "\xf0\x9f\x98\x80";
-    EXPECT_EQ(toShellWide(astral), u"");
-    EXPECT_EQ(toShellWide(""), u"");
+    EXPECT_EQ(toWide(astral).size(), 260u);
+    EXPECT_EQ(toNarrow(toWide(astral)), astral);
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 #include "shell_menu/TContextMenuEx.h"
 #include "shell_views/FolderWatch.h"
 
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -333,6 +335,22 @@ TEST_F(KeepingUp, ChangesOutsideToShownExpandedFoldersAppearKeepingSelectionExpa
     EXPECT_TRUE(messages.errors.empty());
 }
 
+// A shown folder without subfolders gets its expand button when another program makes its first
+// one, without F5.
+TEST_F(KeepingUp, AShownFolderGetsItsExpandButtonWithItsFirstSubfolder) {
+    makeDir("a/leaf");
+    load();
+    TFolderNode* a = select("a");
+    tree->Expand(a);
+    TFolderNode* leaf = child(a, "leaf");
+    ASSERT_NE(leaf, nullptr);
+    ASSERT_FALSE(leaf->HasChildren());
+    makeDir("a/leaf/first");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leaf->HasChildren(); }, watchTimeout));
+    EXPECT_EQ(child(a, "leaf"), leaf) << "the same node";
+    EXPECT_FALSE(leaf->Filled()) << "read only when opened";
+}
+
 // Deleted outside, the selected folder (or one of its parents) hands the selection to the nearest
 // parent that is still there, silently: through the watch and through F5 alike.
 struct GoneCase {
@@ -411,6 +429,41 @@ TEST_F(KeepingUp, ABurstOfChangesCostsOneRead) {
     QTest::qWait(500); // a further report would come by now
     EXPECT_GE(readsOfBurst(), 1);
     EXPECT_LE(readsOfBurst(), 2) << "the burst is gathered";
+}
+
+// Changes that keep coming less than the quiet interval apart (a copy in progress) still let a
+// watched folder be read again, about a second after the first of them, not only once they
+// stop.
+TEST_F(KeepingUp, ChangesThatNeverPauseStillRefreshTheView) {
+    makeDir("a/copying/first");
+    load();
+    TFolderNode* copying = select("a/copying");
+    tree->Expand(copying);
+    ASSERT_EQ(childTexts(copying), std::vector<std::string>{"first"});
+
+    const std::string folder = path("a/copying/");
+    makeDir("a/copying/new");
+    int made = 0;
+    QTimer changes;
+    changes.setInterval(50); // the quiet interval is 150 ms
+    QObject::connect(&changes, &QTimer::timeout, [&] {
+        // A part made, then removed, then made again: every tick changes the folder.
+        if (made++ % 2 == 0)
+            std::ofstream{folder + "part"};
+        else
+            std::filesystem::remove(folder + "part");
+    });
+    changes.start();
+    QElapsedTimer since;
+    since.start();
+    const bool shown =
+        QTest::qWaitFor([&] { return child(copying, "new") != nullptr; }, watchTimeout);
+    const qint64 after = since.elapsed();
+    EXPECT_TRUE(changes.isActive());
+    changes.stop();
+    EXPECT_TRUE(shown) << "not shown while the changes went on (" << made << " changes)";
+    std::printf("shown %lld ms after the first change, while changes went on\n",
+                static_cast<long long>(after));
 }
 
 // The Menu key and Shift+F10 open the context menu of the selected node at that node.

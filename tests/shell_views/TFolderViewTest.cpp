@@ -380,6 +380,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, RightClicks,
 
 TEST_F(FolderTree, ALeftDragDragsThePressedFolderButNeverTheRoot) {
     makeDir("desktop/one");
+    makeDir("desktop/two/inside");
     auto* source = new RecordingDropSource;
     source->setParent(form.get());
     tree->SetDropSource(source);
@@ -392,7 +393,17 @@ TEST_F(FolderTree, ALeftDragDragsThePressedFolderButNeverTheRoot) {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, one);
     leftDrag(tree->viewport(), one, dragDistance() - 1);
     EXPECT_TRUE(source->calls.empty()) << "a click, and a move short of the drag distance";
-    leftDrag(tree->viewport(), one, dragDistance());
+    // A press on the expand button beside another folder, then a move: the selected folder
+    // is not dragged.
+    ASSERT_EQ(selectedPath(), path("desktop/one"));
+    const QRect two = tree->visualItemRect(child(tree->Root(), "two"));
+    const QPoint expandButton(two.left() - tree->indentation() / 2, two.center().y());
+    leftDrag(tree->viewport(), expandButton, dragDistance());
+    EXPECT_TRUE(child(tree->Root(), "two")->isExpanded()) << "the press was on the button";
+    EXPECT_TRUE(source->calls.empty()) << "a press on another folder's expand button";
+    const QPoint oneNow = centerOf(child(tree->Root(), "one"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, oneNow);
+    leftDrag(tree->viewport(), oneNow, dragDistance());
     ASSERT_EQ(source->calls.size(), 1u);
     EXPECT_EQ(source->calls[0].item, path("desktop/one"));
     EXPECT_EQ(source->calls[0].count, 1);

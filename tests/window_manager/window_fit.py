@@ -57,6 +57,27 @@ def extents(node):
     return (box.x, box.y, box.width, box.height)
 
 
+def read_controls(window):
+    """The shown controls of the window as (role and name, extents); read again when the bus
+    drops a call (a loaded machine), three times at most."""
+    for attempt in range(3):
+        try:
+            controls = []
+            for node in children(window):
+                if node is None or node.getRoleName() not in CONTROL_ROLES:
+                    continue
+                if not node.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                controls.append((f"{node.getRoleName()} {node.name!r}", extents(node)))
+            return controls
+        except Exception as error:  # a call the bus did not answer
+            if attempt == 2:
+                raise
+            print(f"reading the controls again: {error}")
+            time.sleep(1)
+    return []
+
+
 def free_display():
     number = 150
     while os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
@@ -108,7 +129,7 @@ def main():
         program = subprocess.Popen([exe], env=env, cwd=f"{home}/work", stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         processes.append(program)
-        window = wait_for("the main window", lambda: main_window(program.pid))
+        window = wait_for("the main window", lambda: main_window(program.pid), 60)
         # Framed and placed: two readings half a second apart that agree.
         wait_for("the window's frame", lambda: frame_extents("Extora"))
         last = None
@@ -131,15 +152,8 @@ def main():
                 frame[0] + frame[2] <= ax + aw + 0.5 and frame[1] + frame[3] <= ay + ah + 0.5):
             failures.append(f"the frame {frame} is not inside the available area "
                             f"{(ax, ay, aw, ah)}")
-        controls = []
-        for node in children(window):
-            if node is None or node.getRoleName() not in CONTROL_ROLES:
-                continue
-            if not node.getState().contains(pyatspi.STATE_SHOWING):
-                continue
-            box = extents(node)
-            name = f"{node.getRoleName()} {node.name!r}"
-            controls.append((name, box))
+        controls = read_controls(window)
+        for name, box in controls:
             x, y, w, h = box
             if not (x >= ax - 0.5 and y >= ay - 0.5 and x + w <= ax + aw + 0.5 and
                     y + h <= ay + ah + 0.5):

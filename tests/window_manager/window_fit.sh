@@ -17,8 +17,14 @@ done
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "python3-pyatspi is not installed: skipped"; exit 77; }
 exe=$1
 shots=${2:-}
+# The AT-SPI bus puts its socket in the runtime folder: one of its own for each case, so that
+# sessions running beside it (other tests, other programs) never share it.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
 one() {
-    env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u DISPLAY \
+    local own
+    own=$(mktemp -d "$runtime/case.XXXXXX")
+    XDG_RUNTIME_DIR=$own env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u DISPLAY \
         dbus-run-session -- "$python" "$here/window_fit.py" "$exe" "$@" 2> >(grep -v 'dbus-daemon\|SpiRegistry' >&2)
 }
 failed=0

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "file_list/FileViewPane.h"
+#include "file_list/TFileListModel.h"
+#include "file_list/TListItem.h"
 #include "platform/com/ComPtr.h"
 #include "platform/shell/IShellFolder.h"
 #include "shell_ids/IdList.h"
-#include "shell_views/FileViewPane.h"
 #include "shell_views/FolderFollower.h"
-#include "shell_views/TFileListModel.h"
-#include "shell_views/TListItem.h"
 #include "shell_views/ViewLink.h"
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "shell_menu/TDropSourceObject.h"
+#include "drag_source/TDropSourceObject.h"
 
 namespace {
 

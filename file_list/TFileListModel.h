@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell_views/TListItem.h"
+#include "file_list/TListItem.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "file_list/TListItem.h"
 #include "platform/shell/IShellFolder.h"
 #include "shell_ids/IdList.h"
-#include "shell_views/TListItem.h"
 
 #include <memory>
 #include <string>

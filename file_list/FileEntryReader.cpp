@@ -1,10 +1,10 @@
-#include "shell_views/FileEntryReader.h"
+#include "file_list/FileEntryReader.h"
 
+#include "file_list/FileListTexts.h"
 #include "platform/com/ComPtr.h"
 #include "platform/shell/IShellIcon.h"
 #include "platform/shell/ShellApi.h"
 #include "shell_ids/ShellQueries.h"
-#include "shell_views/FileListTexts.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool FileEntryReader::Read(HWND window, std::vector<std::unique_ptr<TListItem>>&
     const std::string dateSeparator = SystemDateSeparator();
     const std::string timeSeparator = SystemTimeSeparator();
     std::vector<std::unique_ptr<TListItem>> read;
-    char path[MAX_PATH + 1];
+    std::string path;
     LPITEMIDLIST raw = nullptr;
     while (items->Next(1, &raw, nullptr) == S_OK) {
         IdListPtr item(raw);

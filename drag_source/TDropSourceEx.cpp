@@ -1,11 +1,11 @@
-#include "shell_menu/TDropSourceEx.h"
+#include "drag_source/TDropSourceEx.h"
 
+#include "drag_source/TDropSourceObject.h"
 #include "platform/com/ComPtr.h"
 #include "platform/ole/DragDrop.h"
 #include "platform/ole/IDataObject.h"
 #include "platform/shell/ShellApi.h"
 #include "shell_menu/PackedItemTable.h"
-#include "shell_menu/TDropSourceObject.h"
 
 TDropSourceEx::TDropSourceEx(QObject* owner) : QObject(owner) {}
 TDropSourceEx::~TDropSourceEx() = default;

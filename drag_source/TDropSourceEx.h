@@ -2,6 +2,7 @@
 
 #include "platform/com/WinTypes.h"
 #include "platform/shell/IShellFolder.h"
+#include "shell_menu/ItemDragSource.h"
 
 #include <QObject>
 #include <QStringList>
@@ -12,7 +13,7 @@
 // identifiers of children of `parent` laid back to back; they and `parent` stay the caller's,
 // and every copy the component makes is freed before DragItems returns. OLE must be up and the
 // shell must hand out data objects (ShellMenuUnit.h). Nothing is ever reported.
-class TDropSourceEx : public QObject {
+class TDropSourceEx : public QObject, public ItemDragSource {
     Q_OBJECT
 public:
     explicit TDropSourceEx(QObject* owner = nullptr);
@@ -26,7 +27,7 @@ public:
     // Does nothing for a null owner, parent or items, a count outside 1..1024, a packed list
     // holding fewer than `count` items, or items the shell gives no data object for. Virtual so
     // that controls can be tested with a recording stand-in.
-    virtual void DragItems(HWND owner, IShellFolder* parent, LPCITEMIDLIST items, int count);
+    void DragItems(HWND owner, IShellFolder* parent, LPCITEMIDLIST items, int count) override;
 
 private:
     QStringList dsFileName_;

@@ -1,4 +1,4 @@
-#include "shell_views/FileViewPane.h"
+#include "file_list/FileViewPane.h"
 
 #include <QListView>
 #include <QTreeView>

@@ -1,4 +1,4 @@
-#include "shell_views/FileCellDelegate.h"
+#include "file_list/FileCellDelegate.h"
 
 QSize FileCellDelegate::NaturalSize(const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {

@@ -1,5 +1,9 @@
-#include "shell_views/TFileView.h"
+#include "file_list/TFileView.h"
 
+#include "drag_source/TDropSourceEx.h"
+#include "file_list/FileCellDelegate.h"
+#include "file_list/FileEntryOrder.h"
+#include "file_list/FileEntryReader.h"
 #include "platform/commands/ShellExecute.h"
 #include "platform/shell/ShellApi.h"
 #include "platform/shell/SystemImageList.h"
@@ -8,11 +12,7 @@
 #include "shell_ids/ShellQueries.h"
 #include "shell_ids/ShellState.h"
 #include "shell_menu/TContextMenuEx.h"
-#include "shell_menu/TDropSourceEx.h"
 #include "shell_views/BusyCursor.h"
-#include "shell_views/FileCellDelegate.h"
-#include "shell_views/FileEntryOrder.h"
-#include "shell_views/FileEntryReader.h"
 #include "shell_views/FolderWatch.h"
 #include "shell_views/TFolderView.h"
 
@@ -463,7 +463,7 @@ void TFileView::Edit(TListItem* item, const std::string& text) {
     FItems->ItemChanged(FItems->IndexOf(item));
     if (item->Data && FShellFolder) {
         const ComPtr<IShellFolder> folder = FShellFolder;
-        const std::u16string wide = platform::toShellWide(text);
+        const std::u16string wide = platform::toWide(text);
         LPITEMIDLIST raw = nullptr;
         const HRESULT hr =
             folder->SetNameOf(this, item->Data.get(), wide.c_str(), SHGDN_VIEWRENAME, &raw);

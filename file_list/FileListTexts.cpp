@@ -1,4 +1,4 @@
-#include "shell_views/FileListTexts.h"
+#include "file_list/FileListTexts.h"
 
 #include <QLocale>
 

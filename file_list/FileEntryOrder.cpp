@@ -1,10 +1,10 @@
-#include "shell_views/FileEntryOrder.h"
+#include "file_list/FileEntryOrder.h"
 
+#include "file_list/TFileListModel.h"
 #include "platform/com/ComPtr.h"
-#include "platform/shell/IShellSortKey.h"
+#include "platform/shell/ShellSortKey.h"
 #include "platform/text/TextOrder.h"
 #include "shell_ids/ShellQueries.h"
-#include "shell_views/TFileListModel.h"
 
 #include <numeric>
 #include <string>
@@ -18,18 +18,16 @@ void FileEntryOrder::ByName(TFileListModel& entries, IShellFolder* folder, std::
     const auto count = static_cast<std::size_t>(entries.Count());
     std::string keys;
     std::vector<std::size_t> ends; // keys[i] ends at ends[i] and begins where keys[i - 1] ends
-    if (const auto sortKeys = ComPtr<IShellSortKey>::queryFrom(folder)) {
-        ends.reserve(count);
-        std::string key;
-        for (std::size_t row = 0; row < count; ++row) {
-            if (FAILED(sortKeys->GetSortKeyOf(entries.Item(static_cast<int>(row))->Data.get(),
-                                              &key))) {
-                ends.clear();
-                break;
-            }
-            keys += key;
-            ends.push_back(keys.size());
+    ends.reserve(count);
+    std::string key;
+    for (std::size_t row = 0; row < count; ++row) {
+        if (!platform::shellSortKeyOf(folder, entries.Item(static_cast<int>(row))->Data.get(),
+                                      key)) {
+            ends.clear();
+            break;
         }
+        keys += key;
+        ends.push_back(keys.size());
     }
     if (ends.size() == count) {
         const auto keyOf = [&keys, &ends](std::size_t row) {

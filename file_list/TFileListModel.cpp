@@ -1,4 +1,4 @@
-#include "shell_views/TFileListModel.h"
+#include "file_list/TFileListModel.h"
 
 #include "platform/shell/SystemImageList.h"
 #include "platform/text/WideText.h"
