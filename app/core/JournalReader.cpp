@@ -2,6 +2,7 @@
 
 #include "app/core/RenameRules.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -358,6 +359,30 @@ std::optional<JournalContents> readJournalFrom(const JournalRead& read, const st
     // A record cut short by a failed read is not a torn tail: the bytes after it are unknown.
     journal.readError = in.error();
     return journal;
+}
+
+bool endsInStep(std::string_view tail) {
+    for (std::size_t start = tail.find("\ns "); start != std::string_view::npos;
+         start = tail.find("\ns ", start + 1)) {
+        std::string_view rest = tail.substr(start + 1);
+        const JournalRead read = [&rest](char* buffer, std::size_t size) {
+            const std::size_t count = std::min(size, rest.size());
+            rest.copy(buffer, count);
+            rest.remove_prefix(count);
+            return static_cast<ssize_t>(count);
+        };
+        ChunkedInput in(read);
+        JournalContents journal;
+        journal.version = 5;
+        const bool link = in.literal("s link ");
+        if ((link || in.literal("s hold ")) &&
+            readStep(in, journal,
+                     link ? JournalLeftover::Kind::SecondName
+                          : JournalLeftover::Kind::Placeholder) &&
+            in.atEnd())
+            return true;
+    }
+    return false;
 }
 
 std::optional<JournalContents> readJournal(int fd, const std::string& path) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace extora {
@@ -24,5 +25,15 @@ std::optional<JournalContents> readJournal(int fd, const std::string& path);
 using JournalRead = std::function<ssize_t(char* buffer, std::size_t size)>;
 // readJournal over `read` instead of a descriptor.
 std::optional<JournalContents> readJournalFrom(const JournalRead& read, const std::string& path);
+
+// Whether `tail`, the last bytes of a journal, ends in one whole step record of the rename
+// fallback ("s link" or "s hold", see RenameJournal) that starts right after a line feed of it:
+// the sign of a run or undo killed in that step, since nothing else is written between a step's
+// record and its completion. Names may hold line feeds, so a name can pass for such a record: a
+// true answer asks for the journal to be read, a false one is sure as long as `tail` holds
+// stepRecordMaxBytes or the whole file.
+bool endsInStep(std::string_view tail);
+// More than the longest step record the reader takes.
+inline constexpr std::size_t stepRecordMaxBytes = 2 * 4096 + 256;
 
 } // namespace extora

@@ -44,6 +44,25 @@ bool endsUndone(int fd) {
            std::string_view(tail, sizeof tail) == record;
 }
 
+// Whether the journal `name` in the folder open as `folder` ends in a step of the rename
+// fallback (endsInStep), from its last bytes only. Opened without the rule's checks, which cost
+// system calls at every run's start: a journal that ends in a step is opened again by the rule
+// before anything is done by it.
+bool lastRecordIsStep(int folder, const std::string& name) {
+    const platform::UniqueFd fd(
+        openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0)
+        return false;
+    const off_t size = std::min<off_t>(st.st_size, static_cast<off_t>(stepRecordMaxBytes) + 1);
+    std::string tail(static_cast<std::size_t>(size), '\0');
+    return pread(fd.get(), tail.data(), tail.size(), st.st_size - size) == size && endsInStep(tail);
+}
+
+// The first bytes of a journal, read to tell its folder: its header, but for a folder path
+// longer than them, where the whole journal is read to tell.
+constexpr off_t headerBytes = off_t{64} * 1024;
+
 std::string reasonText(int error) {
     switch (error) {
     case EACCES:
@@ -240,6 +259,40 @@ bool JournalStore::hasRunToUndo() const {
             return true;
     }
     return false;
+}
+
+std::vector<JournalContents> JournalStore::killedInStep(const FolderIdentity& folderId) const {
+    std::vector<JournalContents> killed;
+    const int folder = folderFd(false, false);
+    if (folder < 0)
+        return killed;
+    for (const std::string& name : names(folder)) {
+        if (!lastRecordIsStep(folder, name))
+            continue;
+        platform::UniqueFd file = openJournalIn(folder, name, false);
+        if (!file || journalStillGoing(file.get()))
+            continue;
+        // The header first, from the first bytes: a journal of another folder is read no further.
+        std::optional<JournalContents> head = readJournalFrom(
+            [fd = file.get(), at = off_t{0}](char* buffer, std::size_t size) mutable {
+                if (at >= headerBytes)
+                    return ssize_t{0};
+                const ssize_t got = pread(
+                    fd, buffer, std::min(size, static_cast<std::size_t>(headerBytes - at)), at);
+                at += got > 0 ? got : 0;
+                return got;
+            },
+            folder_ + "/" + name);
+        if (head && !sameFolder(head->folderId, folderId))
+            continue;
+        std::optional<JournalContents> journal = readJournal(file.get(), folder_ + "/" + name);
+        if (journal && journal->readError == 0 && !journal->leftovers.empty() &&
+            sameFolder(journal->folderId, folderId)) {
+            journal->file = std::move(file);
+            killed.push_back(std::move(*journal));
+        }
+    }
+    return killed;
 }
 
 std::optional<JournalContents> JournalStore::read(const std::string& name) const {

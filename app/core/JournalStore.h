@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/FolderIdentity.h"
 #include "app/core/JournalFile.h"
 #include "platform/fs/UniqueFd.h"
 
@@ -62,6 +63,13 @@ public:
     std::optional<JournalContents>
     newestNotUndone(const std::function<bool(const JournalContents&)>& usable = {},
                     const std::function<void(const std::string& path)>& going = {}) const;
+    // The journals of runs and undos killed in a step of the rename fallback on the folder
+    // `folder` identifies (sameFolder): those whose last record is such a step (endsInStep) and
+    // that no process holds any more, read in full and open for reading only. Of the others
+    // only the last bytes are read, and the first ones of those of another folder. Journals
+    // that fail the rule or cannot be read are passed over without a note: the undo and
+    // --history tell of them.
+    std::vector<JournalContents> killedInStep(const FolderIdentity& folder) const;
     // The journal `name` (a name journals() lists, without the folder) read through its checked
     // descriptor, open for the "undone" record where it may be written; nothing, with one note,
     // when it fails the rule, cannot be read or is no journal. A read that fails past the header

@@ -1,11 +1,15 @@
 #include "app/core/LeftoverCleanup.h"
 
+#include "app/core/FolderIdentity.h"
+#include "app/core/JournalStore.h"
 #include "platform/fs/FolderListing.h"
+#include "platform/fs/RenameInFolder.h"
 #include "platform/fs/UniqueFd.h"
 #include "platform/fs/WildcardPattern.h"
 
 #include <algorithm>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +48,21 @@ bool provable(int folder, const JournalLeftover& leftover, bool& isDir) {
            isEntry(first, leftover.entry);
 }
 
+// The journals of killed steps on the folder open as `folder`, and the device it is on now.
+std::vector<JournalContents> killedStepsOn(int folder, const JournalStore& journals,
+                                           dev_t& deviceNow) {
+    // Where every rename takes RENAME_NOREPLACE no step was ever taken in the folder: the
+    // journals are not looked at, and a run's start costs one call.
+    if (platform::takesNoReplace(folder))
+        return {};
+    struct stat st {};
+    const std::optional<FolderIdentity> identity = folderIdentity(folder);
+    if (!identity || fstat(folder, &st) != 0)
+        return {};
+    deviceNow = st.st_dev;
+    return journals.killedInStep(*identity);
+}
+
 // The leftovers of `journal`, newest first, their entries on `deviceNow` where given.
 std::vector<JournalLeftover> newestFirst(const JournalContents& journal, dev_t deviceNow) {
     std::vector<JournalLeftover> leftovers(journal.leftovers.rbegin(), journal.leftovers.rend());
@@ -80,6 +99,24 @@ std::vector<std::string> leftoversToClear(int folder, const JournalContents& jou
             provable(folder, leftover, isDir))
             names.push_back(leftover.name);
     }
+    return names;
+}
+
+std::size_t clearKilledSteps(int folder, const JournalStore& journals) {
+    dev_t deviceNow = 0;
+    std::size_t removed = 0;
+    for (const JournalContents& journal : killedStepsOn(folder, journals, deviceNow))
+        removed += clearLeftovers(folder, journal, deviceNow);
+    return removed;
+}
+
+std::vector<std::string> killedStepsToClear(int folder, const JournalStore& journals) {
+    dev_t deviceNow = 0;
+    std::vector<std::string> names;
+    for (const JournalContents& journal : killedStepsOn(folder, journals, deviceNow))
+        for (std::string& name : leftoversToClear(folder, journal, deviceNow))
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(std::move(name));
     return names;
 }
 

@@ -23,4 +23,17 @@ std::size_t clearLeftovers(int folder, const JournalContents& journal, dev_t dev
 std::vector<std::string> leftoversToClear(int folder, const JournalContents& journal,
                                           dev_t deviceNow = 0);
 
+class JournalStore;
+
+// What runs and undos of the folder open as `folder`, killed in a step of the rename fallback,
+// left (their journals in `journals`, see JournalStore::killedInStep): removed as clearLeftovers
+// removes them, so that a run started on the folder meets no second name or placeholder of
+// Extora's own. A journal whose run or undo still holds it is passed over. Returns how many were
+// removed.
+std::size_t clearKilledSteps(int folder, const JournalStore& journals);
+
+// The names clearKilledSteps would remove now, without removing them: for the run's preview,
+// whose listing leaves them out.
+std::vector<std::string> killedStepsToClear(int folder, const JournalStore& journals);
+
 } // namespace extora

@@ -32,6 +32,11 @@ std::string reasonFor(const platform::RenameResult& result, const std::string& n
 
 } // namespace
 
+void addFirstJournalBlock(const RenamePlan& plan, RenameJournal& journal) {
+    for (std::size_t i = 0; i < std::min(plan.size(), firstJournalBlock); ++i)
+        journal.addPair(plan.oldName(i), plan.listedId(i));
+}
+
 ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const ResultListCheck& list,
                       ResultLines& lines, RenameJournal* journal) {
     ApplyCounts counts;
@@ -55,8 +60,9 @@ ApplyCounts applyPlan(const RenamePlan& plan, RenameFolder& folder, const Result
         // after its rename, at no further request to the file system (asked ahead of the block,
         // it would cost a second lookup of every name on a slow mount, whose answers expire
         // before the renames come), and goes with the outcomes.
+        // The first block may have gone with the journal's header (addFirstJournalBlock).
         if (journaled && journal->isOpen()) {
-            for (std::size_t i = first; i < end; ++i)
+            for (std::size_t i = std::max(first, journal->pairsWritten()); i < end; ++i)
                 journal->addPair(plan.oldName(i), plan.listedId(i));
             counts.journalFailed |= !journal->writeBlock();
         }

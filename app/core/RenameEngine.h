@@ -24,6 +24,11 @@ struct ApplyCounts {
     std::size_t planned = 0;     // the lines it announced (ResultLines::start)
 };
 
+// Adds the pairs of `plan`'s first block to `journal` before it is made (RenameJournal::create),
+// so that the header and those pairs reach the disk in one flush; applyPlan then writes the
+// blocks after them.
+void addFirstJournalBlock(const RenamePlan& plan, RenameJournal& journal);
+
 // Carries out `plan` in `folder`, in order: each entry is renamed to its new name, never over
 // another entry, and gets one result line through `lines` ("  n old --> new", or "* n old" and
 // its reason). An entry that `list` says is the result list is kept at its name and fails.

@@ -60,8 +60,12 @@ bool RenameJournal::create(NewJournalFile file, const std::string& folderPath,
         appendNumber(header, started->nanoseconds);
         header.append("\n");
     }
-    // The file's name must outlive a power cut as well as its bytes: the folder is flushed too
-    // (a file system that cannot flush a folder, EINVAL, keeps its names by other means).
+    // The first block goes with the header: one write and one flush before the first rename,
+    // which a short run would otherwise pay twice. The file's name must outlive a power cut as
+    // well as its bytes: the folder is flushed too (a file system that cannot flush a folder,
+    // EINVAL, keeps its names by other means).
+    header.append(block_);
+    block_.clear();
     bool ok = append(header) && flush();
     if (ok && folder_ && fsync(folder_.get()) != 0 && errno != EINVAL) {
         fail(errno);
@@ -72,6 +76,8 @@ bool RenameJournal::create(NewJournalFile file, const std::string& folderPath,
         failed_ = false;
         return false;
     }
+    pairsWritten_ = blockPairs_;
+    blockPairs_ = 0;
     return true;
 }
 
@@ -86,11 +92,17 @@ void RenameJournal::addPair(std::string_view oldName, const std::optional<EntryI
         appendNumber(block_, id->inode);
     }
     block_.append("\n");
+    ++blockPairs_;
 }
 
 bool RenameJournal::writeBlock() {
+    if (blockPairs_ == 0)
+        return isOpen();
     const bool ok = append(block_) && flush();
     block_.clear();
+    if (ok)
+        pairsWritten_ += blockPairs_;
+    blockPairs_ = 0;
     return ok;
 }
 

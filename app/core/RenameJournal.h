@@ -70,8 +70,10 @@ namespace extora {
 class RenameJournal {
 public:
     // Takes over `file`, the new locked journal file (JournalStore::createJournal), writes its
-    // header and flushes it. False, with the errno in error() and the text in reason(), when the
-    // file could not be made or written; a file made but not written is removed again.
+    // header and the pairs added before this call (the run's first block) in one write and
+    // flushes them with one fdatasync, and the file's name with an fsync of its folder. False, with
+    // the errno in error() and the text in reason(), when the file could not be made or written; a
+    // file made but not written is removed again.
     bool create(NewJournalFile file, const std::string& folderPath, const FolderIdentity& folder,
                 std::string_view newExt, const std::optional<EntryBirth>& started = std::nullopt);
     // Takes records: made, and no write failed since.
@@ -85,11 +87,14 @@ public:
     const std::string& reason() const { return reason_; }
 
     // Adds the next pair (numbered on from 1), with the identity of its entry, to the block being
-    // built.
+    // built; before create(), to the block written with the header.
     void addPair(std::string_view oldName, const std::optional<EntryId>& id);
     // Writes the block being built and flushes it to stable storage. Its renames may start only
-    // once this returned true.
+    // once this returned true. Without a pair added since the last write, writes nothing and
+    // tells whether the journal is open.
     bool writeBlock();
+    // The pairs written and flushed so far (the first ones by create()).
+    std::size_t pairsWritten() const { return pairsWritten_; }
     // Notes the outcome of the next pair of the written block, in order.
     void addOutcome(bool renamed) { outcomes_.push_back(renamed ? '+' : '-'); }
     // Notes the entry the rename of that pair left (nothing: not renamed or not known), for the
@@ -127,6 +132,8 @@ private:
     std::string name_;
     std::string path_;
     std::string block_;
+    std::size_t blockPairs_ = 0;   // pairs in block_
+    std::size_t pairsWritten_ = 0; // pairs written and flushed
     std::string outcomes_;
     std::string renamedIds_;    // the "a" record being built, without its "a"
     bool anyRenamedId_ = false; // it names an entry (else it is not written)

@@ -2,6 +2,8 @@
 
 #include "app/core/FolderIdentity.h"
 #include "app/core/JournalPlace.h"
+#include "app/core/JournalStore.h"
+#include "app/core/LeftoverCleanup.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/RenameEngine.h"
 #include "app/core/RenamePlan.h"
@@ -13,6 +15,8 @@
 #include "platform/fs/UniqueFd.h"
 #include "platform/fs/WildcardPattern.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +62,33 @@ bool listCreatable(const std::string& fileListFname) {
     return platform::ownFileWritable(fileListFname);
 }
 
+// Takes the names `gone` out of `listing`.
+void leaveOut(platform::FolderListing& listing, const std::vector<std::string>& gone) {
+    if (gone.empty())
+        return;
+    std::vector<std::size_t> newPosition(listing.names.size(), SIZE_MAX);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < listing.names.size(); ++i) {
+        if (std::find(gone.begin(), gone.end(), listing.names[i]) != gone.end())
+            continue;
+        newPosition[i] = kept;
+        if (kept != i) {
+            listing.names[kept] = std::move(listing.names[i]);
+            if (!listing.inodes.empty())
+                listing.inodes[kept] = listing.inodes[i];
+        }
+        ++kept;
+    }
+    listing.names.resize(kept);
+    if (!listing.inodes.empty())
+        listing.inodes.resize(kept);
+    std::vector<std::size_t> watched;
+    for (const std::size_t position : listing.watched)
+        if (newPosition[position] != SIZE_MAX)
+            watched.push_back(newPosition[position]);
+    listing.watched = std::move(watched);
+}
+
 } // namespace
 
 PreviewResult previewRename(RunInputs inputs, RenameRunHost& host) {
@@ -88,6 +119,11 @@ PreviewResult previewRename(RunInputs inputs, RenameRunHost& host) {
         return result;
     }
     result.stopped = false;
+    // The run removes what killed steps of the rename fallback left before it lists the folder.
+    if (!inputs.journalFolder.empty())
+        leaveOut(listing,
+                 killedStepsToClear(folder.get(),
+                                    JournalStore(inputs.journalFolder, [](const std::string&) {})));
 
     if (!list.newName.empty()) {
         listing.watched.push_back(listing.names.size());

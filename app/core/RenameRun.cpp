@@ -4,6 +4,7 @@
 #include "app/core/JournalPlace.h"
 #include "app/core/JournalSteps.h"
 #include "app/core/JournalStore.h"
+#include "app/core/LeftoverCleanup.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/PreviewedFolder.h"
 #include "app/core/RealFolder.h"
@@ -32,8 +33,9 @@ namespace extora {
 namespace {
 
 void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
-                  const std::string& folderText, const std::string& newExt,
-                  const EntryBirth& started, RunResult& result) {
+                  const std::string& folderText, const RenamePlan& plan, const EntryBirth& started,
+                  RunResult& result) {
+    const std::string& newExt = plan.newExt;
     // Named from the descriptor, not the path text: a path or current directory longer than
     // PATH_MAX is still named, and a folder that cannot be named is the one blamed.
     const std::string resolved = platform::folderPathOf(folder);
@@ -42,6 +44,7 @@ void startJournal(RenameJournal& journal, JournalStore& journals, int folder,
         result.journalError = journalFailedText(folderText, std::strerror(errno));
         return;
     }
+    addFirstJournalBlock(plan, journal);
     if (!journal.create(journals.createJournal(), resolved, *identity, newExt, started))
         result.journalError = journalFailedText(
             journal.path().empty() ? journals.folder() : journal.path(), journal.reason());
@@ -137,6 +140,10 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
     // Where the listing's inode numbers are the entries' identities, the journal takes them
     // from it instead of asking the folder once per entry.
     const bool listedIds = journals && platform::listedInodesAreIdentities(folder.get());
+    // What a run or undo killed in a step of the rename fallback left here goes before the
+    // listing: it is Extora's own, and no entry of this run.
+    if (journals)
+        clearKilledSteps(folder.get(), *journals);
     platform::FolderListing listing = platform::listFolderAt(
         folder.get(), platform::WildcardPattern(listingPattern(inputs.oldExt)),
         listMayBeInFolder ? resultList.inode() : 0, listedIds);
@@ -164,7 +171,7 @@ RunResult runRename(RunInputs inputs, RenameRunHost& host, JournalStore* journal
 
     RenameJournal journal;
     if (journals && plan.size() > 0) {
-        startJournal(journal, *journals, folder.get(), inputs.folder, plan.newExt, started, result);
+        startJournal(journal, *journals, folder.get(), inputs.folder, plan, started, result);
     }
 
     // The fallback's steps are recorded in the journal before they are taken, so that an undo

@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <mutex>
 #include <poll.h>
 #include <string>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -148,6 +150,16 @@ private:
 bool ownersBelieved(dev_t device) {
     static MountTable table;
     return table.believed(device);
+}
+
+bool ownersBelieved(int fd, dev_t device) {
+    // Reading the mount table is most of what a short run's checks cost; the file system's type
+    // is one call away on the descriptor at hand.
+    struct statfs fileSystem {};
+    if (fd >= 0 && fstatfs(fd, &fileSystem) == 0 &&
+        static_cast<unsigned long>(fileSystem.f_type) != FUSE_SUPER_MAGIC)
+        return true;
+    return ownersBelieved(device);
 }
 
 } // namespace platform

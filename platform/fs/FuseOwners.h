@@ -13,6 +13,12 @@ namespace platform {
 // asked and kept until a mount comes or goes (safe to call from any thread).
 bool ownersBelieved(dev_t device);
 
+// The same for the file open as `fd` (any descriptor, O_PATH too) on `device`. A file that fstatfs
+// places on no FUSE file system is believed without the mount table: the kernel reports a FUSE
+// mount's type itself, whatever its server answers. A FUSE file, or one fstatfs cannot tell, is
+// asked of the mount table as above. `fd` -1: the mount table only.
+bool ownersBelieved(int fd, dev_t device);
+
 // The same question answered from the text of a mountinfo file, for `euid`, read afresh.
 bool ownersBelievedIn(std::string_view mountinfo, dev_t device, uid_t euid);
 

@@ -12,7 +12,7 @@
 namespace platform {
 
 RenameCalls realRenameCalls() {
-    return {&::renameat2, &::renameat, &::linkat, &::unlinkat};
+    return {&::renameat2, &::renameat, &::linkat, &::unlinkat, &::fstatfs};
 }
 
 namespace {
@@ -242,6 +242,15 @@ RenameResult renameInFolder(const std::string& dir, const std::string& oldName,
                           [](int dirfd, const std::string& from, const std::string& to) {
                               return renameInFolderAt(dirfd, from, to);
                           });
+}
+
+bool takesNoReplace(int dirfd) {
+    constexpr unsigned long ext = 0xEF53, tmpfs = 0x01021994, xfs = 0x58465342, btrfs = 0x9123683E;
+    struct statfs fs {};
+    if (calls.fstatfs(dirfd, &fs) != 0)
+        return false;
+    const auto type = static_cast<unsigned long>(fs.f_type);
+    return type == ext || type == tmpfs || type == xfs || type == btrfs;
 }
 
 } // namespace platform

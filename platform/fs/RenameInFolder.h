@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <sys/statfs.h>
 
 namespace platform {
 
@@ -63,6 +64,11 @@ RenameResult moveBetweenFoldersAt(int fromFd, const std::string& oldName, int to
 RenameResult renameInFolderWithoutNoReplace(const std::string& dir, const std::string& oldName,
                                             const std::string& newName);
 
+// True when the file system of the folder open as `dirfd` takes RENAME_NOREPLACE on every kernel
+// this runs on (ext2/3/4, tmpfs, XFS, btrfs), so that no rename in it ever takes the fallback's
+// steps. False for every other one, and when it cannot be asked.
+bool takesNoReplace(int dirfd);
+
 // The system calls the renames above make. Tests replace them to stand for a file system that
 // refuses RENAME_NOREPLACE or hard links, or that carries a call out and then answers with an
 // error (a lost reply). The replacement holds for the whole process: set it only while no rename
@@ -73,6 +79,8 @@ struct RenameCalls {
     int (*renameat)(int oldDirFd, const char* oldName, int newDirFd, const char* newName);
     int (*linkat)(int oldDirFd, const char* oldName, int newDirFd, const char* newName, int flags);
     int (*unlinkat)(int dirFd, const char* name, int flags);
+    // What tells the file system's type (takesNoReplace).
+    int (*fstatfs)(int fd, struct statfs* buffer) = &::fstatfs;
 };
 // The real calls of the C library.
 RenameCalls realRenameCalls();

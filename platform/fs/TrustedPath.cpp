@@ -20,24 +20,25 @@ constexpr int maxLinks = 40;
 
 // Owners are taken as the file system reports them only where it can be believed (see
 // FuseOwners): another account's FUSE mount is others' ground, its files no one's the user
-// trusts and writable by anyone.
-bool own(const struct stat& st) {
-    return st.st_uid == geteuid() && ownersBelieved(st.st_dev);
+// trusts and writable by anyone. `fd` is the file `st` describes, open, or -1 where none is.
+bool own(const struct stat& st, int fd) {
+    return st.st_uid == geteuid() && ownersBelieved(fd, st.st_dev);
 }
 
-bool ownOrRoot(const struct stat& st) {
-    return (st.st_uid == geteuid() || st.st_uid == 0) && ownersBelieved(st.st_dev);
+bool ownOrRoot(const struct stat& st, int fd) {
+    return (st.st_uid == geteuid() || st.st_uid == 0) && ownersBelieved(fd, st.st_dev);
 }
 
-bool writableByOthers(const struct stat& st) {
-    return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 || !ownersBelieved(st.st_dev);
+bool writableByOthers(const struct stat& st, int fd) {
+    return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 || !ownersBelieved(fd, st.st_dev);
 }
 
 // A folder in which no other account can put, rename or remove an entry of the user's or root's:
 // the user's or root's, and either writable by no one else or sticky (where only an entry's
 // owner, the folder's owner and root may move the entry).
-bool entriesKeptFromOthers(const struct stat& folder) {
-    return ownOrRoot(folder) && (!writableByOthers(folder) || (folder.st_mode & S_ISVTX) != 0);
+bool entriesKeptFromOthers(const struct stat& folder, int fd) {
+    return ownOrRoot(folder, fd) &&
+           (!writableByOthers(folder, fd) || (folder.st_mode & S_ISVTX) != 0);
 }
 
 // What a walk asks of the folders on its way, besides the links it follows.
@@ -50,21 +51,23 @@ struct WalkRule {
     bool keptFolders = false;
 };
 
-// 0 when the walk may pass through the folder `st`.
-int folderRefusal(const struct stat& st, const WalkRule& rule) {
-    if (!rule.anyFolders && !ownOrRoot(st))
+// 0 when the walk may pass through the folder `st`, open as `fd`.
+int folderRefusal(const struct stat& st, int fd, const WalkRule& rule) {
+    if (!rule.anyFolders && !ownOrRoot(st, fd))
         return EACCES;
-    if (rule.keptFolders && !entriesKeptFromOthers(st))
+    if (rule.keptFolders && !entriesKeptFromOthers(st, fd))
         return EACCES;
     return 0;
 }
 
-bool linkTrusted(const struct stat& link, const struct stat& folder, const WalkRule& rule) {
-    if (!ownOrRoot(link))
+bool linkTrusted(const struct stat& link, int linkFd, const struct stat& folder, int folderFd,
+                 const WalkRule& rule) {
+    if (!ownOrRoot(link, linkFd))
         return false;
     if (rule.anyFolders)
-        return entriesKeptFromOthers(folder);
-    return rule.links != LinkTrust::OwnOrRootInUnsharedFolder || !writableByOthers(folder);
+        return entriesKeptFromOthers(folder, folderFd);
+    return rule.links != LinkTrust::OwnOrRootInUnsharedFolder ||
+           !writableByOthers(folder, folderFd);
 }
 
 // `walked` and a component after it, as the walk names a step it refused.
@@ -138,7 +141,7 @@ TrustedPlace walk(const std::string& path, const WalkRule& rule, bool followLast
     UniqueFd folder = openStart(path[0] == '/', folderStat);
     if (!folder)
         return failed(errno);
-    if (const int refusal = folderRefusal(folderStat, rule); refusal != 0)
+    if (const int refusal = folderRefusal(folderStat, folder.get(), rule); refusal != 0)
         return failed(refusal, walked);
     if (walked == ".")
         walked.clear();
@@ -169,7 +172,7 @@ TrustedPlace walk(const std::string& path, const WalkRule& rule, bool followLast
         if (S_ISLNK(st.st_mode)) {
             if (last && !followLast)
                 return {std::move(folder), std::move(name), false, 0, {}};
-            if (!linkTrusted(st, folderStat, rule))
+            if (!linkTrusted(st, entry.get(), folderStat, folder.get(), rule))
                 return failed(EACCES, joined(walked, name));
             struct statfs fileSystem {};
             if (last && fstatfs(entry.get(), &fileSystem) == 0 &&
@@ -185,7 +188,7 @@ TrustedPlace walk(const std::string& path, const WalkRule& rule, bool followLast
                 folder = openStart(true, folderStat);
                 if (!folder)
                     return failed(errno);
-                if (const int refusal = folderRefusal(folderStat, rule); refusal != 0)
+                if (const int refusal = folderRefusal(folderStat, folder.get(), rule); refusal != 0)
                     return failed(refusal, walked);
             }
             pushComponents(rest, target);
@@ -196,12 +199,44 @@ TrustedPlace walk(const std::string& path, const WalkRule& rule, bool followLast
         if (!S_ISDIR(st.st_mode))
             return failed(ENOTDIR);
         walked = joined(walked, name);
-        if (const int refusal = folderRefusal(st, rule); refusal != 0)
+        if (const int refusal = folderRefusal(st, entry.get(), rule); refusal != 0)
             return failed(refusal, walked);
         folder = std::move(entry);
         folderStat = st;
     }
     return failed(ENOENT);
+}
+
+// checkOwnFile for the file `st` describes, open as `fd` (-1: none).
+int checkOwnFileOn(const struct stat& st, int fd, OwnFileUse use) {
+    const bool mine = own(st, fd);
+    switch (use) {
+    case OwnFileUse::WrittenInPlace:
+        if (S_ISREG(st.st_mode))
+            return !mine ? EACCES : st.st_nlink > 1 ? EMLINK : 0;
+        if (S_ISFIFO(st.st_mode))
+            return mine ? 0 : EACCES;
+        if (S_ISCHR(st.st_mode))
+            return ownOrRoot(st, fd) ? 0 : EACCES;
+        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    case OwnFileUse::Settings:
+        // A second name could be another account's hard link to a file of the user's or root's
+        // (where fs.protected_hardlinks=0 lets it make one): its content is no settings.
+        if (!S_ISREG(st.st_mode))
+            return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        if (!ownOrRoot(st, fd) || writableByOthers(st, fd))
+            return EACCES;
+        return st.st_nlink > 1 ? EMLINK : 0;
+    case OwnFileUse::Program:
+        if (!S_ISREG(st.st_mode))
+            return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return ownOrRoot(st, fd) && !writableByOthers(st, fd) ? 0 : EACCES;
+    case OwnFileUse::ReadBack:
+        if (!S_ISREG(st.st_mode))
+            return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return !mine ? EACCES : st.st_nlink > 1 ? EMLINK : 0;
+    }
+    return EINVAL;
 }
 
 OwnFile failedFile(int error) {
@@ -240,7 +275,7 @@ OwnFile openIn(int folder, const std::string& name, int flags, mode_t mode, OwnF
         return failedFile(ENOENT);
     if (fstat(file.fd.get(), &file.st) != 0)
         return failedFile(errno);
-    int error = checkOwnFile(file.st, use);
+    int error = checkOwnFileOn(file.st, file.fd.get(), use);
     // A descriptor of the process's own was handed over by whoever started it (a redirection, a
     // pipe, `sudo` keeping the user's terminal), not planted by another account: only its kind
     // counts.
@@ -264,7 +299,7 @@ int checkPrivateFolder(int fd) {
         return ELOOP;
     if (!S_ISDIR(st.st_mode))
         return ENOTDIR;
-    if (!own(st) || writableByOthers(st))
+    if (!own(st, fd) || writableByOthers(st, fd))
         return EACCES;
     return 0;
 }
@@ -292,34 +327,7 @@ TrustedPlace reachTrustedPlace(const std::string& path, LinkTrust trust) {
 }
 
 int checkOwnFile(const struct stat& st, OwnFileUse use) {
-    const bool mine = own(st);
-    switch (use) {
-    case OwnFileUse::WrittenInPlace:
-        if (S_ISREG(st.st_mode))
-            return !mine ? EACCES : st.st_nlink > 1 ? EMLINK : 0;
-        if (S_ISFIFO(st.st_mode))
-            return mine ? 0 : EACCES;
-        if (S_ISCHR(st.st_mode))
-            return ownOrRoot(st) ? 0 : EACCES;
-        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-    case OwnFileUse::Settings:
-        // A second name could be another account's hard link to a file of the user's or root's
-        // (where fs.protected_hardlinks=0 lets it make one): its content is no settings.
-        if (!S_ISREG(st.st_mode))
-            return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        if (!ownOrRoot(st) || writableByOthers(st))
-            return EACCES;
-        return st.st_nlink > 1 ? EMLINK : 0;
-    case OwnFileUse::Program:
-        if (!S_ISREG(st.st_mode))
-            return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return ownOrRoot(st) && !writableByOthers(st) ? 0 : EACCES;
-    case OwnFileUse::ReadBack:
-        if (!S_ISREG(st.st_mode))
-            return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return !mine ? EACCES : st.st_nlink > 1 ? EMLINK : 0;
-    }
-    return EINVAL;
+    return checkOwnFileOn(st, -1, use);
 }
 
 OwnFile openOwnFile(const std::string& path, int flags, mode_t mode, OwnFileUse use) {
@@ -362,7 +370,7 @@ bool makeTrustedFolders(const std::string& path, LinkTrust trust, mode_t mode) {
     struct stat st {};
     if (fstatat(place.folder.get(), place.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    errno = !S_ISDIR(st.st_mode) ? ENOTDIR : !ownOrRoot(st) ? EACCES : 0;
+    errno = !S_ISDIR(st.st_mode) ? ENOTDIR : !ownOrRoot(st, -1) ? EACCES : 0;
     return errno == 0;
 }
 

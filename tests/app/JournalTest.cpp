@@ -3,10 +3,12 @@
 #include "TempDir.h"
 #include "TestFiles.h"
 #include "app/core/FolderIdentity.h"
+#include "app/core/JournalLock.h"
 #include "app/core/JournalReader.h"
 #include "app/core/JournalStore.h"
 #include "app/core/RenameEngine.h"
 #include "app/core/RenameJournal.h"
+#include "app/core/RenamePreview.h"
 #include "app/core/RenameRules.h"
 #include "app/core/RenameRun.h"
 #include "app/core/UndoRun.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <poll.h>
+#include <set>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -633,7 +636,8 @@ TEST_F(JournalTest, AnEntryGivenAnotherNumberByItsRenameIsUndone) {
 
 // A file system without RENAME_NOREPLACE, with or without hard links, that kills the process
 // between two steps of the fallback of its `killAt`-th rename (0: never): right after the hard
-// link, or right after the placeholder was made, before the move onto it.
+// link, or right after the placeholder was made, before the move onto it. It tells itself a FUSE
+// file system.
 class KillingKernel {
 public:
     KillingKernel(bool links, int killAt) {
@@ -645,6 +649,11 @@ public:
             ++renames_;
             errno = EINVAL;
             return -1;
+        };
+        calls.fstatfs = [](int fd, struct statfs* buffer) {
+            const int got = ::fstatfs(fd, buffer);
+            buffer->f_type = 0x65735546; // FUSE
+            return got;
         };
         calls.linkat = [](int from, const char* oldName, int to, const char* newName, int flags) {
             if (!links_) {
@@ -748,6 +757,133 @@ TEST_F(JournalTest, AKillBetweenTheFallbacksStepsLeavesNothingInTheUndosWay) {
         if (!undone.markedUndone && (journal = store.newestNotUndone())) {
             EXPECT_EQ(extora::runUndo(*journal, host, false).errors, 0u);
         }
+    }
+}
+
+// The next run on the folder removes what a run or undo killed in a step of the fallback left,
+// before it lists the folder: its lines are those of a folder without them, and its preview gives
+// them too. A journal whose run still holds it is passed over.
+TEST_F(JournalTest, TheNextRunRemovesWhatAKilledStepLeftAndItsPreviewForeseesIt) {
+    struct Case {
+        const char* name;
+        bool links;
+        bool killTheUndo;
+        bool held; // the killed journal is still locked, as by a run going on
+        const char* oldExt;
+        Names after; // nothing: any names, four of them
+    };
+    // Killed in the first rename's step: which entry that is, is the listing's to say.
+    const Case cases[] = {
+        {"run killed after its hard link",
+         true,
+         false,
+         false,
+         "001",
+         {"a001.hgl", "b001.hgl", "c001.hgl"}},
+        {"run killed after its placeholder",
+         false,
+         false,
+         false,
+         "*",
+         {"a001.hgl", "b001.hgl", "c001.hgl"}},
+        {"undo killed after its hard link",
+         true,
+         true,
+         false,
+         "*",
+         {"a001hgl.hgl", "b001hgl.hgl", "c001hgl.hgl"}},
+        {"undo killed after its placeholder",
+         false,
+         true,
+         false,
+         "*",
+         {"a001hgl.hgl", "b001hgl.hgl", "c001hgl.hgl"}},
+        {"journal of a killed run still held", true, false, true, "001", {}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string here = dir.path("next" + std::to_string(++round));
+        ASSERT_EQ(mkdir(here.c_str(), 0755), 0);
+        for (const char* name : {"a", "b", "c"})
+            writeFile(here + "/" + name + ".001", name);
+        const auto runHere = [&](const char* oldExt) {
+            RecordingHost host;
+            return extora::runRename({here, oldExt, "hgl", "", true}, host, &store);
+        };
+        if (c.killTheUndo) {
+            {
+                KillingKernel kernel(c.links, 0);
+                ASSERT_EQ(runHere("001").errors, 0u);
+            }
+            ASSERT_TRUE(killedIn([&] {
+                KillingKernel kernel(c.links, 1);
+                undo();
+            }));
+        } else {
+            ASSERT_TRUE(killedIn([&] {
+                KillingKernel kernel(c.links, 1);
+                runHere("001");
+            }));
+        }
+        ASSERT_EQ(entries(here).size(), 4u) << "both names of the entry of the killed step";
+        platform::UniqueFd holder;
+        if (c.held) {
+            holder.reset(open(store.journals().front().c_str(), O_RDWR | O_CLOEXEC));
+            ASSERT_TRUE(holder && extora::lockJournal(holder.get()));
+        }
+
+        // The next run and its preview on the same file system, which takes no fallback here.
+        const KillingKernel sameKernel(c.links, 0);
+        RecordingHost preview;
+        ASSERT_FALSE(
+            extora::previewRename({here, c.oldExt, "hgl", "", true, store.folder()}, preview)
+                .stopped);
+        ASSERT_EQ(entries(here).size(), 4u) << "the preview changes nothing";
+        RecordingHost host;
+        const extora::RunResult ran =
+            extora::runRename({here, c.oldExt, "hgl", "", true}, host, &store);
+        EXPECT_EQ(preview.lines(), host.lines());
+        EXPECT_EQ(ran.entries, 3u);
+        if (c.held) {
+            EXPECT_EQ(ran.errors, 1u) << "the second name stays in the run's way";
+            EXPECT_EQ(entries(here).size(), 4u);
+            continue;
+        }
+        EXPECT_EQ(ran.errors, 0u);
+        EXPECT_TRUE(host.reasons.empty()) << host.reasons[0];
+        EXPECT_EQ(entries(here), c.after);
+        for (const std::string& name : c.after)
+            EXPECT_EQ(readFile(here + "/" + name), name.substr(0, 1)) << name;
+    }
+}
+
+// A journal's last bytes tell a run or undo killed in a step of the fallback: its last record is
+// that step, whole, and nothing follows it.
+TEST_F(JournalTest, ItsLastBytesTellAJournalKilledInAStep) {
+    struct Case {
+        const char* name;
+        std::string tail;
+        bool killed;
+    };
+    const std::string link = "s link 5 b.001 8 b001.hgl 7:102\n";
+    const std::string hold = "s hold 8 b001.hgl 7:205\n";
+    const std::string oddOld = "b\ns h\n.001", oddNew = "b\ns h\n001.hgl";
+    const std::string oddLink = "s link " + std::to_string(oddOld.size()) + " " + oddOld + " " +
+                                std::to_string(oddNew.size()) + " " + oddNew + " 7:102\n";
+    const Case cases[] = {
+        {"after a hard link", "r +\na 7:101\n" + link, true},
+        {"after a placeholder", "p 2 5 b.001 id=7:102\n" + hold, true},
+        {"after the step of names with line feeds", "end 1 0\n" + oddLink, true},
+        {"the step done, its block's outcomes written", link + "r ++\n", false},
+        {"the step done, the next one's record torn", link + "s hold 8 c00", false},
+        {"its own record torn", "r +\ns link 5 b.001 8 b00", false},
+        {"after the run's end", link + "r ++\nend 2 0\n", false},
+        {"undone", link + "undone\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(extora::endsInStep("\n" + c.tail), c.killed);
     }
 }
 
@@ -931,6 +1067,27 @@ TEST_F(JournalTest, JournalsWithoutARenameArePassedOver) {
     ASSERT_TRUE(journal);
     EXPECT_NE(journal->path, failedOnly);
     EXPECT_EQ(journal->pairs[0].oldName, "a.001");
+}
+
+// The first block of pairs goes to the disk with the header and the blocks after it follow on:
+// a run past the first block's size holds each pair once, numbered as its line, all renamed.
+TEST_F(JournalTest, ARunPastItsFirstBlockJournalsEachPairOnce) {
+    constexpr std::size_t count = 4100;
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (std::size_t i = 0; i < count; ++i)
+        writeFile(folder + "/f" + std::to_string(i) + ".001", "");
+    ASSERT_EQ(run().errors, 0u);
+    const std::optional<extora::JournalContents> journal = store.newestNotUndone();
+    ASSERT_TRUE(journal);
+    ASSERT_EQ(journal->pairs.size(), count);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) {
+        EXPECT_EQ(journal->pairs[i].n, i + 1);
+        EXPECT_EQ(journal->pairs[i].outcome, JournalPair::Outcome::Renamed) << i;
+        names.insert(journal->pairs[i].oldName);
+    }
+    EXPECT_EQ(names.size(), count);
+    EXPECT_TRUE(names.contains("f0.001") && names.contains("f4099.001"));
 }
 
 // A read that fails is no end: the reader stops with the error, and the undo renames nothing from
