@@ -433,7 +433,14 @@ void TFileView::DblClick() {
     LPCITEMIDLIST id = data.get();
     FShellFolder->GetAttributesOf(1, &id, &attributes);
     if (FolderView() && (attributes & folderBits)) {
+        // A tree that cannot read its folder now (gone, or a link chain the system refuses this
+        // time) finds no such child and clears its selection: it goes back to the folder this
+        // list shows, as when the list cannot show the child.
+        QPointer<TFileView> self(this);
+        const bool hadSelection = FolderView()->Selected() != nullptr;
         FolderView()->SelectChild(data.get());
+        if (self && hadSelection && FolderView() && !FolderView()->Selected())
+            GoBack();
         return;
     }
     if (!FFileExecute)

@@ -234,8 +234,9 @@ TEST_F(FileViewFaults, AFolderGoneWhileShownFailsOnItsStaleEntriesAndActsNowhere
     EXPECT_TRUE(drags.drags.empty()) << "drag";
     EXPECT_TRUE(messageHolds(path("desktop/v/a.txt"))) << "drag";
 
+    // The tree cannot read the folder either: it finds no such subfolder and stays where it was.
     doubleClick("sub");
-    EXPECT_NE(selectedPath(), path("desktop/moved/sub")) << "subfolder";
+    EXPECT_EQ(selectedPath(), path("desktop/v")) << "subfolder";
     EXPECT_TRUE(launcher.opened.empty());
     ASSERT_EQ(captions(), (std::vector<std::string>{"sub", "a.txt"}));
 
