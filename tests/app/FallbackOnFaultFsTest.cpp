@@ -93,9 +93,11 @@ TEST(FallbackOnFaultFs, ARunLooksEachNameUpNoMoreThanABareLoop) {
     const unsigned long run = fs.lookups();
 
     std::printf("lookups for %d renames: run %lu, bare loop %lu\n", count, run, loop);
-    // A second lookup per entry would be `count` more; a few more come from the folder's own path,
-    // whose answers expire too while a loaded machine walks it.
-    EXPECT_LE(run, loop + count / 100);
+    // A second lookup per entry would be `count` more. Some more come from a loaded machine: the
+    // folder's own path expires while it is walked, and a name whose answer expired between the
+    // rename's lookup and the rename itself is looked up again (by the loop as well, but not at
+    // the same moments).
+    EXPECT_LE(run, loop + count / 10);
 }
 
 } // namespace
