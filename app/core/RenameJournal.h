@@ -15,7 +15,7 @@ namespace extora {
 // also after it was killed or the machine lost its power. The journal is a file of records, each
 // ended by LF; names are written with their byte count in front, so any bytes (LF included) pass
 // unchanged. Version 5, written by this class:
-//   extora-journal 4
+//   extora-journal 5
 //   folder <length> <folder path>            absolute path of the processed folder
 //   device <st_dev> <st_ino>                 the folder's identity when the run started
 //   born <seconds> <nanoseconds>             the folder's birth time; only where the file system
