@@ -100,13 +100,17 @@ inline std::string journalHolderText(const std::string& name, const std::string&
 inline std::string journalFolderRunText(const std::string& folder) {
     return folder + " holds the journals of the undo: nothing was renamed";
 }
+// The texts with a count of entries read "1 entry" for one and "N entries" for any other count
+// (0 included); the window's CoreTexts recognises both.
+inline std::string entryCountText(std::size_t entries) {
+    return std::to_string(entries) + (entries == 1 ? " entry" : " entries");
+}
 inline std::string previewEndText(std::size_t entries, std::size_t errors) {
-    return "Preview: " + std::to_string(entries) + " entries, " + std::to_string(errors) +
-           " would fail";
+    return "Preview: " + entryCountText(entries) + ", " + std::to_string(errors) + " would fail";
 }
 inline std::string undoQuestionText(const std::string& folder, std::size_t entries) {
-    return "Undo the last run in " + folder + "? " + std::to_string(entries) +
-           " entries get their old names back.";
+    return "Undo the last run in " + folder + "? " + entryCountText(entries) +
+           (entries == 1 ? " gets its old name back." : " get their old names back.");
 }
 inline std::string nothingToUndoText() {
     return "Nothing to undo";
@@ -140,8 +144,9 @@ inline std::string noRunsKeptText() {
 }
 // The undo of a run whose entries all have their old names already (an earlier undo).
 inline std::string alreadyUndoneText(std::size_t entries) {
-    return "Nothing to undo: the " + std::to_string(entries) +
-           " entries of the run have their old names already";
+    return "Nothing to undo: the " + entryCountText(entries) +
+           (entries == 1 ? " of the run has its old name already"
+                         : " of the run have their old names already");
 }
 // The journal of a run put back in full that could not take its "undone" record: the next undo
 // comes to the same run again and finds its entries back already.
@@ -152,11 +157,12 @@ inline std::string journalNotMarkedText(const std::string& path, int error) {
 // number after its `held` pairs when the journal has no end record.
 inline std::string journalIncompleteText(std::size_t missing, std::size_t held) {
     if (missing > 0)
-        return "The journal could not cover " + std::to_string(missing) +
-               " entries of the run: they were not put back";
-    return "The journal ends after " + std::to_string(held) +
-           " entries, before the run's end: entries the run renamed after those were not put "
-           "back";
+        return "The journal could not cover " + entryCountText(missing) +
+               (missing == 1 ? " of the run: it was not put back"
+                             : " of the run: they were not put back");
+    return "The journal ends after " + entryCountText(held) +
+           ", before the run's end: entries the run renamed after " + (held == 1 ? "it" : "those") +
+           " were not put back";
 }
 // Why an entry failed (RenameRunHost::entryFailed): the new name is taken, cannot be a name,
 // the entry is the run's own result list, or the system's error text.
@@ -195,8 +201,8 @@ inline std::string errorCountText(std::size_t errors) {
 }
 // A run or undo stopped between two renames, after `done` of its `total` entries.
 inline std::string stoppedText(std::size_t done, std::size_t total) {
-    return "Stopped after " + std::to_string(done) + " of " + std::to_string(total) +
-           " entries; what was renamed can be undone";
+    return "Stopped after " + std::to_string(done) + " of " + entryCountText(total) +
+           "; what was renamed can be undone";
 }
 
 } // namespace extora

@@ -66,8 +66,29 @@ const char* const sources[] = {
                       "Preview it again before Execute"),
 };
 
+// The core's texts for a count of 1, as English only: they are recognised and translated by the
+// plural source beside them (whose catalogue entries hold the singular of every language), never
+// looked up themselves.
+struct SingularForm {
+    const char* singular;
+    const char* source;
+};
+const SingularForm singulars[] = {
+    {"Nothing to undo: the %n entry of the run has its old name already",
+     "Nothing to undo: the %n entries of the run have their old names already"},
+    {"The journal could not cover %n entry of the run: it was not put back",
+     "The journal could not cover %n entries of the run: they were not put back"},
+    {"The journal ends after %n entry, before the run's end: entries the run renamed after it "
+     "were not put back",
+     "The journal ends after %n entries, before the run's end: entries the run renamed after those "
+     "were not put back"},
+    {"Stopped after %1 of %n entry; what was renamed can be undone",
+     "Stopped after %1 of %n entries; what was renamed can be undone"},
+};
+
 // A source as a pattern of the whole text: each value any text (names may hold line breaks),
-// the count digits.
+// the count digits. `source` is looked up; `pattern` is made from `matched`, the source itself
+// or its English singular.
 struct Form {
     const char* source;
     QRegularExpression pattern;
@@ -75,9 +96,9 @@ struct Form {
     int valueGroups[2] = {0, 0}; // the captures of "%1" and "%2"
 };
 
-Form formOf(const char* source) {
+Form formOf(const char* source, const char* matched) {
     Form form{source, {}};
-    const QString text = QString::fromUtf8(source);
+    const QString text = QString::fromUtf8(matched);
     QString pattern = QStringLiteral("^");
     QString literal;
     int group = 0;
@@ -106,7 +127,10 @@ const std::vector<Form>& forms() {
     static const std::vector<Form> all = [] {
         std::vector<Form> made;
         for (const char* source : sources)
-            made.push_back(formOf(source));
+            made.push_back(formOf(source, source));
+        // After the plural forms: both begin with fixed phrases, so neither can take the other's.
+        for (const SingularForm& singular : singulars)
+            made.push_back(formOf(singular.source, singular.singular));
         return made;
     }();
     return all;
@@ -116,12 +140,24 @@ QString translated(const char* source, int n = -1) {
     return QCoreApplication::translate(context, source, nullptr, n);
 }
 
+// What a lookup gives where no catalogue holds the source: the source with its count put in.
+// The core's own text is right for every count there, the source's plural English only for
+// counts other than 1.
+QString untranslated(const char* source, int n = -1) {
+    QString text = QString::fromUtf8(source);
+    if (n >= 0)
+        text.replace(QStringLiteral("%n"), QString::number(n));
+    return text;
+}
+
 // The forms whose counts each have their own plural; none where the text is of neither.
 std::optional<QString> translatedCompound(const QString& text) {
     static const QRegularExpression preview(
-        QStringLiteral("^Preview: (\\d+) entries, (\\d+) would fail$"));
+        QStringLiteral("^Preview: (\\d+) entr(?:y|ies), (\\d+) would fail$"));
     static const QRegularExpression undo(
-        QStringLiteral("^Undo the last run in (.*)\\? (\\d+) entries get their old names back\\.$"),
+        QStringLiteral(
+            "^Undo the last run in (.*)\\? (\\d+) (?:entry gets its old name|entries get "
+            "their old names) back\\.$"),
         QRegularExpression::DotMatchesEverythingOption);
     bool ok1 = false;
     bool ok2 = false;
@@ -130,19 +166,34 @@ std::optional<QString> translatedCompound(const QString& text) {
         const int failing = m.captured(2).toInt(&ok2);
         if (!ok1 || !ok2)
             return text;
-        return QCoreApplication::translate("extora::MessageTexts", "Preview: %1, %2")
-            .arg(translated(QT_TRANSLATE_N_NOOP("extora::MessageTexts", "%n entries"), entries),
-                 translated(QT_TRANSLATE_N_NOOP("extora::MessageTexts", "%n would fail"), failing));
+        const char* const entriesSource = QT_TRANSLATE_N_NOOP("extora::MessageTexts", "%n entries");
+        const char* const failingSource =
+            QT_TRANSLATE_N_NOOP("extora::MessageTexts", "%n would fail");
+        const char* const wholeSource =
+            QT_TRANSLATE_NOOP("extora::MessageTexts", "Preview: %1, %2");
+        const QString result =
+            translated(wholeSource)
+                .arg(translated(entriesSource, entries), translated(failingSource, failing));
+        if (result ==
+            untranslated(wholeSource)
+                .arg(untranslated(entriesSource, entries), untranslated(failingSource, failing)))
+            return text;
+        return result;
     }
     if (const QRegularExpressionMatch m = undo.match(text); m.hasMatch()) {
         const int entries = m.captured(2).toInt(&ok1);
         if (!ok1)
             return text;
-        return QCoreApplication::translate("extora::MessageTexts", "Undo the last run in %1? %2")
-            .arg(m.captured(1),
-                 translated(QT_TRANSLATE_N_NOOP("extora::MessageTexts",
-                                                "%n entries get their old names back."),
-                            entries));
+        const char* const countSource =
+            QT_TRANSLATE_N_NOOP("extora::MessageTexts", "%n entries get their old names back.");
+        const char* const wholeSource =
+            QT_TRANSLATE_NOOP("extora::MessageTexts", "Undo the last run in %1? %2");
+        const QString result =
+            translated(wholeSource).arg(m.captured(1), translated(countSource, entries));
+        if (result ==
+            untranslated(wholeSource).arg(m.captured(1), untranslated(countSource, entries)))
+            return text;
+        return result;
     }
     return std::nullopt;
 }
@@ -165,6 +216,8 @@ QString CoreTexts::translate(const QString& text) {
                 return text;
         }
         const QString pattern = translated(form.source, count);
+        if (count >= 0 && pattern == untranslated(form.source, count))
+            return text;
         // One pass for both values, so that a "%2" inside the first stays as it is.
         if (form.valueGroups[1] != 0)
             return pattern.arg(m.captured(form.valueGroups[0]), m.captured(form.valueGroups[1]));

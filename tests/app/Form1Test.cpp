@@ -942,7 +942,7 @@ TEST_F(Form1Test, UndoPassesOverARunStillGoing) {
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0], "warning:Run 1 is still going");
     EXPECT_EQ(messages.shown[1].rfind("ask:Undo the last run in ", 0), 0u) << messages.shown[1];
-    EXPECT_TRUE(messages.shown[1].ends_with("? 1 entries get their old names back."));
+    EXPECT_TRUE(messages.shown[1].ends_with("? 1 entry gets its old name back."));
 }
 
 } // namespace

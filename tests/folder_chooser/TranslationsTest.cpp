@@ -301,4 +301,80 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"Unknown", "Something else", "Something else"}),
     [](const testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
+struct CountCase {
+    const char* name;
+    std::string text;    // as the core makes it
+    std::string english; // what it reads in the C locale and without a catalogue
+    std::string german;  // as the German window shows it
+};
+
+class EntryCounts : public testing::TestWithParam<CountCase> {};
+
+// The core's texts with a count of entries read right for one entry and for more; the window
+// takes either English form to the same catalogue entry, whose plural gives the language's form.
+TEST_P(EntryCounts, ReadRightForOneAndMoreInEveryLanguage) {
+    const CountCase& c = GetParam();
+    EXPECT_EQ(c.text, c.english);
+    const QString text = QString::fromStdString(c.text);
+    EXPECT_EQ(extora::CoreTexts::translate(text), text);
+    const extora::Translations translations(QLocale(QStringLiteral("de_DE")), builtCatalogues);
+    EXPECT_EQ(extora::CoreTexts::translate(text), QString::fromStdString(c.german));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EntryCounts,
+    testing::Values(
+        CountCase{"PreviewOne", extora::previewEndText(1, 0), "Preview: 1 entry, 0 would fail",
+                  "Vorschau: 1 Eintrag, 0 würden scheitern"},
+        CountCase{"PreviewThree", extora::previewEndText(3, 1), "Preview: 3 entries, 1 would fail",
+                  "Vorschau: 3 Einträge, 1 würde scheitern"},
+        CountCase{"UndoQuestionOne", extora::undoQuestionText("/d/x", 1),
+                  "Undo the last run in /d/x? 1 entry gets its old name back.",
+                  "Den letzten Lauf in /d/x rückgängig machen? 1 Eintrag erhält seinen alten "
+                  "Namen zurück."},
+        CountCase{"UndoQuestionThree", extora::undoQuestionText("/d/x", 3),
+                  "Undo the last run in /d/x? 3 entries get their old names back.",
+                  "Den letzten Lauf in /d/x rückgängig machen? 3 Einträge erhalten ihre alten "
+                  "Namen zurück."},
+        // A folder whose name holds the other count's phrase stays a value.
+        CountCase{"UndoQuestionOddFolder",
+                  extora::undoQuestionText("/d/x? 3 entries get their old names back.", 1),
+                  "Undo the last run in /d/x? 3 entries get their old names back.? 1 entry gets "
+                  "its old name back.",
+                  "Den letzten Lauf in /d/x? 3 entries get their old names back. rückgängig "
+                  "machen? 1 Eintrag erhält seinen alten Namen zurück."},
+        CountCase{"AlreadyUndoneOne", extora::alreadyUndoneText(1),
+                  "Nothing to undo: the 1 entry of the run has its old name already",
+                  "Nichts rückgängig zu machen: 1 Eintrag des Laufs hat seinen alten Namen "
+                  "bereits"},
+        CountCase{"AlreadyUndoneThree", extora::alreadyUndoneText(3),
+                  "Nothing to undo: the 3 entries of the run have their old names already",
+                  "Nichts rückgängig zu machen: die 3 Einträge des Laufs haben ihre alten Namen "
+                  "bereits"},
+        CountCase{"JournalMissesOne", extora::journalIncompleteText(1, 5),
+                  "The journal could not cover 1 entry of the run: it was not put back",
+                  "Das Journal deckt 1 Eintrag des Laufs nicht ab: er wurde nicht zurückbenannt"},
+        CountCase{"JournalMissesThree", extora::journalIncompleteText(3, 5),
+                  "The journal could not cover 3 entries of the run: they were not put back",
+                  "Das Journal deckt 3 Einträge des Laufs nicht ab: sie wurden nicht "
+                  "zurückbenannt"},
+        CountCase{"JournalEndsAfterOne", extora::journalIncompleteText(0, 1),
+                  "The journal ends after 1 entry, before the run's end: entries the run renamed "
+                  "after it were not put back",
+                  "Das Journal endet nach 1 Eintrag, vor dem Ende des Laufs: Einträge, die der "
+                  "Lauf danach umbenannt hat, wurden nicht zurückbenannt"},
+        CountCase{"JournalEndsAfterThree", extora::journalIncompleteText(0, 3),
+                  "The journal ends after 3 entries, before the run's end: entries the run "
+                  "renamed after those were not put back",
+                  "Das Journal endet nach 3 Einträgen, vor dem Ende des Laufs: Einträge, die der "
+                  "Lauf danach umbenannt hat, wurden nicht zurückbenannt"},
+        CountCase{"StoppedOfOne", extora::stoppedText(0, 1),
+                  "Stopped after 0 of 1 entry; what was renamed can be undone",
+                  "Angehalten nach 0 von 1 Eintrag; Umbenanntes kann rückgängig gemacht werden"},
+        CountCase{"StoppedOfThree", extora::stoppedText(2, 3),
+                  "Stopped after 2 of 3 entries; what was renamed can be undone",
+                  "Angehalten nach 2 von 3 Einträgen; Umbenanntes kann rückgängig gemacht "
+                  "werden"}),
+    [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+
 } // namespace
