@@ -11,9 +11,10 @@ they choose, and the chooser's combo box exposes its entries, each named. A seco
 folder with a taken name checks that a failed line of the preview carries its reason as its
 description. A third run moves the focus through the main window with Tab (exactly one
 accessible focused at every step) and starts a preview with Space: between the key and the
-preview's message the focus moves once, to the result list. With --print (or EXTORA_ATSPI_PRINT=1) it prints the tree as it
-reads it, one node a line: its role and name, indented by depth. Runs inside its own X server and
-D-Bus session (run.sh), keys pressed with xdotool; exit 77 when pyatspi is missing, so that the test is skipped.
+preview's message the focus moves once, to the result list. With --print (or
+EXTORA_ATSPI_PRINT=1) it prints the tree as it reads it, one node a line: its role and name,
+indented by depth. Runs inside its own X server and D-Bus session (run.sh), keys pressed with
+xdotool; exit 77 when pyatspi is missing, so that the test is skipped.
 """
 import os
 import subprocess
@@ -244,8 +245,6 @@ def check_focus(exe, env):
             key("Tab")
             pump(0.3)
             focused = focused_nodes(window)
-            if os.environ.get("EXTORA_ATSPI_DEBUG"):
-                print(step, [describe(n) for n in focused])
             if len(focused) != 1:
                 failures.append(f"focus: after Tab {step + 1}, focused:"
                                 f" {[describe(n) for n in focused]}")
@@ -263,7 +262,8 @@ def check_focus(exe, env):
              for _, n in walk(w) if n.getRoleName() == "push button" and n.name == "OK"), None))
         pump(0.3)
         # The message's own focus is not the run's.
-        moves = [n for n in arrivals if top_window(n) is not None and top_window(n).getRoleName() == "frame"]
+        moves = [n for n in arrivals
+                 if top_window(n) is not None and top_window(n).getRoleName() == "frame"]
         if len(moves) != 1 or moves[0].getRoleName() != "list":
             failures.append(f"focus: a preview started with Space moved the focus to"
                             f" {[describe(n) for n in moves]}, not once to the result list")
