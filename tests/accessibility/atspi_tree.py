@@ -9,9 +9,12 @@ that can take the focus or has the role of a control (shown or hidden) has a nam
 a screen reader knows, no two buttons of a window share a name, both "Refer" buttons say what
 they choose, and the chooser's combo box exposes its entries, each named. A second run over a
 folder with a taken name checks that a failed line of the preview carries its reason as its
-description. With --print (or EXTORA_ATSPI_PRINT=1) it prints the tree as it
-reads it, one node a line: its role and name, indented by depth. Runs inside its own X server and
-D-Bus session (run.sh); exit 77 when pyatspi is missing, so that the test is skipped.
+description. A third run moves the focus through the main window with Tab (exactly one
+accessible focused at every step) and starts a preview with Space: between the key and the
+preview's message the focus moves once, to the result list. With --print (or
+EXTORA_ATSPI_PRINT=1) it prints the tree as it reads it, one node a line: its role and name,
+indented by depth. Runs inside its own X server and D-Bus session (run.sh), keys pressed with
+xdotool; exit 77 when pyatspi is missing, so that the test is skipped.
 """
 import os
 import subprocess
@@ -24,6 +27,7 @@ try:
 except ImportError:
     print("pyatspi is not installed: skipped")
     sys.exit(77)
+from gi.repository import GLib
 
 CONTROL_ROLES = {
     "push button", "text", "entry", "combo box", "list", "list item", "tree", "tree table",
@@ -173,6 +177,109 @@ def check_reasons(exe, env):
     return failures
 
 
+def top_window(node):
+    """The window (frame or dialog) that holds node."""
+    while node is not None and node.getRoleName() not in ("frame", "dialog", "alert"):
+        node = node.parent
+    return node
+
+
+def pump(seconds):
+    """Lets the AT-SPI events that arrived be delivered to the listeners."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def key(name):
+    """A key pressed on the keyboard (XTest), into the window that has the input focus."""
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def focused_nodes(window):
+    return [n for _, n in walk(window) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def describe(node):
+    return f"[{node.getRoleName()}] {node.name or ''!r}"
+
+
+def check_focus(exe, env):
+    """Moves the focus through the main window with Tab, where at every step exactly one
+    accessible reports the focused state, then starts a preview with Space on its button: the
+    focus moves once between the key and the preview's message, to the result list."""
+    home = tempfile.mkdtemp(prefix="extora-atspi-focus-")
+    folder = f"{home}/work"
+    os.makedirs(folder)
+    os.makedirs(f"{home}/.config/extora")
+    # Enough entries that the run shows its progress (and disables its controls) for a while.
+    for i in range(3000):
+        open(f"{folder}/f{i}.001", "w").close()
+    with open(f"{home}/.config/extora/Extora.par", "w", newline="") as par:
+        par.write(f"{folder}\r\n001\r\nhgl\r\n\r\n")
+    env = dict(env, HOME=home, XDG_CONFIG_HOME=f"{home}/.config",
+               XDG_DATA_HOME=f"{home}/.local/share", XDG_STATE_HOME=f"{home}/.local/state")
+    program = subprocess.Popen([exe], env=env, cwd=folder)
+    failures = []
+    arrivals = []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            arrivals.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    try:
+        app = wait_for("the program in the accessibility tree", lambda: application(program.pid))
+        window = wait_for("the main window",
+                          lambda: window_named(app, lambda w: w.name == "Extora"))
+        # No window manager here gives the window the input focus.
+        subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid), "--name",
+                        "^Extora$", "windowfocus", "--sync"], check=True, timeout=30)
+        wait_for("the main window to be active",
+                 lambda: True if window.getState().contains(pyatspi.STATE_ACTIVE) else None)
+        steps = sum(1 for _, n in walk(window) if n.getState().contains(pyatspi.STATE_FOCUSABLE))
+        on_preview = False
+        for step in range(steps + 1):
+            key("Tab")
+            pump(0.3)
+            focused = focused_nodes(window)
+            if len(focused) != 1:
+                failures.append(f"focus: after Tab {step + 1}, focused:"
+                                f" {[describe(n) for n in focused]}")
+                continue
+            if focused[0].getRoleName() == "push button" and focused[0].name == "Preview":
+                on_preview = True
+                break
+        if not on_preview:
+            failures.append("focus: Tab never reached the Preview button")
+            return failures
+        arrivals.clear()
+        key("space")
+        ok = wait_for("the preview's message", lambda: next(
+            (n for w in children(app) if w is not None and w.getRoleName() != "frame"
+             for _, n in walk(w) if n.getRoleName() == "push button" and n.name == "OK"), None))
+        pump(0.3)
+        # The message's own focus is not the run's.
+        moves = [n for n in arrivals
+                 if top_window(n) is not None and top_window(n).getRoleName() == "frame"]
+        if len(moves) != 1 or moves[0].getRoleName() != "list":
+            failures.append(f"focus: a preview started with Space moved the focus to"
+                            f" {[describe(n) for n in moves]}, not once to the result list")
+        press(ok)
+        cancel = find(window, lambda n: n.getRoleName() == "push button" and n.name == "Cancel")
+        if cancel is not None:
+            press(cancel)
+        program.wait(timeout=20)
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+    return failures
+
+
 def main():
     exe = os.path.abspath(sys.argv[1])
     show = "--print" in sys.argv[2:] or os.environ.get("EXTORA_ATSPI_PRINT") == "1"
@@ -233,6 +340,7 @@ def main():
             program.kill()
             program.wait()
     failures += check_reasons(exe, env)
+    failures += check_focus(exe, env)
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0

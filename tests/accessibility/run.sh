@@ -8,7 +8,7 @@ here=$(dirname "$0")
 # Debian's own interpreter, which holds pyatspi, also where another python3 comes first on PATH.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
-for tool in xvfb-run dbus-run-session "$python"; do
+for tool in xvfb-run dbus-run-session xdotool "$python"; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "at-spi2-core is not installed: skipped"; exit 77; }
