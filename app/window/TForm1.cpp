@@ -4,7 +4,6 @@
 #include "app/core/DirectoryPart.h"
 #include "app/core/MessageTexts.h"
 #include "app/core/ResultRecords.h"
-#include "app/core/StderrMessageBoxes.h"
 #include "app/core/StdoutLines.h"
 #include "app/window/DroppedPaths.h"
 #include "app/window/FolderChooser.h"
@@ -34,7 +33,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSocketNotifier>
 #include <QStringListModel>
 #include <QWindow>
 #include <algorithm>
@@ -42,7 +40,6 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
-#include <unistd.h>
 
 namespace extora {
 namespace {
@@ -417,44 +414,7 @@ void TForm1::askToStop() {
         NarrowText::toBytes(tr("Stop the run after the entry being renamed now? What was "
                                "renamed stays renamed and can be undone.")));
     askingToStop_ = false;
-    // A signal that closed the question has asked for the stop already.
-    stopRequested_ = (stop && running_) || stopRequested_;
-}
-
-void TForm1::watchStopSignals(const StopSignals& noted) {
-    watchingSignals_ = true;
-    if (noted.wakeFd() < 0)
-        return; // the run still sees the signal (stopRequested); only the idle window does not
-    auto* notifier = new QSocketNotifier(noted.wakeFd(), QSocketNotifier::Read, this);
-    const int fd = noted.wakeFd();
-    connect(notifier, &QSocketNotifier::activated, this, [this, fd] {
-        char drained[64];
-        while (::read(fd, drained, sizeof drained) > 0) {
-        }
-        stopSignalled();
-    });
-}
-
-// Asked at each rename: a signal stops the run there, before the event loop has seen it.
-bool TForm1::stopRequested() {
-    if (watchingSignals_ && StopSignals::requested())
-        signalled_ = true;
-    return stopRequested_ || signalled_;
-}
-
-void TForm1::stopSignalled() {
-    signalled_ = true;
-    // A question or dialog open would keep the run, or the close, waiting for a person. Each
-    // closed one answers no (or Cancel); a bound keeps a dialog that refuses to close from
-    // looping here.
-    for (int open = 0; open < 8; ++open) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == this || !modal->close())
-            break;
-    }
-    // A run sees signalled_ at its next rename and closes the window at its end (setRunning).
-    if (!running_)
-        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    stopRequested_ = stop && running_;
 }
 
 RunInputs TForm1::inputs() const {
@@ -548,10 +508,6 @@ void TForm1::setRunning(bool running) {
         showAllLines();
         ProgressBar1->hide();
         updateUndoButton();
-        // A run stopped by a signal that would leave the window open (a preview, an undo)
-        // closes it as Cancel would.
-        if (signalled_)
-            QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
 }
 
@@ -769,10 +725,6 @@ void TForm1::showMessage(MessageKind kind, const std::string& text) {
         shown += "\n\n" +
                  NarrowText::toBytes(tr("The lines of this run are in %1.")
                                          .arg(NarrowText::toDisplayText(settings().FileListFname)));
-    if (signalled_) {
-        StderrMessageBoxes().show(kind, shown);
-        return;
-    }
     services_.messages->show(kind, shown);
 }
 

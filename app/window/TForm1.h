@@ -7,7 +7,6 @@
 #include "app/core/RenameRunHost.h"
 #include "app/core/RunController.h"
 #include "app/core/Settings.h"
-#include "app/core/StopSignals.h"
 #include "platform/layout/AnchoredLayout.h"
 
 #include <QWidget>
@@ -103,13 +102,6 @@ public:
     void FormShow();
     void FormClose();
 
-    // SIGINT and SIGTERM as `noted` notes them (it outlives the window), from now on: a run, a
-    // preview or an undo going on stops between two renames as Cancel stops it, without asking,
-    // and the window then closes; without one the window closes as Cancel closes it (any
-    // dialog open is closed first). Messages after a signal go to stderr: nobody waits on them.
-    void watchStopSignals(const StopSignals& noted);
-    void stopSignalled();
-
     const Settings& settings() const { return controller_->settings(); }
     const ResultListModel& resultList() const { return *resultModel_; }
     // The worst event of this program run so far: the program's exit status.
@@ -134,7 +126,7 @@ private:
     void entryFailed(std::size_t number, std::string_view name, std::string_view reason) override;
     void showMessage(MessageKind kind, const std::string& text) override;
     void closeMainWindow() override;
-    bool stopRequested() override;
+    bool stopRequested() override { return stopRequested_; }
     // Cancel, Escape and the close box while a run goes on: asks once whether to stop it.
     void askToStop();
 
@@ -181,8 +173,6 @@ private:
     bool running_ = false;
     bool stopRequested_ = false; // the user chose to stop the run going on
     bool askingToStop_ = false;
-    bool watchingSignals_ = false; // watchStopSignals was called
-    bool signalled_ = false;       // a stop signal came (stopSignalled)
     QAction* stopAction_; // Escape, only while a run goes on; owned through Qt's parent link
     // The folder the last preview listed, and the folder text it was listed for: Execute with
     // that text renames only in that folder.

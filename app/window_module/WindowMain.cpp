@@ -5,7 +5,6 @@
 #include "app/core/RunController.h"
 #include "app/core/StderrCapture.h"
 #include "app/core/StderrMessageBoxes.h"
-#include "app/core/StopSignals.h"
 #include "app/core/TerminalText.h"
 #include "app/core/WindowStart.h"
 #include "app/window/TForm1.h"
@@ -136,11 +135,7 @@ void showWindow(const extora::WindowStart& start) {
     services.folderChooser = &folderChooser;
     services.controller = start.controller;
     services.lineOutput = start.lineOutput;
-    // SIGINT and SIGTERM stop a run as Cancel does, or close the window (TForm1::stopSignalled);
-    // made before the window, which watches it, and gone after it.
-    const extora::StopSignals stopSignals;
     extora::TForm1 Form1(std::move(services));
-    Form1.watchStopSignals(stopSignals);
     // The folder chooser, created hidden after the main window (which is thereby the main one),
     // destroyed before it; building it builds its folder tree once for the program's life. It and
     // the units are made right after the main window's first paint, so the window appears as

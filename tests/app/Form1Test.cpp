@@ -4,9 +4,7 @@
 #include "app/core/FolderIdentity.h"
 #include "app/core/JournalStore.h"
 #include "app/core/RenameJournal.h"
-#include "app/core/StderrCapture.h"
 #include "app/core/StdoutLines.h"
-#include "app/core/StopSignals.h"
 #include "app/window/FolderChooser.h"
 #include "app/window/NarrowText.h"
 #include "app/window/QtMessageBoxes.h"
@@ -36,7 +34,6 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -820,48 +817,6 @@ TEST_F(Form1Test, StartingARunMovesTheFocusOnceAndCancelStopsIt) {
     EXPECT_LT(lines, static_cast<std::size_t>(count));
     EXPECT_FALSE(form->isVisible()) << "a stopped run ends as a run does";
     EXPECT_EQ(form->exitStatus(), extora::ExitStatus::RenamesFailed);
-}
-
-// SIGTERM during a run stops it as Cancel does, without asking, and its closing message goes to
-// stderr: nobody waits on a window the process was told to end.
-TEST_F(Form1Test, AStopSignalStopsARunAndTheWindowCloses) {
-    const std::string folder = dir.path("work");
-    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
-    constexpr int count = 30000; // long enough that the run shows its progress
-    for (int i = 0; i < count; ++i)
-        writeFile(folder + "/f" + std::to_string(i) + ".001", "");
-    writeParameterFile(folder + "\r\n001\r\nhgl\r\n\r\n");
-    const extora::StopSignals stopSignals;
-    auto form = makeForm();
-    form->watchStopSignals(stopSignals);
-    form->show();
-    QTimer::singleShot(0, form.get(), [] { std::raise(SIGTERM); });
-    extora::StderrCapture stderrText;
-    QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
-    const std::string written = stderrText.finish();
-    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
-    EXPECT_NE(written.find("Stopped after "), std::string::npos) << written;
-    const std::size_t lines = listBoxLines(*form).size();
-    EXPECT_GT(lines, 0u);
-    EXPECT_LT(lines, static_cast<std::size_t>(count));
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->exitStatus(), extora::ExitStatus::RenamesFailed);
-    EXPECT_EQ(readFile(dir.path("Extora.par")), folder + "\r\n001\r\nhgl\r\n\r\n");
-}
-
-// Without a run a stop signal closes the window as Cancel does: the parameter file is saved.
-TEST_F(Form1Test, AStopSignalWithoutARunClosesTheWindowAsCancel) {
-    writeParameterFile("/data\r\n001\r\nhgl\r\n\r\n");
-    const extora::StopSignals stopSignals;
-    auto form = makeForm();
-    form->watchStopSignals(stopSignals);
-    form->show();
-    QTest::keyClicks(form->EditNewExt, "x");
-    std::raise(SIGINT);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 5000));
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(form->exitStatus(), extora::ExitStatus::NormalEnd);
-    EXPECT_EQ(readFile(dir.path("Extora.par")), "/data\r\n001\r\nhglx\r\n\r\n");
 }
 
 TEST(QtMessageBoxes, EachKindHasItsIcon) {

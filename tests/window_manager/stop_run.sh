@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A long run stops when asked, and is undone exactly afterwards, over a folder of 100,000
 # entries: first a run without a window ended by SIGTERM, then a run in the window (openbox on
-# Xvfb) stopped with Escape and the question's OK, then one in the window ended by SIGTERM. Each must end with status 1, leave a journal
+# Xvfb) stopped with Escape and the question's OK. Each must end with status 1, leave a journal
 # with its end record, and "extora --undo" must give back the folder's listing as it was. Exit 77
 # (skipped) when a tool is missing.
 # Usage: tests/window_manager/stop_run.sh EXTORA
@@ -89,35 +89,3 @@ status=0
 for _ in $(seq 100); do kill -0 "$window" 2>/dev/null || break; sleep 0.1; done
 wait "$window" || status=$?
 check_stopped_and_undo "the run stopped in the window" "$status"
-
-# 3. In the window: Execute, then SIGTERM. Nothing waits for a key: the end goes to stderr.
-printf '%s\r\n001\r\nhgl\r\n\r\n' "$folder" >"$home/.config/extora/Extora.par"
-(cd "$folder" && exec "${program[@]}") >/dev/null 2>"$work/window.err" &
-window=$!
-pids+=($window)
-for _ in $(seq 100); do xdotool search --name '^Extora$' >/dev/null 2>&1 && break; sleep 0.1; done
-sleep 1
-xdotool search --name '^Extora$' windowactivate --sync >/dev/null 2>&1 || true
-xdotool key Tab Tab space
-for _ in $(seq 400); do renamed && break; sleep 0.01; done
-kill -TERM "$window"
-status=0
-for _ in $(seq 100); do kill -0 "$window" 2>/dev/null || break; sleep 0.1; done
-wait "$window" || status=$?
-grep -q 'Stopped after' "$work/window.err" || { echo "FAIL: the window's run did not say how far it got"; cat "$work/window.err"; exit 1; }
-check_stopped_and_undo "the window's run ended by SIGTERM" "$status"
-
-# 4. The window without a run: SIGTERM closes it as Cancel does, the parameter file saved.
-printf '%s\r\n001\r\nold\r\n\r\n' "$folder" >"$home/.config/extora/Extora.par"
-(cd "$folder" && exec "${program[@]}") >/dev/null 2>&1 &
-window=$!
-pids+=($window)
-for _ in $(seq 100); do xdotool search --name '^Extora$' >/dev/null 2>&1 && break; sleep 0.1; done
-sleep 1
-kill -TERM "$window"
-status=0
-for _ in $(seq 100); do kill -0 "$window" 2>/dev/null || break; sleep 0.1; done
-wait "$window" || status=$?
-[ "$status" -eq 0 ] || { echo "FAIL: SIGTERM to the idle window ended with status $status, not 0"; exit 1; }
-grep -q $'^old\r$' "$home/.config/extora/Extora.par" || { echo "FAIL: the idle window closed without its parameter file"; exit 1; }
-echo "the idle window closed by SIGTERM: status 0, parameter file kept"
